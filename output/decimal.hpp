@@ -1,0 +1,56 @@
+#pragma once
+// Exact decimal numbers for money and counts read from case files: arbitrary precision, no
+// binary floating point, no overflow on a long digit string.
+
+#include <compare>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace fd {
+
+class Decimal {
+public:
+    Decimal() = default;
+    Decimal(long long v);  // NOLINT: integers convert implicitly
+
+    // The value of a text: leading blanks skipped, the longest leading decimal number
+    // (optional sign, digits, optional point and decimals) taken, 0 when there is none.
+    // ".5" is 0.5, "5." is 5, "+5" is 5.
+    static Decimal value_of(std::string_view text);
+
+    Decimal operator-() const;
+    Decimal operator+(const Decimal& o) const;
+    Decimal operator-(const Decimal& o) const;
+    Decimal operator*(const Decimal& o) const;
+    Decimal& operator+=(const Decimal& o) { return *this = *this + o; }
+    Decimal& operator-=(const Decimal& o) { return *this = *this - o; }
+    // Quotient cut (toward zero) to `decimals` places after the point; division by zero is
+    // a run-time error 11 (division by zero).
+    Decimal divided(const Decimal& by, int decimals) const;
+
+    std::strong_ordering operator<=>(const Decimal& o) const;
+    bool operator==(const Decimal& o) const { return (*this <=> o) == 0; }
+
+    bool is_zero() const;
+    bool is_negative() const { return negative_ && !is_zero(); }
+    Decimal floor() const;              // toward minus infinity
+    Decimal round_half_even() const;    // to an integer, halves to even
+    Decimal round_half_away(int decimals) const;  // halves away from zero
+    // The integer part as a number (clamped to the range of long long).
+    long long to_integer() const;
+
+    // The exact shortest decimal form: "-" for negatives, no leading zero before the point,
+    // no trailing zeros: "1234.5", ".5", "-.25", "0".
+    std::string digits_text() const;
+
+private:
+    // value = (negative ? -1 : 1) * digits * 10^-scale; digits without leading zeros.
+    bool negative_ = false;
+    std::string digits_ = "0";
+    int scale_ = 0;
+    void normalise();
+    friend Decimal align_add(const Decimal&, const Decimal&, bool subtract);
+};
+
+}  // namespace fd

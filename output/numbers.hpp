@@ -1,0 +1,25 @@
+#pragma once
+// Number texts as the DOS program printed them.
+
+#include <string>
+#include <string_view>
+
+#include "output/decimal.hpp"
+
+namespace fd {
+
+// A number as printed: a blank in place of the plus sign, then the shortest decimal form:
+// " 1234.5", " 1000.25", " .5", "-.25", " 0". An integer 1 prints as " 1".
+std::string number_text(const Decimal& v);
+// A number as the screen prints it: number_text followed by a blank (" 53 ").
+std::string screen_number_text(const Decimal& v);
+// A money cell: the last 10 characters of 10 blanks followed by number_text.
+std::string money_cell(const Decimal& v);
+// Right-justifies `text` in `width`: the last `width` characters of width blanks + text.
+std::string right_justify(std::string_view text, int width);
+// A numeric picture such as "###,###.##", "$###,###" or "  $##,###.##": the value rounded
+// half away from zero to the picture's decimals, right-aligned in the digit positions, a
+// "-" taking a digit position, "0.00" for zero, and a value too wide printed whole after "%".
+std::string picture(const Decimal& v, std::string_view pic);
+
+}  // namespace fd

@@ -1,0 +1,30 @@
+#include "output/print.hpp"
+
+namespace fd {
+
+void print_line(Machine& m, std::string_view text) {
+    std::string line(text);
+    line += "\r\n";
+    m.printer.send(line);
+}
+
+void print_text(Machine& m, std::string_view bytes) { m.printer.send(bytes); }
+
+void print_code_line(Machine& m, const PrinterCodes& codes, int k) { print_line(m, codes.at(k)); }
+
+void print_empty_lines(Machine& m, int n) {
+    for (int i = 0; i < n; ++i) m.printer.send("\r\n");
+}
+
+std::string code_char(const PrinterCodes& codes, int k) {
+    const std::string& c = codes.at(k);
+    if (c.empty()) raise(err::illegal_function_call);
+    return c.substr(0, 1);
+}
+
+std::string rule(const PrinterCodes& codes, int k, int n) {
+    const std::string c = code_char(codes, k);
+    return n > 0 ? std::string(static_cast<std::size_t>(n), c[0]) : std::string();
+}
+
+}  // namespace fd

@@ -1,0 +1,27 @@
+#pragma once
+// Printing helpers shared by every form. Lines end in CR LF; the printer channel never
+// breaks a line.
+
+#include <string>
+#include <string_view>
+
+#include "output/printer_setup.hpp"
+#include "platform/machine.hpp"
+
+namespace fd {
+
+// The text followed by CR LF.
+void print_line(Machine& m, std::string_view text);
+// Bytes without a line end.
+void print_text(Machine& m, std::string_view bytes);
+// Printer code k followed by a line end.
+void print_code_line(Machine& m, const PrinterCodes& codes, int k);
+// n empty lines (none for n <= 0).
+void print_empty_lines(Machine& m, int n);
+// n copies of the first character of printer code k (none for n <= 0). An empty code is a
+// run-time error 5.
+std::string rule(const PrinterCodes& codes, int k, int n);
+// The first character of printer code k as a one-character text; empty code: error 5.
+std::string code_char(const PrinterCodes& codes, int k);
+
+}  // namespace fd

@@ -1,0 +1,291 @@
+#include "platform/dos_files.hpp"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <system_error>
+
+#include "platform/run_time_error.hpp"
+
+namespace fd {
+
+namespace fs = std::filesystem;
+
+void DosFiles::use_one_directory(const fs::path& dir) {
+    for (auto& r : drive_root) r = dir;
+    current_dir = dir;
+}
+
+namespace {
+
+bool is_dir(const fs::path& p) {
+    struct stat st {};
+    return ::stat(p.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool same_ignoring_case(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        auto x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
+        if (x >= 'a' && x <= 'z') x -= 32;
+        if (y >= 'a' && y <= 'z') y -= 32;
+        if (x != y) return false;
+    }
+    return true;
+}
+
+// The entry of `dir` that matches `name`: the exact spelling if present, else the first
+// case-insensitive match in byte order; empty when none.
+std::string match_entry(const fs::path& dir, const std::string& name) {
+    std::error_code ec;
+    if (fs::symlink_status(dir / name, ec).type() != fs::file_type::not_found && !ec) return name;
+    std::string best;
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string entry = it->path().filename().string();
+        if (same_ignoring_case(entry, name) && (best.empty() || entry < best)) best = entry;
+    }
+    return best;
+}
+
+}  // namespace
+
+fs::path DosFiles::resolve(std::string_view name) const {
+    fs::path root = current_dir;
+    if (name.size() >= 2 && name[1] == ':') {
+        char d = name[0];
+        if (d >= 'a' && d <= 'z') d = static_cast<char>(d - 32);
+        if (d < 'A' || d > 'F') raise(err::device_unavailable);
+        root = drive_root[d - 'A'];
+        name.remove_prefix(2);
+    }
+    if (root.empty()) root = ".";
+    if (!is_dir(root)) raise(err::device_unavailable);
+
+    std::vector<std::string> parts;
+    std::string part;
+    auto flush = [&] {
+        if (part.empty() || part == ".") {
+        } else if (part == "..") {
+            if (parts.empty()) raise(err::path_not_found);
+            parts.pop_back();
+        } else {
+            parts.push_back(part);
+        }
+        part.clear();
+    };
+    for (char c : name) {
+        if (c == '\\' || c == '/') {
+            flush();
+        } else {
+            part += c;
+        }
+    }
+    flush();
+    if (parts.empty()) raise(err::bad_file_name);
+    const auto blank = [](const std::string& s) {
+        return std::all_of(s.begin(), s.end(), [](char c) { return c == ' '; });
+    };
+    if (blank(parts.back())) raise(err::bad_file_name);
+
+    fs::path host = root;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        const std::string found = match_entry(host, parts[i]);
+        const bool last = i + 1 == parts.size();
+        if (found.empty()) {
+            if (!last) raise(err::path_not_found);
+            host /= parts[i];
+        } else {
+            host /= found;
+            if (!last && !is_dir(host)) raise(err::path_not_found);
+        }
+    }
+    return host;
+}
+
+bool DosFiles::exists(std::string_view dos_name) const {
+    struct stat st {};
+    return ::stat(resolve(dos_name).c_str(), &st) == 0;
+}
+
+void DosFiles::remove(std::string_view dos_name) const {
+    const fs::path p = resolve(dos_name);
+    if (is_dir(p)) raise(err::path_file_access_error);
+    if (::unlink(p.c_str()) != 0) raise(errno == ENOENT ? err::file_not_found : dos_error_code(errno));
+}
+
+int dos_error_code(int e, bool input_file) {
+    switch (e) {
+        case ENOENT:
+            return input_file ? err::file_not_found : err::path_not_found;
+        case ENOTDIR:
+        case ELOOP:
+        case ENAMETOOLONG:
+            return err::path_not_found;
+        case EACCES:
+        case EPERM:
+        case EROFS:
+            return err::permission_denied;
+        case ENOSPC:
+#ifdef EDQUOT
+        case EDQUOT:
+#endif
+        case EFBIG:
+            return err::disk_full;
+        case EIO:
+            return err::device_io_error;
+        default:
+            return err::path_file_access_error;
+    }
+}
+
+namespace {
+
+int open_checked(const fs::path& p, int flags, bool input_file = false) {
+    const int fd = ::open(p.c_str(), flags | O_CLOEXEC, 0666);
+    if (fd < 0) raise(dos_error_code(errno, input_file));
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+        ::close(fd);
+        raise(err::path_file_access_error);
+    }
+    return fd;
+}
+
+void write_all(int fd, std::string_view bytes, off_t at, bool positioned) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = positioned
+                              ? ::pwrite(fd, bytes.data() + done, bytes.size() - done,
+                                         at + static_cast<off_t>(done))
+                              : ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            raise(dos_error_code(errno));
+        }
+        done += static_cast<std::size_t>(n);
+    }
+}
+
+}  // namespace
+
+RandomFile::RandomFile(const DosFiles& fs, std::string_view name, int record_length, Mode mode)
+    : record_length_(record_length > 0 ? record_length : 1) {
+    const fs::path p = fs.resolve(name);
+    if (mode == Mode::read) {
+        struct stat st {};
+        if (::stat(p.c_str(), &st) != 0) {
+            if (errno != ENOENT) raise(dos_error_code(errno));
+            ::close(open_checked(p, O_WRONLY | O_CREAT));
+        }
+        fd_ = open_checked(p, O_RDONLY);
+    } else {
+        fd_ = open_checked(p, O_RDWR | O_CREAT | (mode == Mode::fresh ? O_TRUNC : 0));
+    }
+    struct stat st {};
+    ::fstat(fd_, &st);
+    size_ = static_cast<std::uint64_t>(st.st_size);
+}
+
+RandomFile::RandomFile(RandomFile&& other) noexcept
+    : fd_(other.fd_), record_length_(other.record_length_), size_(other.size_) {
+    other.fd_ = -1;
+}
+
+RandomFile::~RandomFile() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+std::string RandomFile::get(long n) const {
+    std::string rec(static_cast<std::size_t>(record_length_), ' ');
+    if (n < 1) raise(63);  // bad record number
+    const auto at = static_cast<std::uint64_t>(n - 1) * static_cast<std::uint64_t>(record_length_);
+    if (at >= size_) return rec;
+    std::size_t done = 0;
+    while (done < rec.size()) {
+        const ssize_t got = ::pread(fd_, rec.data() + done, rec.size() - done,
+                                    static_cast<off_t>(at + done));
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            raise(err::device_io_error);
+        }
+        if (got == 0) break;
+        done += static_cast<std::size_t>(got);
+    }
+    return rec;
+}
+
+void RandomFile::put(long n, std::string_view record) {
+    if (n < 1) raise(63);
+    std::string rec(record.substr(0, static_cast<std::size_t>(record_length_)));
+    rec.resize(static_cast<std::size_t>(record_length_), ' ');
+    const auto at = static_cast<std::uint64_t>(n - 1) * static_cast<std::uint64_t>(record_length_);
+    write_all(fd_, rec, static_cast<off_t>(at), true);
+    size_ = std::max<std::uint64_t>(size_, at + rec.size());
+}
+
+TextIn::TextIn(const DosFiles& fs, std::string_view name) {
+    const fs::path p = fs.resolve(name);
+    const int fd = open_checked(p, O_RDONLY, true);
+    char buf[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            ::close(fd);
+            raise(err::device_io_error);
+        }
+        if (n == 0) break;
+        data_.append(buf, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    // A DOS text file ends at its first end-of-file mark.
+    if (const auto z = data_.find('\x1a'); z != std::string::npos) data_.resize(z);
+}
+
+std::string TextIn::read_line() {
+    if (eof()) raise(err::input_past_end);
+    std::size_t end = pos_;
+    while (end < data_.size() && data_[end] != '\r' && data_[end] != '\n') ++end;
+    std::string line = data_.substr(pos_, end - pos_);
+    pos_ = end;
+    if (pos_ < data_.size() && data_[pos_] == '\r') ++pos_;
+    if (pos_ < data_.size() && data_[pos_] == '\n') ++pos_;
+    return line;
+}
+
+TextOut::TextOut(const DosFiles& fs, std::string_view name, bool append) {
+    fd_ = open_checked(fs.resolve(name), O_WRONLY | O_CREAT | (append ? O_APPEND : O_TRUNC));
+}
+
+TextOut::~TextOut() {
+    if (fd_ < 0) return;
+    try {
+        flush();
+    } catch (const RuntimeError&) {
+    }
+    ::close(fd_);
+}
+
+void TextOut::write(std::string_view bytes) {
+    buffer_.append(bytes);
+    if (buffer_.size() >= 65536) flush();
+}
+
+void TextOut::flush() {
+    std::string pending;
+    pending.swap(buffer_);
+    write_all(fd_, pending, 0, false);
+}
+
+void TextOut::close() {
+    if (fd_ < 0) return;
+    flush();
+    const int fd = fd_;
+    fd_ = -1;
+    if (::close(fd) != 0) raise(dos_error_code(errno));
+}
+
+}  // namespace fd

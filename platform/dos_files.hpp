@@ -1,0 +1,105 @@
+#pragma once
+// DOS files on the host. A DOS name such as C:\CASES\SMITH.BSC is resolved under the host
+// directory of its drive; a name without a drive under the machine's current directory.
+// Every component is matched without regard to case (an exact match wins, else the first in
+// byte order); a name that does not exist yet keeps the spelling the program gives it.
+// Failures are thrown as RuntimeError with their DOS codes.
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace fd {
+
+class DosFiles {
+public:
+    // Host directories of drives A to F, and the current (installation) directory.
+    std::array<std::filesystem::path, 6> drive_root;
+    std::filesystem::path current_dir;
+
+    // Every drive root and the current directory set to one host directory.
+    void use_one_directory(const std::filesystem::path& dir);
+
+    // The host path of a DOS name. Throws 68 (drive root missing), 76 (a directory on the
+    // way missing, or the name climbs out of its root), 64 (blank name).
+    std::filesystem::path resolve(std::string_view dos_name) const;
+    bool exists(std::string_view dos_name) const;
+    // Deletes the file; 53 when it does not exist.
+    void remove(std::string_view dos_name) const;
+};
+
+// Maps a host errno to a DOS run-time error code; `want_dir` for failures on a directory.
+int dos_error_code(int host_errno, bool input_file = false);
+
+// A random-access file of fixed-length records.
+class RandomFile {
+public:
+    enum class Mode {
+        read,  // an existing file is opened read-only; a missing one is created empty first
+        work,  // read and write (work files), created when missing
+        fresh, // read and write, emptied first
+    };
+    RandomFile(const DosFiles& fs, std::string_view dos_name, int record_length,
+               Mode mode = Mode::read);
+    RandomFile(const RandomFile&) = delete;
+    RandomFile& operator=(const RandomFile&) = delete;
+    RandomFile(RandomFile&& other) noexcept;
+    RandomFile& operator=(RandomFile&&) = delete;
+    ~RandomFile();
+
+    int record_length() const { return record_length_; }
+    std::uint64_t size_bytes() const { return size_; }
+    // Whole records only.
+    long records() const { return static_cast<long>(size_ / record_length_); }
+    // Record n (from 1) as record_length bytes; past the end, blanks.
+    std::string get(long n) const;
+    // Writes record n, padded with blanks or cut to the record length.
+    void put(long n, std::string_view record);
+
+private:
+    int fd_ = -1;
+    int record_length_;
+    std::uint64_t size_ = 0;
+};
+
+// A text file of CRLF lines opened for input. A missing file is 53; reading past the end 62.
+class TextIn {
+public:
+    TextIn(const DosFiles& fs, std::string_view dos_name);
+    bool eof() const { return pos_ >= data_.size(); }
+    std::string read_line();
+    // Reads and drops n lines.
+    void skip_lines(int n) {
+        for (int i = 0; i < n; ++i) read_line();
+    }
+
+private:
+    std::string data_;
+    std::size_t pos_ = 0;
+};
+
+// A text file opened for output (written anew) or append.
+class TextOut {
+public:
+    TextOut(const DosFiles& fs, std::string_view dos_name, bool append = false);
+    TextOut(const TextOut&) = delete;
+    TextOut& operator=(const TextOut&) = delete;
+    ~TextOut();
+    void write(std::string_view bytes);
+    void write_line(std::string_view text) {
+        write(text);
+        write("\r\n");
+    }
+    // Flushes and closes, reporting a failure; the destructor closes silently.
+    void close();
+
+private:
+    void flush();
+    int fd_ = -1;
+    std::string buffer_;
+};
+
+}  // namespace fd

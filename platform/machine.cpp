@@ -1,0 +1,25 @@
+#include "platform/machine.hpp"
+
+namespace fd {
+
+Key Machine::wait_key() {
+    if (terminal) {
+        terminal->draw(screen);
+        return terminal->read_key();
+    }
+    if (script.empty()) throw ProgramEnd{EndKind::exit, 3};
+    const Key k = script.front();
+    script.pop_front();
+    return k;
+}
+
+void Machine::beep() {
+    ++beeps;
+    if (terminal) terminal->beep();
+}
+
+void Machine::script_keys(std::string_view key_script) {
+    for (const Key& k : parse_key_script(key_script)) script.push_back(k);
+}
+
+}  // namespace fd

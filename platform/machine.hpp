@@ -1,0 +1,44 @@
+#pragma once
+// The DOS machine the program believes it runs on: screen, keyboard, files, printer and the
+// speaker. Everything the shell and the forms use of the host goes through it, so tests run
+// the menu and every form in-process with scripted keys, a temporary directory and a
+// captured printer.
+
+#include <deque>
+#include <memory>
+
+#include "platform/dos_files.hpp"
+#include "platform/keyboard.hpp"
+#include "platform/printer.hpp"
+#include "platform/run_time_error.hpp"
+#include "platform/screen.hpp"
+
+namespace fd {
+
+// A real terminal that mirrors the screen and delivers keys.
+class Terminal {
+public:
+    virtual ~Terminal() = default;
+    virtual void draw(const Screen& screen) = 0;
+    virtual Key read_key() = 0;
+    virtual void beep() = 0;
+};
+
+struct Machine {
+    Screen screen;
+    DosFiles files;
+    Printer printer;
+    // Keys of the headless mode and the tests; used when there is no terminal.
+    std::deque<Key> script;
+    Terminal* terminal = nullptr;
+    int beeps = 0;
+
+    // Mirrors the screen on the terminal and waits for one key. With no terminal the next
+    // scripted key; when the script is used up the program ends with status 3.
+    Key wait_key();
+    void beep();
+
+    void script_keys(std::string_view key_script);
+};
+
+}  // namespace fd

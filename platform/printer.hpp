@@ -1,0 +1,62 @@
+#pragma once
+// The parallel printer LPT1: a byte sink with print jobs. The menu opens a job before each
+// form printer and closes it afterwards, so that a spooler sees one job per form. The
+// destination is a host file (appended), a pipe to a command (opened at a job's first byte,
+// closed and waited for at its end) or, in tests, memory. No line is ever broken.
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace fd {
+
+class Printer {
+public:
+    enum class Kind { memory, file, pipe, pdf };
+
+    Printer() = default;
+    Printer(const Printer&) = delete;
+    Printer& operator=(const Printer&) = delete;
+    ~Printer();
+
+    void use_memory();
+    void use_file(const std::filesystem::path& file);
+    void use_pipe(const std::string& command);
+    void use_pdf(const std::filesystem::path& dir);
+    Kind kind() const { return kind_; }
+
+    // Jobs: `letter` is the menu letter of the form being printed.
+    void begin_job(char letter);
+    // Flushes; a pipe is closed and waited for (a command that fails is 25 device fault).
+    void end_job();
+    // Ends a job that is being abandoned (a run-time error, the program ending) without
+    // throwing: what was sent stays sent.
+    void abandon_job() noexcept;
+    bool in_job() const { return in_job_; }
+    char job_letter() const { return letter_; }
+
+    void send(std::string_view bytes);
+
+    // Everything sent to a memory destination.
+    const std::string& captured() const { return captured_; }
+    void clear_captured() { captured_.clear(); }
+    // How many jobs have been ended (tests of the job boundaries).
+    int jobs_ended() const { return jobs_ended_; }
+
+private:
+    void open_destination();
+    void close_destination(bool report);
+
+    Kind kind_ = Kind::memory;
+    std::filesystem::path path_;
+    std::string command_;
+    std::string captured_;
+    std::string buffer_;
+    int fd_ = -1;
+    int child_ = -1;
+    bool in_job_ = false;
+    char letter_ = ' ';
+    int jobs_ended_ = 0;
+};
+
+}  // namespace fd

@@ -1,0 +1,44 @@
+#pragma once
+// Shared test fixtures: a temporary directory that serves as every drive and the current
+// directory, a machine with a captured printer, and small file helpers.
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "platform/machine.hpp"
+
+namespace fd::test {
+
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+// Writes bytes to a host file, creating its directories.
+void write_file(const std::filesystem::path& p, std::string_view bytes);
+std::string read_file(const std::filesystem::path& p);
+
+// A machine whose drives and current directory are one temporary directory, printing to
+// memory, with no keys scripted yet.
+struct TestMachine {
+    TempDir dir;
+    Machine m;
+    TestMachine() {
+        m.files.use_one_directory(dir.path());
+        m.printer.use_memory();
+    }
+    std::filesystem::path path(std::string_view rel) const { return dir.path() / rel; }
+};
+
+// The lines of a printed stream, split at CR LF (the line ends removed).
+std::vector<std::string> printed_lines(std::string_view stream);
+
+}  // namespace fd::test
