@@ -1,6 +1,139 @@
+// FORMDECK on the host: the DOS machine is built from the host configuration, the program
+// runs on it, and its end is acted on here once every job and file is closed.
+
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <exception>
+#include <memory>
+#include <string>
+
+#include "platform/curses_terminal.hpp"
+#include "platform/host_config.hpp"
 #include "shell/program.hpp"
 
+namespace {
+
+void say(const std::string& message) {
+    std::fprintf(stderr, "formdeck: %s\n", message.c_str());
+}
+
+bool upper_equal(const char* a, const char* b) {
+    for (; *a && *b; ++a, ++b) {
+        auto x = static_cast<unsigned char>(*a), y = static_cast<unsigned char>(*b);
+        if (x >= 'a' && x <= 'z') x -= 32;
+        if (y >= 'a' && y <= 'z') y -= 32;
+        if (x != y) return false;
+    }
+    return *a == *b;
+}
+
+// CASEDESK.EXE in `dir` matched without regard to case: the exact spelling if it is there,
+// else the first match in byte order. Empty when there is none.
+std::string find_casedesk(const std::filesystem::path& dir) {
+    constexpr const char* name = "CASEDESK.EXE";
+    const auto regular = [](const std::filesystem::path& p) {
+        struct stat st {};
+        return ::stat(p.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+    };
+    if (regular(dir / name)) return (dir / name).string();
+    std::string best;
+    if (DIR* d = ::opendir(dir.c_str())) {
+        while (const dirent* e = ::readdir(d)) {
+            if (!upper_equal(e->d_name, name) || !regular(dir / e->d_name)) continue;
+            if (best.empty() || std::string(e->d_name) < best) best = e->d_name;
+        }
+        ::closedir(d);
+    }
+    return best.empty() ? best : (dir / best).string();
+}
+
+// Replaces this process by CASEDESK; returns the exit status when that cannot be done.
+int start_casedesk(const std::filesystem::path& dir) {
+    const std::string path = find_casedesk(dir);
+    if (path.empty()) {
+        say("CASEDESK.EXE is not in " + dir.string() + "; cannot start it");
+        return 4;
+    }
+    // CASEDESK gets the ordinary signal behaviour, not what the printer pipe needed.
+    std::signal(SIGPIPE, SIG_DFL);
+    char* argv[] = {const_cast<char*>(path.c_str()), nullptr};
+    ::execv(path.c_str(), argv);
+    say("cannot start " + path + ": " + std::strerror(errno));
+    return 4;
+}
+
+}  // namespace
+
 int main() {
+    fd::HostConfig cfg;
+    try {
+        cfg = fd::read_host_config();
+    } catch (const fd::HostConfigError& e) {
+        say(e.message);
+        return 2;
+    }
+    // A printer command that stops reading is a device fault, not the end of FORMDECK.
+    std::signal(SIGPIPE, SIG_IGN);
+
     fd::Machine m;
-    return fd::run_program(m).status;
+    fd::apply_host_config(cfg, m);
+
+    std::unique_ptr<fd::CursesTerminal> terminal;
+    if (!cfg.headless) {
+        try {
+            terminal = std::make_unique<fd::CursesTerminal>();
+        } catch (const fd::HostConfigError& e) {
+            say(e.message);
+            return 2;
+        }
+        m.terminal = terminal.get();
+    }
+
+    fd::ProgramEnd end{fd::EndKind::exit, 0};
+    std::string failure;
+    for (;;) {
+        try {
+            end = fd::run_program(m);
+        } catch (const fd::ProgramEnd& e) {
+            end = e;
+        } catch (const fd::RuntimeError& e) {
+            failure = "run-time error " + std::to_string(e.code) + " was not handled";
+            end = fd::ProgramEnd{fd::EndKind::exit, 1};
+        } catch (const fd::HostConfigError& e) {
+            failure = e.message;
+            end = fd::ProgramEnd{fd::EndKind::exit, 2};
+        } catch (const std::exception& e) {
+            failure = std::string("internal error: ") + e.what();
+            end = fd::ProgramEnd{fd::EndKind::exit, 1};
+        }
+        m.printer.abandon_job();
+        if (end.kind != fd::EndKind::restart_formdeck) break;
+        // A restart that reached this far: start-up again in the same process.
+    }
+
+    int status = end.status;
+    if (!cfg.screen_file.empty()) {
+        try {
+            fd::write_screen_dump(cfg.screen_file, fd::screen_dump(m.screen));
+        } catch (const fd::HostConfigError& e) {
+            if (failure.empty()) failure = e.message;
+            if (status == 0 || end.kind == fd::EndKind::start_casedesk) status = 2;
+            end.kind = fd::EndKind::exit;
+        }
+    }
+    terminal.reset();
+    m.terminal = nullptr;
+    if (!failure.empty()) say(failure);
+
+    if (const int sig = fd::terminal_end_signal()) {
+        std::signal(sig, SIG_DFL);
+        std::raise(sig);
+    }
+    if (end.kind == fd::EndKind::start_casedesk) return start_casedesk(m.files.current_dir);
+    return status;
 }

@@ -11,7 +11,18 @@
 
 namespace fd {
 
-Printer::~Printer() { abandon_job(); }
+namespace {
+// Bytes for a file destination are gathered and written in large pieces.
+constexpr std::size_t buffer_limit = 65536;
+
+int write_error_code(int e) {
+    return e == ENOSPC ? err::disk_full : err::device_fault;
+}
+}  // namespace
+
+Printer::~Printer() {
+    abandon_job();
+}
 
 void Printer::use_memory() {
     abandon_job();
@@ -43,15 +54,15 @@ void Printer::begin_job(char letter) {
 }
 
 void Printer::end_job() {
+    if (in_job_) ++jobs_ended_;
     in_job_ = false;
-    ++jobs_ended_;
     close_destination(true);
 }
 
 void Printer::abandon_job() noexcept {
+    if (in_job_) ++jobs_ended_;
+    in_job_ = false;
     try {
-        if (in_job_) ++jobs_ended_;
-        in_job_ = false;
         close_destination(false);
     } catch (...) {
     }
@@ -62,14 +73,17 @@ void Printer::open_destination() {
     switch (kind_) {
         case Kind::memory:
             return;
-        case Kind::file:
-        case Kind::pdf: {
+        case Kind::file: {
             const int fd = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
             if (fd < 0) raise(err::device_fault);
             fd_ = fd;
             return;
         }
+        case Kind::pdf:
+            // No PDF printer is attached in this version.
+            raise(err::device_fault);
         case Kind::pipe: {
+            // A command that stops reading must show as a write error, not end the program.
             std::signal(SIGPIPE, SIG_IGN);
             int p[2];
             if (::pipe2(p, O_CLOEXEC) != 0) raise(err::device_fault);
@@ -80,6 +94,8 @@ void Printer::open_destination() {
                 raise(err::device_fault);
             }
             if (pid == 0) {
+                // The spooler gets the ordinary SIGPIPE behaviour back, and never our stdout.
+                std::signal(SIGPIPE, SIG_DFL);
                 ::dup2(p[0], 0);
                 const int devnull = ::open("/dev/null", O_WRONLY);
                 if (devnull >= 0) ::dup2(devnull, 1);
@@ -99,35 +115,54 @@ void Printer::send(std::string_view bytes) {
         captured_.append(bytes);
         return;
     }
+    if (bytes.empty()) return;
     open_destination();
+    buffer_.append(bytes);
+    if (buffer_.size() >= buffer_limit) write_buffer();
+}
+
+void Printer::write_buffer() {
+    std::string pending;
+    pending.swap(buffer_);
     std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd_, bytes.data() + done, bytes.size() - done);
+    while (done < pending.size()) {
+        const ssize_t n = ::write(fd_, pending.data() + done, pending.size() - done);
         if (n < 0) {
             if (errno == EINTR) continue;
-            raise(errno == ENOSPC ? err::disk_full : err::device_fault);
+            raise(write_error_code(errno));
         }
         done += static_cast<std::size_t>(n);
     }
 }
 
 void Printer::close_destination(bool report) {
-    if (fd_ < 0) return;
+    if (fd_ < 0) {
+        buffer_.clear();
+        return;
+    }
+    int failure = 0;
+    try {
+        write_buffer();
+    } catch (const RuntimeError& e) {
+        failure = e.code;
+    }
+    buffer_.clear();
     const int fd = fd_;
     fd_ = -1;
-    const bool close_failed = ::close(fd) != 0;
-    const int close_errno = errno;
-    bool command_failed = false;
+    if (::close(fd) != 0 && failure == 0 && errno != EINTR) failure = write_error_code(errno);
     if (child_ > 0) {
         int status = 0;
-        while (::waitpid(child_, &status, 0) < 0 && errno == EINTR) {
+        while (::waitpid(child_, &status, 0) < 0) {
+            if (errno != EINTR) {
+                status = -1;
+                break;
+            }
         }
         child_ = -1;
-        command_failed = !WIFEXITED(status) || WEXITSTATUS(status) != 0;
+        if ((status == -1 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) && failure == 0)
+            failure = err::device_fault;
     }
-    if (!report) return;
-    if (close_failed) raise(close_errno == ENOSPC ? err::disk_full : err::device_fault);
-    if (command_failed) raise(err::device_fault);
+    if (report && failure != 0) raise(failure);
 }
 
 }  // namespace fd

@@ -3,6 +3,8 @@
 // form printer and closes it afterwards, so that a spooler sees one job per form. The
 // destination is a host file (appended), a pipe to a command (opened at a job's first byte,
 // closed and waited for at its end) or, in tests, memory. No line is ever broken.
+// Failures: a destination that cannot be opened or written, a command that fails or stops
+// reading is 25 device fault; a full file system is 61 disk full.
 
 #include <filesystem>
 #include <string>
@@ -11,7 +13,7 @@
 namespace fd {
 
 class Printer {
-public:
+  public:
     enum class Kind { memory, file, pipe, pdf };
 
     Printer() = default;
@@ -43,8 +45,12 @@ public:
     // How many jobs have been ended (tests of the job boundaries).
     int jobs_ended() const { return jobs_ended_; }
 
-private:
+  private:
     void open_destination();
+    // Writes what has been gathered for the destination.
+    void write_buffer();
+    // Writes what is left, closes the destination and, for a pipe, waits for the command;
+    // the first failure is raised when `report` is set.
     void close_destination(bool report);
 
     Kind kind_ = Kind::memory;

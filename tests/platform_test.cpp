@@ -1,10 +1,22 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
+#include "platform/host_config.hpp"
 #include "platform/machine.hpp"
 #include "tests/test_support.hpp"
 
 namespace fd {
 namespace {
+
+int error_code_of(const std::function<void()>& f) {
+    try {
+        f();
+    } catch (const RuntimeError& e) {
+        return e.code;
+    }
+    return 0;
+}
 
 TEST(KeyScript, NamedAndPlainKeys) {
     const auto k = parse_key_script("a<ENTER>\r\n<SCAN:72><CHR:200><LT>");
@@ -16,8 +28,33 @@ TEST(KeyScript, NamedAndPlainKeys) {
     EXPECT_EQ(k[4], Key::chr('<'));
 }
 
+TEST(KeyScript, EveryNameAndTheEdges) {
+    struct Case {
+        const char* script;
+        std::vector<Key> keys;
+    };
+    const Case cases[] = {
+        {"<ESC><BS><TAB>", {keys::esc, keys::backspace, keys::tab}},
+        {"<UP><DOWN><LEFT><RIGHT>", {keys::up, keys::down, keys::left, keys::right}},
+        {"<HOME><END><INS><DEL>", {keys::home, keys::end, keys::ins, keys::del}},
+        {"<CHR:0><CHR:255><CHR:013>", {Key::chr(0), Key::chr(255), Key::chr(13)}},
+        {"<SCAN:0><SCAN:255>", {Key::scan(0), Key::scan(255)}},
+        // A literal "<" followed by what looks like a name stays plain text.
+        {"<LT>ENTER>",
+         {Key::chr('<'), Key::chr('E'), Key::chr('N'), Key::chr('T'), Key::chr('E'), Key::chr('R'),
+          Key::chr('>')}},
+        // Bytes, not UTF-8 characters; blanks and ">" are keys; CR and LF are not.
+        {"\xC3\xA9 >\r\r\n\n", {Key::chr(0xC3), Key::chr(0xA9), Key::chr(' '), Key::chr('>')}},
+        {"", {}},
+        {"\r\n", {}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(parse_key_script(c.script), c.keys) << c.script;
+}
+
 TEST(KeyScript, LoneAngleBracketIsAnError) {
-    for (const char* bad : {"<", "<enter>", "<FOO>", "<SCAN:999>", "ab<ENTER"}) {
+    for (const char* bad : {"<", "<enter>", "<FOO>", "<SCAN:999>", "ab<ENTER", "<>", "<<ENTER>",
+                            "<SCAN:>", "<CHR:256>", "<CHR:1000>", "<CHR:-1>", "<SCAN:7a>",
+                            "<CHR: 65>", "<ENTER >", "<EN\nTER>", "x<"}) {
         EXPECT_THROW(parse_key_script(bad), HostConfigError) << bad;
     }
 }
@@ -35,6 +72,35 @@ TEST(Machine, ScriptUsedUpEndsWithStatus3) {
     }
 }
 
+std::vector<std::string> split_lines(const std::string& s) {
+    std::vector<std::string> lines;
+    std::size_t pos = 0;
+    while (pos < s.size()) {
+        const auto end = s.find('\n', pos);
+        if (end == std::string::npos) {
+            lines.push_back(s.substr(pos));
+            break;
+        }
+        lines.push_back(s.substr(pos, end - pos));
+        pos = end + 1;
+    }
+    return lines;
+}
+
+// Code points of a UTF-8 line (the dump writes only well-formed UTF-8).
+std::u32string decode(const std::string& s) {
+    std::u32string out;
+    for (std::size_t i = 0; i < s.size();) {
+        const auto b = static_cast<unsigned char>(s[i]);
+        const int n = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
+        char32_t c = n == 1 ? b : n == 2 ? (b & 0x1F) : n == 3 ? (b & 0x0F) : (b & 0x07);
+        for (int k = 1; k < n; ++k) c = (c << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+        out += c;
+        i += static_cast<std::size_t>(n);
+    }
+    return out;
+}
+
 TEST(ScreenDump, TextAndColours) {
     Screen s;
     s.colour(0, 11);
@@ -47,23 +113,100 @@ TEST(ScreenDump, TextAndColours) {
     EXPECT_EQ(dump.back(), '\n');
 }
 
+TEST(ScreenDump, LayoutGlyphsAndColourDigits) {
+    Screen s;
+    // Every byte once: rows 1 to 4 hold 0..255 (64 a row), with a colour per row.
+    for (int b = 0; b < 256; ++b) {
+        s.colour(b / 64 * 4 + 1, 15 - b / 64);
+        s.print_at(1 + b / 64, 1 + b % 64, std::string(1, static_cast<char>(b)));
+    }
+    s.colour(14, 1);
+    s.print_at(25, 80, "Z");
+    const std::string dump = screen_dump(s);
+    ASSERT_EQ(dump.back(), '\n');
+    EXPECT_EQ(dump.find('\r'), std::string::npos);
+    const auto lines = split_lines(dump);
+    ASSERT_EQ(lines.size(), 51u);
+    EXPECT_EQ(lines[25], "--");
+    for (int r = 0; r < 25; ++r) {
+        EXPECT_EQ(decode(lines[static_cast<std::size_t>(r)]).size(), 80u) << r;
+        EXPECT_EQ(lines[static_cast<std::size_t>(26 + r)].size(), 160u) << r;
+    }
+    const std::u32string row1 = decode(lines[0]);
+    EXPECT_EQ(row1[0], U' ');  // 0 shows as a blank
+    EXPECT_EQ(row1[1], U'\u263A');
+    EXPECT_EQ(row1[2], U'\u263B');
+    EXPECT_EQ(row1[3], U'\u2665');
+    EXPECT_EQ(row1[13], U'\u266A');
+    EXPECT_EQ(row1[31], U'\u25BC');
+    EXPECT_EQ(row1[32], U' ');
+    EXPECT_EQ(row1[48], U'0');
+    const std::u32string row2 = decode(lines[1]);
+    EXPECT_EQ(row2[65 - 64], U'A');
+    EXPECT_EQ(row2[127 - 64], U'\u2302');
+    const std::u32string row3 = decode(lines[2]);
+    EXPECT_EQ(row3[0], U'\u00C7');
+    EXPECT_EQ(row3[176 - 128], U'\u2591');
+    EXPECT_EQ(row3[179 - 128], U'\u2502');
+    const std::u32string row4 = decode(lines[3]);
+    EXPECT_EQ(row4[196 - 192], U'\u2500');
+    EXPECT_EQ(row4[219 - 192], U'\u2588');
+    EXPECT_EQ(row4[225 - 192], U'\u00DF');
+    EXPECT_EQ(row4[254 - 192], U'\u25A0');
+    EXPECT_EQ(row4[255 - 192], U' ');  // 255 shows as a blank
+    EXPECT_EQ(row4[64], U' ');
+    EXPECT_EQ(decode(lines[24])[79], U'Z');
+    // Foreground then background, upper-case hex.
+    EXPECT_EQ(lines[26].substr(0, 4), "1F1F");
+    EXPECT_EQ(lines[27].substr(0, 2), "5E");
+    EXPECT_EQ(lines[28].substr(0, 2), "9D");
+    EXPECT_EQ(lines[29].substr(0, 2), "DC");
+    EXPECT_EQ(lines[29].substr(128, 2), "70");
+    EXPECT_EQ(lines[50].substr(156), "70E1");
+}
+
+void expect_code(const std::function<void()>& f, int code, const char* what) {
+    EXPECT_EQ(error_code_of(f), code) << what;
+}
+
 TEST(DosFiles, ResolvesWithoutRegardToCase) {
     test::TestMachine t;
     test::write_file(t.path("Cases/smith.bsc"), "x");
     EXPECT_EQ(t.m.files.resolve("C:\\CASES\\SMITH.BSC"), t.path("Cases/smith.bsc"));
     EXPECT_EQ(t.m.files.resolve("C:\\CASES\\NEW.MAT"), t.path("Cases/NEW.MAT"));
-    try {
-        t.m.files.resolve("C:\\..\\ETC\\PASSWD");
-        FAIL();
-    } catch (const RuntimeError& e) {
-        EXPECT_EQ(e.code, err::path_not_found);
-    }
-    try {
-        t.m.files.resolve("C:\\NOWHERE\\X.BSC");
-        FAIL();
-    } catch (const RuntimeError& e) {
-        EXPECT_EQ(e.code, err::path_not_found);
-    }
+    EXPECT_EQ(t.m.files.resolve("c:\\cases\\Smith.Bsc"), t.path("Cases/smith.bsc"));
+    EXPECT_EQ(t.m.files.resolve("CASES\\SMITH.BSC"), t.path("Cases/smith.bsc"));
+}
+
+TEST(DosFiles, ExactSpellingWinsElseFirstInByteOrder) {
+    test::TestMachine t;
+    for (const char* n : {"d/smith.bsc", "d/Smith.bsc", "d/SMITH.BSC", "D/x"})
+        test::write_file(t.path(n), n);
+    EXPECT_EQ(t.m.files.resolve("C:\\d\\Smith.bsc"), t.path("d/Smith.bsc"));
+    EXPECT_EQ(t.m.files.resolve("C:\\d\\smith.bsc"), t.path("d/smith.bsc"));
+    // "SMITH.BSC" < "Smith.bsc" < "smith.bsc" in byte order.
+    EXPECT_EQ(t.m.files.resolve("C:\\d\\SMITH.bsc"), t.path("d/SMITH.BSC"));
+    // Directories too: "D" < "d".
+    EXPECT_EQ(t.m.files.resolve("C:\\d\\x"), t.path("d/x"));
+    EXPECT_EQ(t.m.files.resolve("C:\\D\\X"), t.path("D/x"));
+}
+
+TEST(DosFiles, DotsDrivesAndMissingDirectories) {
+    test::TestMachine t;
+    test::write_file(t.path("CASES/A.BSC"), "a");
+    test::write_file(t.path("FILE"), "f");
+    t.m.files.drive_root[3] = t.path("no-such-dir");
+    EXPECT_EQ(t.m.files.resolve("C:\\CASES\\..\\X.DAT"), t.path("X.DAT"));
+    EXPECT_EQ(t.m.files.resolve("C:\\.\\CASES\\.\\A.BSC"), t.path("CASES/A.BSC"));
+    expect_code([&] { t.m.files.resolve("C:\\..\\ETC\\PASSWD"); }, err::path_not_found, "..");
+    expect_code([&] { t.m.files.resolve("C:\\CASES\\..\\..\\X"); }, err::path_not_found, "../..");
+    expect_code([&] { t.m.files.resolve("..\\X"); }, err::path_not_found, "no drive ..");
+    expect_code([&] { t.m.files.resolve("C:\\NOWHERE\\X.BSC"); }, err::path_not_found, "dir");
+    expect_code([&] { t.m.files.resolve("C:\\FILE\\X.BSC"); }, err::path_not_found, "file as dir");
+    expect_code([&] { t.m.files.resolve("D:\\X.BSC"); }, err::device_unavailable, "drive D");
+    expect_code([&] { t.m.files.resolve("G:\\X.BSC"); }, err::device_unavailable, "drive G");
+    expect_code([&] { t.m.files.resolve("C:\\CASES\\   "); }, err::bad_file_name, "blank");
+    expect_code([&] { t.m.files.resolve(""); }, err::bad_file_name, "empty");
 }
 
 TEST(RandomFile, MissingIsCreatedEmptyAndReadsBlanks) {
@@ -77,6 +220,26 @@ TEST(RandomFile, MissingIsCreatedEmptyAndReadsBlanks) {
     EXPECT_EQ(g.records(), 2);
     EXPECT_EQ(g.get(2), "efgh");
     EXPECT_EQ(g.get(3), "ij  ");
+}
+
+TEST(RandomFile, PutPadsCutsAndGrows) {
+    test::TestMachine t;
+    {
+        RandomFile f(t.m.files, "W.DAT", 5, RandomFile::Mode::work);
+        f.put(2, "ab");
+        f.put(1, "1234567");
+        EXPECT_EQ(f.records(), 2);
+        EXPECT_EQ(f.get(1), "12345");
+        EXPECT_EQ(f.get(2), "ab   ");
+        EXPECT_EQ(error_code_of([&] { f.get(0); }), 63);
+    }
+    EXPECT_EQ(test::read_file(t.path("W.DAT")), "12345ab   ");
+    RandomFile fresh(t.m.files, "w.dat", 5, RandomFile::Mode::fresh);
+    EXPECT_EQ(fresh.records(), 0);
+    EXPECT_EQ(test::read_file(t.path("W.DAT")), "");
+    std::filesystem::create_directory(t.path("DIR.DAT"));
+    EXPECT_EQ(error_code_of([&] { RandomFile d(t.m.files, "DIR.DAT", 5); }),
+              err::path_file_access_error);
 }
 
 TEST(TextIn, LinesAndPastEnd) {
@@ -98,6 +261,219 @@ TEST(TextIn, LinesAndPastEnd) {
     } catch (const RuntimeError& e) {
         EXPECT_EQ(e.code, err::file_not_found);
     }
+}
+
+TEST(TextIn, LineEndsAndEndOfFileMark) {
+    test::TestMachine t;
+    test::write_file(t.path("B.OVL"), std::string("a\nb\r\n\r\nlast\x1Ahidden\r\n"));
+    TextIn in(t.m.files, "b.ovl");
+    EXPECT_EQ(in.read_line(), "a");
+    EXPECT_EQ(in.read_line(), "b");
+    EXPECT_EQ(in.read_line(), "");
+    EXPECT_EQ(in.read_line(), "last");
+    EXPECT_TRUE(in.eof());
+}
+
+TEST(TextOut, WritesCrLfLinesAndAppends) {
+    test::TestMachine t;
+    {
+        TextOut out(t.m.files, "M.ASC");
+        out.write_line("first");
+        out.close();
+    }
+    {
+        TextOut out(t.m.files, "M.ASC", true);
+        out.write_line("second");
+    }
+    EXPECT_EQ(test::read_file(t.path("M.ASC")), "first\r\nsecond\r\n");
+    TextOut again(t.m.files, "M.ASC");
+    again.close();
+    EXPECT_EQ(test::read_file(t.path("M.ASC")), "");
+}
+
+// Printer destinations.
+
+TEST(Printer, FileIsAppendedJobByJob) {
+    test::TempDir dir;
+    const auto file = dir.path() / "LPT1.PRN";
+    test::write_file(file, "old\r\n");
+    Printer p;
+    p.use_file(file);
+    p.begin_job('A');
+    p.send("one\r\n");
+    p.send(std::string(70000, 'x'));
+    p.end_job();
+    p.begin_job('B');
+    p.send("two\r\n");
+    p.end_job();
+    EXPECT_EQ(test::read_file(file), "old\r\none\r\n" + std::string(70000, 'x') + "two\r\n");
+    EXPECT_EQ(p.jobs_ended(), 2);
+}
+
+TEST(Printer, AbandonedJobKeepsWhatWasSent) {
+    test::TempDir dir;
+    const auto file = dir.path() / "out.prn";
+    {
+        Printer p;
+        p.use_file(file);
+        p.begin_job('C');
+        p.send("partial");
+        p.abandon_job();
+        EXPECT_FALSE(p.in_job());
+        EXPECT_EQ(test::read_file(file), "partial");
+        p.begin_job('D');
+        p.send("+left open");
+    }
+    EXPECT_EQ(test::read_file(file), "partial+left open");
+}
+
+TEST(Printer, DestinationFailures) {
+    test::TempDir dir;
+    struct Case {
+        const char* what;
+        std::function<void(Printer&)> use;
+        std::size_t bytes;
+        int code;
+    };
+    const Case cases[] = {
+        {"missing folder", [&](Printer& p) { p.use_file(dir.path() / "none" / "x.prn"); }, 10,
+         err::device_fault},
+        {"a folder", [&](Printer& p) { p.use_file(dir.path()); }, 10, err::device_fault},
+        {"full disk", [](Printer& p) { p.use_file("/dev/full"); }, 10, err::disk_full},
+        {"full disk, large job", [](Printer& p) { p.use_file("/dev/full"); }, 200000,
+         err::disk_full},
+        {"command fails", [](Printer& p) { p.use_pipe("cat >/dev/null; exit 3"); }, 10,
+         err::device_fault},
+        {"command not found", [](Printer& p) { p.use_pipe("/no/such/spooler"); }, 10,
+         err::device_fault},
+        {"command stops reading", [](Printer& p) { p.use_pipe("exit 0"); }, 1 << 20,
+         err::device_fault},
+        {"killed command", [](Printer& p) { p.use_pipe("cat >/dev/null; kill -9 $$"); }, 10,
+         err::device_fault},
+    };
+    for (const Case& c : cases) {
+        Printer p;
+        c.use(p);
+        p.begin_job('A');
+        const int code = error_code_of([&] {
+            p.send(std::string(c.bytes, 'x'));
+            p.end_job();
+        });
+        EXPECT_EQ(code, c.code) << c.what;
+        // Whatever failed, the printer is usable again and ending twice is harmless.
+        p.abandon_job();
+        EXPECT_FALSE(p.in_job()) << c.what;
+    }
+}
+
+TEST(Printer, PipeRunsOneCommandPerJob) {
+    test::TempDir dir;
+    const std::string d = dir.path().string();
+    Printer p;
+    // Each job goes to its own numbered file.
+    p.use_pipe("n=$(ls '" + d + "' | wc -l); cat > '" + d + "'/job$n.txt");
+    p.begin_job('A');
+    p.end_job();  // a job without bytes starts no command
+    EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
+    p.begin_job('A');
+    p.send("first job\r\n");
+    p.send("\x0C");
+    p.end_job();
+    p.begin_job('B');
+    p.send("second job\r\n");
+    // A new job ends the one before it.
+    p.begin_job('C');
+    p.send("third job\r\n");
+    p.end_job();
+    EXPECT_EQ(test::read_file(dir.path() / "job0.txt"), "first job\r\n\x0C");
+    EXPECT_EQ(test::read_file(dir.path() / "job1.txt"), "second job\r\n");
+    EXPECT_EQ(test::read_file(dir.path() / "job2.txt"), "third job\r\n");
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "job3.txt"));
+    EXPECT_EQ(p.jobs_ended(), 4);
+}
+
+// Host configuration.
+
+struct Env {
+    std::map<std::string, std::string> vars;
+    EnvLookup lookup() const {
+        return [this](const char* name) -> const char* {
+            const auto it = vars.find(name);
+            return it == vars.end() ? nullptr : it->second.c_str();
+        };
+    }
+};
+
+TEST(HostConfig, Defaults) {
+    const Env env;
+    const HostConfig cfg = read_host_config(env.lookup(), "/work/case");
+    EXPECT_EQ(cfg.current_dir, "/work/case");
+    for (const auto& root : cfg.drive_root) EXPECT_EQ(root, "/work/case");
+    EXPECT_EQ(cfg.printer_kind, HostConfig::PrinterKind::file);
+    EXPECT_EQ(cfg.printer_file, "/work/case/LPT1.PRN");
+    EXPECT_FALSE(cfg.headless);
+    EXPECT_TRUE(cfg.screen_file.empty());
+}
+
+TEST(HostConfig, DrivesPrinterKeysAndScreen) {
+    test::TempDir dir;
+    test::write_file(dir.path() / "keys.txt", "ab<ENTER>\n");
+    Env env;
+    env.vars = {{"FORMDECK_DRIVE_A", "/floppy"},
+                {"FORMDECK_DRIVE_F", "rel/f"},
+                {"FORMDECK_LPT1", "|lpr -P court"},
+                {"FORMDECK_KEYS", "keys.txt"},
+                {"FORMDECK_SCREEN", "screen.txt"}};
+    HostConfig cfg = read_host_config(env.lookup(), dir.path());
+    EXPECT_EQ(cfg.drive_root[0], "/floppy");
+    EXPECT_EQ(cfg.drive_root[2], dir.path());
+    EXPECT_EQ(cfg.drive_root[5], dir.path() / "rel/f");
+    EXPECT_EQ(cfg.printer_kind, HostConfig::PrinterKind::pipe);
+    EXPECT_EQ(cfg.printer_command, "lpr -P court");
+    EXPECT_TRUE(cfg.headless);
+    EXPECT_EQ(cfg.keys, (std::vector<Key>{Key::chr('a'), Key::chr('b'), keys::enter}));
+    EXPECT_EQ(cfg.screen_file, dir.path() / "screen.txt");
+
+    env.vars = {{"FORMDECK_LPT1", "out/printer.txt"}};
+    cfg = read_host_config(env.lookup(), dir.path());
+    EXPECT_EQ(cfg.printer_kind, HostConfig::PrinterKind::file);
+    EXPECT_EQ(cfg.printer_file, dir.path() / "out/printer.txt");
+
+    Machine m;
+    apply_host_config(cfg, m);
+    EXPECT_EQ(m.files.current_dir, dir.path());
+    EXPECT_EQ(m.printer.kind(), Printer::Kind::file);
+    EXPECT_TRUE(m.script.empty());
+}
+
+TEST(HostConfig, ProblemsAreRefused) {
+    test::TempDir dir;
+    test::write_file(dir.path() / "bad.keys", "ok<NOPE>");
+    std::filesystem::create_directory(dir.path() / "sub");
+    const std::map<std::string, std::string> bad[] = {
+        {{"FORMDECK_LPT1", "pdf:out"}}, {{"FORMDECK_LPT1", "|"}},
+        {{"FORMDECK_LPT1", "|  "}},     {{"FORMDECK_LPT1", ""}},
+        {{"FORMDECK_DRIVE_C", ""}},     {{"FORMDECK_KEYS", "missing.keys"}},
+        {{"FORMDECK_KEYS", "sub"}},     {{"FORMDECK_KEYS", "bad.keys"}},
+        {{"FORMDECK_KEYS", ""}},        {{"FORMDECK_SCREEN", "no-dir/screen.txt"}},
+        {{"FORMDECK_SCREEN", "sub"}},
+    };
+    for (const auto& vars : bad) {
+        Env env;
+        env.vars = vars;
+        EXPECT_THROW(read_host_config(env.lookup(), dir.path()), HostConfigError)
+            << vars.begin()->first << "=" << vars.begin()->second;
+    }
+}
+
+TEST(HostConfig, ScreenDumpIsWrittenOrRefused) {
+    test::TempDir dir;
+    Screen s;
+    s.print_at(1, 1, "HELLO");
+    write_screen_dump(dir.path() / "dump.txt", screen_dump(s));
+    EXPECT_EQ(test::read_file(dir.path() / "dump.txt"), screen_dump(s));
+    EXPECT_THROW(write_screen_dump(dir.path() / "no" / "dump.txt", "x"), HostConfigError);
+    EXPECT_THROW(write_screen_dump("/dev/full", "x"), HostConfigError);
 }
 
 }  // namespace
