@@ -18,19 +18,19 @@ struct FieldTable {
 
     int last_field() const { return first_field + static_cast<int>(widths.size()) - 1; }
     int width(int field) const;
-    int start(int field) const;       // 0-based offset of the field in the record
-    int covered_bytes() const;        // sum of all widths
+    int start(int field) const;  // 0-based offset of the field in the record; -1 outside
+    int covered_bytes() const;   // sum of all widths
 };
 
 // The eight field-width tables (constant data) and the layouts that forms fix themselves.
-const FieldTable& bsc_table();   // 106 fields, 1673 bytes
-const FieldTable& mat_table();   // 49 fields, 626 bytes
-const FieldTable& inc_table();   // 97 fields, 1737 bytes
-const FieldTable& exa_table();   // 49 fields, 1429 bytes
-const FieldTable& i13_table();   // fields 3 to 94, 1560 bytes
-const FieldTable& pl_table();    // 74 fields, 833 bytes
-const FieldTable& plo_table();   // 324 fields, 2319 bytes
-const FieldTable& s13_table();   // fields 3 to 201, 4774 bytes
+const FieldTable& bsc_table();        // 106 fields, 1673 bytes
+const FieldTable& mat_table();        // 49 fields, 626 bytes
+const FieldTable& inc_table();        // 97 fields, 1737 bytes
+const FieldTable& exa_table();        // 49 fields, 1429 bytes
+const FieldTable& i13_table();        // fields 3 to 94, 1560 bytes
+const FieldTable& pl_table();         // 74 fields, 833 bytes
+const FieldTable& plo_table();        // 324 fields, 2319 bytes
+const FieldTable& s13_table();        // fields 3 to 201, 4774 bytes
 const FieldTable& exp_layout();       // 14 fields, 269 bytes
 const FieldTable& attorney_layout();  // six fields of 40
 const FieldTable& discls_layout();    // one field of 79
@@ -44,7 +44,7 @@ constexpr int setup = 91, court = 262, attorney = 240, discls = 79, bsc = 1779, 
 
 // A record cut into fields. Field numbers outside the table read as empty text.
 class Record {
-public:
+  public:
     Record() = default;
     Record(std::string bytes, const FieldTable& table) : bytes_(std::move(bytes)), table_(&table) {}
 
@@ -54,7 +54,7 @@ public:
     void set_field(int k, std::string_view value);
     const std::string& bytes() const { return bytes_; }
 
-private:
+  private:
     std::string bytes_;
     const FieldTable* table_ = nullptr;
 };

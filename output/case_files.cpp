@@ -1,0 +1,258 @@
+#include "output/case_files.hpp"
+
+#include <algorithm>
+#include <initializer_list>
+
+namespace fd {
+
+namespace {
+
+// Builds a table in field order: runs of equal widths and repeated groups.
+struct TableBuilder {
+    FieldTable t;
+    explicit TableBuilder(int first_field) { t.first_field = first_field; }
+    // `count` fields of `width` each.
+    TableBuilder& run(int count, int width) {
+        for (int i = 0; i < count; ++i) t.widths.push_back(width);
+        return *this;
+    }
+    TableBuilder& one(int width) { return run(1, width); }
+    // `times` repetitions of the widths in `group`.
+    TableBuilder& groups(int times, std::initializer_list<int> group) {
+        for (int i = 0; i < times; ++i) t.widths.insert(t.widths.end(), group);
+        return *this;
+    }
+    // `count` fields alternating a and b, starting with a.
+    TableBuilder& alternate(int count, int a, int b) {
+        for (int i = 0; i < count; ++i) t.widths.push_back(i % 2 == 0 ? a : b);
+        return *this;
+    }
+};
+
+FieldTable make_bsc() {
+    TableBuilder b(1);
+    b.one(6).one(7).one(11).run(3, 21).run(3, 30).run(5, 40).one(14).run(3, 30).one(2).one(12);
+    b.run(4, 30).one(2).one(12).one(30);
+    // The joint debtor's block.
+    b.one(11).run(3, 30).run(5, 40).one(14).run(3, 30).one(2).one(12).run(4, 30).one(2).one(12);
+    b.one(30);
+    b.run(15, 1).one(40).run(15, 1).one(40).run(3, 30).run(2, 40).run(3, 30).run(15, 1);
+    b.one(45).one(1);
+    return b.t;
+}
+
+FieldTable make_mat() {
+    TableBuilder b(1);
+    b.one(4).run(5, 35).run(27, 1).one(10).one(8).one(10).run(2, 1).run(2, 50);
+    b.groups(3, {60, 10}).one(60).run(2, 10);
+    return b.t;
+}
+
+FieldTable make_inc() {
+    TableBuilder b(1);
+    b.one(6).one(7).run(5, 10).alternate(11, 50, 10).run(21, 10).groups(3, {20, 10});
+    b.alternate(12, 50, 10).groups(12, {30, 20, 2}).run(4, 10);
+    return b.t;
+}
+
+FieldTable make_exa() {
+    TableBuilder b(1);
+    b.one(6).one(7).run(2, 20).run(2, 10).alternate(11, 11, 10).run(5, 50);
+    b.groups(9, {40, 35, 35});
+    return b.t;
+}
+
+FieldTable make_i13() {
+    TableBuilder b(3);
+    b.run(20, 10).groups(3, {20, 10}).alternate(11, 50, 10).run(4, 10).one(50);
+    b.groups(15, {30, 20, 2}).run(5, 10);
+    return b.t;
+}
+
+FieldTable make_pl() {
+    TableBuilder b(1);
+    b.one(35).run(3, 9).run(6, 1).one(3).one(2).one(240).one(100).run(60, 7);
+    return b.t;
+}
+
+FieldTable make_plo() {
+    TableBuilder b(1);
+    b.one(2).one(3).run(2, 8).one(10).run(2, 7).run(2, 9).one(100).run(14, 4).run(300, 7);
+    return b.t;
+}
+
+// The debtor's and the spouse's blocks of the chapter 13 statement share one layout.
+void s13_person_block(TableBuilder& b) {
+    b.one(14).run(5, 30).one(20).run(2, 2).run(4, 30).run(4, 1).run(6, 10).one(50).one(10);
+    b.run(2, 40).one(10).groups(6, {40, 19, 9, 9});
+}
+
+FieldTable make_s13() {
+    TableBuilder b(3);
+    s13_person_block(b);
+    s13_person_block(b);
+    b.one(40).one(10).one(40).one(10).run(15, 60);
+    b.groups(6, {28, 28, 28, 28, 35, 20, 10, 6}).groups(4, {28, 28, 28, 28, 35, 20});
+    b.run(4, 10);
+    return b.t;
+}
+
+FieldTable make_exp() {
+    TableBuilder b(1);
+    b.one(6).one(7).one(2).one(186).run(4, 10).run(4, 2).run(2, 10);
+    return b.t;
+}
+
+FieldTable make_attorney() {
+    TableBuilder b(1);
+    b.run(6, 40);
+    return b.t;
+}
+
+FieldTable make_discls() {
+    TableBuilder b(1);
+    b.one(79);
+    return b.t;
+}
+
+bool is_blank(char c) {
+    return c == ' ';
+}
+
+}  // namespace
+
+int FieldTable::width(int field) const {
+    if (field < first_field || field > last_field()) return 0;
+    return widths[static_cast<std::size_t>(field - first_field)];
+}
+
+int FieldTable::start(int field) const {
+    if (field < first_field || field > last_field()) return -1;
+    int offset = 0;
+    for (int k = first_field; k < field; ++k)
+        offset += widths[static_cast<std::size_t>(k - first_field)];
+    return offset;
+}
+
+int FieldTable::covered_bytes() const {
+    int sum = 0;
+    for (const int w : widths) sum += w;
+    return sum;
+}
+
+const FieldTable& bsc_table() {
+    static const FieldTable t = make_bsc();
+    return t;
+}
+const FieldTable& mat_table() {
+    static const FieldTable t = make_mat();
+    return t;
+}
+const FieldTable& inc_table() {
+    static const FieldTable t = make_inc();
+    return t;
+}
+const FieldTable& exa_table() {
+    static const FieldTable t = make_exa();
+    return t;
+}
+const FieldTable& i13_table() {
+    static const FieldTable t = make_i13();
+    return t;
+}
+const FieldTable& pl_table() {
+    static const FieldTable t = make_pl();
+    return t;
+}
+const FieldTable& plo_table() {
+    static const FieldTable t = make_plo();
+    return t;
+}
+const FieldTable& s13_table() {
+    static const FieldTable t = make_s13();
+    return t;
+}
+const FieldTable& exp_layout() {
+    static const FieldTable t = make_exp();
+    return t;
+}
+const FieldTable& attorney_layout() {
+    static const FieldTable t = make_attorney();
+    return t;
+}
+const FieldTable& discls_layout() {
+    static const FieldTable t = make_discls();
+    return t;
+}
+
+std::string Record::field(int k) const {
+    if (table_ == nullptr) return {};
+    const int w = table_->width(k);
+    if (w == 0) return {};
+    const auto from = static_cast<std::size_t>(table_->start(k));
+    // A short record (a file cut short, a working copy) reads as blanks where bytes are missing.
+    std::string out(static_cast<std::size_t>(w), ' ');
+    if (from < bytes_.size()) {
+        const std::size_t n = std::min(static_cast<std::size_t>(w), bytes_.size() - from);
+        out.replace(0, n, bytes_, from, n);
+    }
+    return out;
+}
+
+void Record::set_field(int k, std::string_view value) {
+    if (table_ == nullptr) return;
+    const int w = table_->width(k);
+    if (w == 0) return;
+    const auto from = static_cast<std::size_t>(table_->start(k));
+    const std::size_t end = from + static_cast<std::size_t>(w);
+    if (bytes_.size() < end) bytes_.resize(end, ' ');
+    bytes_.replace(from, static_cast<std::size_t>(w), pad(value, w));
+}
+
+Record read_record(const RandomFile& file, long n, const FieldTable& table) {
+    return Record(file.get(n), table);
+}
+
+bool is_none(std::string_view text) {
+    return text.substr(0, 4) == "NONE";
+}
+
+bool is_none_any_case(std::string_view text) {
+    if (text.size() < 4) return false;
+    static constexpr std::string_view none = "NONE";
+    for (std::size_t i = 0; i < 4; ++i) {
+        char c = text[i];
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+        if (c != none[i]) return false;
+    }
+    return true;
+}
+
+std::string rtrim(std::string_view s) {
+    std::size_t n = s.size();
+    while (n > 0 && is_blank(s[n - 1])) --n;
+    return std::string(s.substr(0, n));
+}
+
+std::string ltrim(std::string_view s) {
+    std::size_t i = 0;
+    while (i < s.size() && is_blank(s[i])) ++i;
+    return std::string(s.substr(i));
+}
+
+std::string trim(std::string_view s) {
+    return ltrim(rtrim(s));
+}
+
+std::string pad(std::string_view s, int n) {
+    if (n <= 0) return {};
+    std::string out(s.substr(0, static_cast<std::size_t>(n)));
+    out.resize(static_cast<std::size_t>(n), ' ');
+    return out;
+}
+
+std::string blanks(int n) {
+    return n <= 0 ? std::string() : std::string(static_cast<std::size_t>(n), ' ');
+}
+
+}  // namespace fd

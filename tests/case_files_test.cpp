@@ -1,0 +1,224 @@
+#include "output/case_files.hpp"
+
+#include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
+
+#include "tests/test_support.hpp"
+
+namespace fd {
+namespace {
+
+struct TableCase {
+    const char* name;
+    const FieldTable& table;
+    int first, last, bytes;
+    // (field, 1-based start byte) worked out by hand from the width lists.
+    std::vector<std::pair<int, int>> starts;
+    // (field, width) at the edges of runs and groups.
+    std::vector<std::pair<int, int>> widths;
+};
+
+TEST(CaseFilesTables, TotalsStartsAndWidths) {
+    const std::vector<TableCase> cases = {
+        {"BSC",
+         bsc_table(),
+         1,
+         106,
+         1673,
+         {{1, 1}, {29, 671}, {50, 1243}, {65, 1258}, {105, 1628}, {106, 1673}},
+         {{4, 21}, {15, 14}, {19, 2}, {64, 1}, {81, 40}, {87, 30}, {105, 45}}},
+        {"MAT",
+         mat_table(),
+         1,
+         49,
+         626,
+         {{2, 5}, {33, 206}, {36, 225}, {41, 337}, {49, 617}},
+         {{6, 35}, {7, 1}, {35, 8}, {41, 60}, {42, 10}, {47, 60}, {48, 10}}},
+        {"INC",
+         inc_table(),
+         1,
+         97,
+         1737,
+         {{8, 64}, {19, 414}, {40, 624}, {58, 1074}, {94, 1698}},
+         {{8, 50}, {9, 10}, {18, 50}, {45, 10}, {46, 50}, {57, 10}, {58, 30}, {93, 2}}},
+        {"EXA",
+         exa_table(),
+         1,
+         49,
+         1429,
+         {{7, 74}, {18, 190}, {23, 440}, {49, 1395}},
+         {{3, 20}, {7, 11}, {8, 10}, {17, 11}, {22, 50}, {24, 35}, {49, 35}}},
+        {"I13",
+         i13_table(),
+         3,
+         94,
+         1560,
+         {{3, 1}, {29, 291}, {44, 681}, {45, 731}, {90, 1511}},
+         {{22, 10}, {23, 20}, {29, 50}, {39, 50}, {40, 10}, {44, 50}, {89, 2}}},
+        {"PL",
+         pl_table(),
+         1,
+         74,
+         833,
+         {{13, 74}, {14, 314}, {15, 414}, {74, 827}},
+         {{1, 35}, {4, 9}, {11, 3}, {13, 240}, {74, 7}}},
+        {"PLO",
+         plo_table(),
+         1,
+         324,
+         2319,
+         {{10, 64}, {11, 164}, {25, 220}, {324, 2313}},
+         {{3, 8}, {10, 100}, {24, 4}, {25, 7}}},
+        {"S13",
+         s13_table(),
+         3,
+         201,
+         4774,
+         {{3, 1}, {31, 523}, {55, 985}, {107, 1969}, {126, 2969}, {174, 4067}, {198, 4735}},
+         {{31, 40},
+          {32, 19},
+          {54, 9},
+          {55, 14},
+          {106, 9},
+          {130, 35},
+          {133, 6},
+          {197, 20},
+          {201, 10}}},
+        {"EXP",
+         exp_layout(),
+         1,
+         14,
+         269,
+         {{4, 16}, {5, 202}, {9, 242}, {13, 250}, {14, 260}},
+         {{3, 2}, {4, 186}, {8, 10}, {12, 2}}},
+        {"ATTORNEY", attorney_layout(), 1, 6, 240, {{6, 201}}, {{1, 40}}},
+        {"DISCLS", discls_layout(), 1, 1, 79, {{1, 1}}, {{1, 79}}},
+    };
+    for (const TableCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.table.first_field, c.first);
+        EXPECT_EQ(c.table.last_field(), c.last);
+        EXPECT_EQ(c.table.covered_bytes(), c.bytes);
+        for (const auto& [field, start] : c.starts)
+            EXPECT_EQ(c.table.start(field) + 1, start) << field;
+        for (const auto& [field, width] : c.widths) EXPECT_EQ(c.table.width(field), width) << field;
+        // Outside the table there is no field.
+        EXPECT_EQ(c.table.width(c.first - 1), 0);
+        EXPECT_EQ(c.table.width(c.last + 1), 0);
+        EXPECT_EQ(c.table.start(c.last + 1), -1);
+    }
+}
+
+TEST(CaseFilesTables, RecordLengthsHoldTheirTables) {
+    EXPECT_LE(bsc_table().covered_bytes(), reclen::bsc);
+    EXPECT_EQ(mat_table().covered_bytes(), reclen::mat);
+    EXPECT_EQ(inc_table().covered_bytes(), reclen::inc);
+    EXPECT_EQ(exa_table().covered_bytes(), reclen::exa);
+    EXPECT_EQ(i13_table().covered_bytes(), reclen::i13);
+    EXPECT_EQ(pl_table().covered_bytes(), reclen::pl);
+    EXPECT_EQ(plo_table().covered_bytes(), reclen::plo);
+    EXPECT_EQ(s13_table().covered_bytes(), reclen::s13);
+    EXPECT_EQ(exp_layout().covered_bytes(), reclen::exp);
+    EXPECT_EQ(attorney_layout().covered_bytes(), reclen::attorney);
+}
+
+// A record whose every byte tells its position, so a cut in the wrong place shows.
+std::string numbered_bytes(int n) {
+    std::string s;
+    for (int i = 0; i < n; ++i) s += static_cast<char>('A' + i % 26);
+    return s;
+}
+
+TEST(CaseFilesRecord, CutsFieldsAtRunningSums) {
+    const Record r(numbered_bytes(reclen::exp), exp_layout());
+    EXPECT_EQ(r.field(1), "ABCDEF");
+    EXPECT_EQ(r.field(2), "GHIJKLM");
+    EXPECT_EQ(r.field(3), "NO");
+    EXPECT_EQ(r.field(4).size(), 186u);
+    EXPECT_EQ(r.field(4).substr(0, 3), "PQR");
+    EXPECT_EQ(r.field(14), numbered_bytes(269).substr(259, 10));
+}
+
+TEST(CaseFilesRecord, ShortAndOutsideFieldsNeverFail) {
+    // 10 bytes: field 1 whole, field 2 cut after 4 bytes, field 3 beyond the end.
+    const Record r("123456abcd", exp_layout());
+    EXPECT_EQ(r.field(1), "123456");
+    EXPECT_EQ(r.field(2), "abcd   ");
+    EXPECT_EQ(r.field(3), "  ");
+    EXPECT_EQ(r.field(0), "");
+    EXPECT_EQ(r.field(15), "");
+    EXPECT_EQ(r.field(-7), "");
+    const Record none;
+    EXPECT_EQ(none.field(1), "");
+    // .S13 has no fields 1 and 2.
+    const Record s(std::string(reclen::s13, 'x'), s13_table());
+    EXPECT_EQ(s.field(1), "");
+    EXPECT_EQ(s.field(3), std::string(14, 'x'));
+}
+
+TEST(CaseFilesRecord, SetFieldPadsCutsAndGrows) {
+    Record r(numbered_bytes(reclen::exp), exp_layout());
+    r.set_field(2, "xy");
+    EXPECT_EQ(r.field(2), "xy     ");
+    EXPECT_EQ(r.field(1), "ABCDEF");
+    EXPECT_EQ(r.field(3), "NO");
+    r.set_field(3, "12345");
+    EXPECT_EQ(r.field(3), "12");
+    EXPECT_EQ(r.bytes().size(), 269u);
+    r.set_field(99, "ignored");
+    EXPECT_EQ(r.bytes().size(), 269u);
+
+    Record shortr("", attorney_layout());
+    shortr.set_field(2, "FIRM");
+    EXPECT_EQ(shortr.bytes(), blanks(40) + pad("FIRM", 40));
+    EXPECT_EQ(shortr.field(1), blanks(40));
+}
+
+TEST(CaseFilesRecord, ReadRecordPastEndIsBlank) {
+    test::TestMachine tm;
+    test::write_file(tm.path("A.DAT"), std::string("NONE") + blanks(36) + "SECOND" + blanks(34));
+    const RandomFile f(tm.m.files, "A.DAT", 40);
+    const FieldTable one_field{1, {40}};
+    EXPECT_EQ(read_record(f, 1, one_field).field(1), "NONE" + blanks(36));
+    EXPECT_EQ(read_record(f, 2, one_field).field(1), "SECOND" + blanks(34));
+    EXPECT_EQ(read_record(f, 3, one_field).field(1), blanks(40));
+}
+
+TEST(CaseFilesNone, FirstFourCharacters) {
+    struct Case {
+        const char* text;
+        bool none, any_case;
+    };
+    const Case cases[] = {
+        {"NONE", true, true},    {"NONEX", true, true}, {"NONE   ", true, true},
+        {" NONE", false, false}, {"None", false, true}, {"nOnE of it", false, true},
+        {"NON", false, false},   {"", false, false},    {"NO NE", false, false},
+        {"XNONE", false, false}, {"NONe", false, true}, {"N\xD6NE", false, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(is_none(c.text), c.none) << '"' << c.text << '"';
+        EXPECT_EQ(is_none_any_case(c.text), c.any_case) << '"' << c.text << '"';
+    }
+}
+
+TEST(CaseFilesText, TrimPadBlanks) {
+    EXPECT_EQ(rtrim("  ab c  "), "  ab c");
+    EXPECT_EQ(ltrim("  ab c  "), "ab c  ");
+    EXPECT_EQ(trim("  ab c  "), "ab c");
+    EXPECT_EQ(trim("    "), "");
+    EXPECT_EQ(trim(""), "");
+    // Only blanks are trimmed: tabs and NULs are data.
+    EXPECT_EQ(trim(std::string_view("\tx\0 ", 4)), std::string("\tx\0", 3));
+    EXPECT_EQ(pad("abc", 5), "abc  ");
+    EXPECT_EQ(pad("abcdef", 3), "abc");
+    EXPECT_EQ(pad("abc", 0), "");
+    EXPECT_EQ(pad("abc", -2), "");
+    EXPECT_EQ(blanks(3), "   ");
+    EXPECT_EQ(blanks(0), "");
+    EXPECT_EQ(blanks(-1), "");
+}
+
+}  // namespace
+}  // namespace fd
