@@ -1,0 +1,387 @@
+// casefile: names to fields, byte-exact round trips, clear errors, the schema document.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <random>
+#include <set>
+#include <sstream>
+
+#include "output/case_files.hpp"
+#include "tests/test_support.hpp"
+#include "tools/casefile/lib/casefile.hpp"
+
+namespace fd::casefile {
+namespace {
+
+using ojson = nlohmann::ordered_json;
+namespace fs = std::filesystem;
+
+const FileKind& kind(std::string_view key) {
+    const FileKind* k = find_kind(key);
+    EXPECT_NE(k, nullptr) << key;
+    return *k;
+}
+
+// A record of random bytes with blanks and the awkward bytes 0 and 255 mixed in.
+std::string random_record(int length, std::mt19937& rng) {
+    std::uniform_int_distribution<int> d(0, 259);
+    std::string r;
+    for (int i = 0; i < length; ++i) {
+        const int v = d(rng);
+        r += static_cast<char>(v >= 256 ? ' ' : v);
+    }
+    return r;
+}
+
+ojson setup_json(std::string path = "CASES\\", std::string name = "SMITH") {
+    return ojson{{"drive", "C"},
+                 {"data_path", path},
+                 {"printer_type", "PLAIN"},
+                 {"case_name", name},
+                 {"chapter", "13"}};
+}
+
+std::set<fs::path> files_under(const fs::path& dir) {
+    std::set<fs::path> out;
+    for (const auto& e : fs::recursive_directory_iterator(dir))
+        if (e.is_regular_file()) out.insert(fs::relative(e.path(), dir));
+    return out;
+}
+
+TEST(CasefileText, Cp437IsABijection) {
+    std::string all;
+    for (int b = 0; b < 256; ++b) all += static_cast<char>(b);
+    std::set<std::string> seen;
+    for (int b = 0; b < 256; ++b) seen.insert(cp437_to_utf8(std::string(1, static_cast<char>(b))));
+    EXPECT_EQ(seen.size(), 256u);
+    EXPECT_EQ(utf8_to_cp437(cp437_to_utf8(all), "x"), all);
+    EXPECT_EQ(cp437_to_utf8(std::string("\0\x01\xC4\xFF", 4)),
+              std::string("\0", 1) + "\u263A\u2500\u00A0");
+}
+
+TEST(CasefileText, RejectsCharactersOutsideTheCodePage) {
+    EXPECT_THROW(utf8_to_cp437("\u20AC", "x"), Error);
+    EXPECT_THROW(utf8_to_cp437("\xC3", "x"), Error);  // cut UTF-8 sequence
+    EXPECT_THROW(utf8_to_cp437("\x80", "x"), Error);
+}
+
+// Each name lands on its field: the field as cut by the field-width table holds the text.
+TEST(CasefileNames, NamesLandOnTheirFields) {
+    struct Case {
+        const char* kind;
+        const char* name;
+        int field;
+    };
+    const Case cases[] = {
+        {"bsc", "debtor.ssn", 3},
+        {"bsc", "case_number", 4},
+        {"bsc", "debtor.last_name", 7},
+        {"bsc", "debtor.other_names[5]", 14},
+        {"bsc", "debtor.mailing.zip", 20},
+        {"bsc", "joint.last_name", 29},
+        {"bsc", "joint.residence.zip", 48},
+        {"bsc", "wage_earner", 52},
+        {"bsc", "organization.partnership", 62},
+        {"bsc", "estimated_creditors.16_49", 67},
+        {"bsc", "petition_statements[5]", 94},
+        {"bsc", "petition_statements[6]", 106},
+        {"bsc", "caption", 105},
+        {"mat", "name", 2},
+        {"mat", "address[3]", 6},
+        {"mat", "type.mortgage", 7},
+        {"mat", "type.contract", 12},
+        {"mat", "schedule.a3", 16},
+        {"mat", "intent.reject", 24},
+        {"mat", "matrix", 33},
+        {"mat", "amount", 36},
+        {"mat", "collateral[2]", 43},
+        {"mat", "collateral[4]", 47},
+        {"mat", "collateral_value", 49},
+        {"inc", "other_income[6].amount", 19},
+        {"inc", "expenses.line_18", 36},
+        {"inc", "income_persons[6].age", 93},
+        {"inc", "total_income", 97},
+        {"exa", "pairs[1].first", 6},
+        {"exa", "second_list[5].line_3", 49},
+        {"i13", "rent_or_mortgage", 3},
+        {"i13", "dependents[5].age", 89},
+        {"i13", "surplus", 94},
+        {"s13", "debtor.work_phone", 3},
+        {"s13", "spouse.work_phone", 55},
+        {"s13", "spouse.past_businesses[6].to", 106},
+        {"s13", "question_2[6].status", 173},
+        {"s13", "question_3[4].box_number", 197},
+        {"s13", "net_monthly_income.spouse", 201},
+        {"pl1", "payments[60]", 74},
+        {"pl2", "months", 12},
+        {"plo", "monthly[1][1]", 25},
+        {"plo", "monthly[5][60]", 324},
+        {"plo", "remarks", 10},
+        {"exp", "category", 3},
+        {"exp", "exemptions[2].other_law", 12},
+        {"exp", "equity", 13},
+        {"attorney", "last_line", 6},
+    };
+    for (const auto& c : cases) {
+        const FileKind& k = kind(c.kind);
+        ojson rec = ojson::object();
+        // Turn the dotted name into a JSON pointer (1-based elements become 0-based).
+        std::string name = c.name, token;
+        std::string pointer;
+        for (std::size_t i = 0; i <= name.size(); ++i) {
+            const char ch = i < name.size() ? name[i] : '.';
+            if (ch == '.' || ch == '[' || ch == ']') {
+                if (!token.empty()) {
+                    pointer += "/" + (ch == ']' ? std::to_string(std::stoi(token) - 1) : token);
+                }
+                token.clear();
+            } else {
+                token += ch;
+            }
+        }
+        rec[ojson::json_pointer(pointer)] = "Q";
+        const std::string bytes = build_record(k, rec, c.kind);
+        const Record r(bytes, *k.table);
+        EXPECT_EQ(r.field(c.field), pad("Q", k.table->width(c.field))) << c.kind << " " << c.name;
+        EXPECT_EQ(std::count(bytes.begin(), bytes.end(), 'Q'), 1) << c.kind << " " << c.name;
+    }
+}
+
+TEST(CasefileNames, SlicesCutTheirField) {
+    const ojson rec = {{"description", {"LINE ONE", "LINE TWO"}}};
+    const std::string bytes = build_record(kind("exp"), rec, "exp[1]");
+    const std::string f4 = Record(bytes, exp_layout()).field(4);
+    EXPECT_EQ(f4.substr(0, 31), pad("LINE ONE", 31));
+    EXPECT_EQ(f4.substr(31, 31), pad("LINE TWO", 31));
+    const ojson pl = {{"remarks", {"", "SECOND"}}};
+    EXPECT_EQ(Record(build_record(kind("pl1"), pl, "pl1[1]"), pl_table()).field(14),
+              std::string(50, ' ') + pad("SECOND", 50));
+}
+
+// Every byte of every kind's record is reached by exactly one name: a record of random
+// bytes dumps and builds back unchanged.
+TEST(CasefileRoundTrip, EveryKindKeepsEveryByte) {
+    std::mt19937 rng(7);
+    for (const auto& k : file_kinds()) {
+        for (int round = 0; round < 3; ++round) {
+            const std::string bytes = random_record(k.record_length, rng);
+            const ojson j = dump_record(k, bytes);
+            const ojson reparsed = ojson::parse(j.dump());  // survives being written as text
+            EXPECT_EQ(build_record(k, reparsed, k.key), bytes) << k.key;
+        }
+        const std::string blank(k.record_length, ' ');
+        EXPECT_EQ(dump_record(k, blank), ojson::object()) << k.key;
+        EXPECT_EQ(build_record(k, ojson::object(), k.key), blank) << k.key;
+    }
+}
+
+TEST(CasefileRoundTrip, DumpOfABuiltFolderBuildsTheSameFiles) {
+    std::mt19937 rng(11);
+    ojson doc = ojson::object();
+    for (const auto& k : file_kinds()) {
+        if (k.key == "setup") {
+            doc["setup"] = setup_json("CASES\\JONES\\", "JONES");
+            continue;
+        }
+        ojson recs = ojson::array();
+        for (int r = 0; r < (k.many ? 3 : 1); ++r)
+            recs.push_back(dump_record(k, random_record(k.record_length, rng)));
+        doc[k.key] = k.many ? recs : recs[0];
+    }
+    doc["mat"].push_back(ojson::object());  // a wholly blank record keeps its place
+    test::TempDir a, b;
+    build_case(doc, a.path());
+    EXPECT_TRUE(fs::exists(a.path() / "CASES/JONES/JONES.BSC"));
+    EXPECT_TRUE(fs::exists(a.path() / "CASES/JONES/JONES.PL3"));
+    EXPECT_TRUE(fs::exists(a.path() / "SETUP.DAT"));
+    EXPECT_EQ(fs::file_size(a.path() / "CASES/JONES/JONES.MAT"), 4u * reclen::mat);
+    const ojson dumped = dump_case(a.path());
+    EXPECT_EQ(nlohmann::json(dumped), nlohmann::json(doc));
+    build_case(dumped, b.path());
+    const auto names = files_under(a.path());
+    EXPECT_EQ(names.size(), file_kinds().size());
+    EXPECT_EQ(files_under(b.path()), names);
+    for (const auto& n : names)
+        EXPECT_EQ(test::read_file(b.path() / n), test::read_file(a.path() / n)) << n;
+}
+
+TEST(CasefileBuild, WritesExactRecordsAndOnlyWhatIsGiven) {
+    ojson doc = {{"setup", setup_json("", "DOE")},
+                 {"bsc",
+                  {{"debtor", {{"last_name", "DOE"}, {"ssn", "NONE"}}},
+                   {"case_number", "  93-1"},
+                   {"rest", "TAIL"}}},
+                 {"mat", ojson::array({ojson::object(), {{"name", "ACME"}, {"matrix", "Y"}}})}};
+    test::TempDir d;
+    build_case(doc, d.path());
+    EXPECT_EQ(files_under(d.path()), (std::set<fs::path>{"SETUP.DAT", "DOE.BSC", "DOE.MAT"}));
+    const std::string setup = test::read_file(d.path() / "SETUP.DAT");
+    EXPECT_EQ(setup, "C" + std::string(60, ' ') + "PLAIN   DOE     13" + std::string(12, ' '));
+    const std::string bsc = test::read_file(d.path() / "DOE.BSC");
+    ASSERT_EQ(bsc.size(), static_cast<std::size_t>(reclen::bsc));
+    const Record r(bsc, bsc_table());
+    EXPECT_EQ(r.field(3), pad("NONE", 11));
+    EXPECT_EQ(r.field(4), pad("  93-1", 21));  // leading blanks are kept
+    EXPECT_EQ(r.field(7), pad("DOE", 30));
+    EXPECT_EQ(bsc.substr(1673), pad("TAIL", 106));
+    const std::string mat = test::read_file(d.path() / "DOE.MAT");
+    ASSERT_EQ(mat.size(), 2u * reclen::mat);
+    EXPECT_EQ(mat.substr(0, reclen::mat), std::string(reclen::mat, ' '));
+    EXPECT_EQ(Record(mat.substr(reclen::mat), mat_table()).field(33), "Y");
+    // The dump gives the document back: blanks left out, texts as stored.
+    doc["setup"].erase("data_path");
+    EXPECT_EQ(nlohmann::json(dump_case(d.path())), nlohmann::json(doc));
+}
+
+TEST(CasefileBuild, RawRecordAndControlBytes) {
+    const ojson doc = {{"setup", setup_json()},
+                       {"pld", {{"raw", cp437_to_utf8(std::string("1\x00\xFF", 3))}}}};
+    test::TempDir d;
+    build_case(doc, d.path());
+    EXPECT_EQ(test::read_file(d.path() / "CASES/SMITH.PLD"), std::string("1\x00\xFF", 3));
+    const ojson back = dump_case(d.path());
+    EXPECT_EQ(back["pld"]["plan"], ojson::array({"1", std::string(1, '\0'), "\u00A0"}));
+}
+
+TEST(CasefileDump, CaseFolderNamesMatchWithoutRegardToCase) {
+    test::TempDir d;
+    const ojson doc = {{"setup", setup_json("CASES\\", "SMITH")}, {"pld", {{"plan", {"1"}}}}};
+    for (const auto& [rel, bytes] : build_files(doc))
+        test::write_file(
+            d.path() / (rel == "SETUP.DAT" ? fs::path("setup.dat") : fs::path("cases/smith.pld")),
+            bytes);
+    EXPECT_EQ(nlohmann::json(dump_case(d.path())), nlohmann::json(doc));
+}
+
+TEST(CasefileDump, RefusesAPartialRecord) {
+    test::TempDir d;
+    for (const auto& [rel, bytes] : build_files({{"setup", setup_json()}}))
+        test::write_file(d.path() / rel, bytes);
+    test::write_file(d.path() / "CASES/SMITH.MAT", std::string(reclen::mat + 5, ' '));
+    try {
+        dump_case(d.path());
+        FAIL() << "no error";
+    } catch (const Error& e) {
+        EXPECT_NE(std::string(e.what()).find("not a whole number of 626-byte records"),
+                  std::string::npos)
+            << e.what();
+    }
+}
+
+// Faults are named by their JSON path, and nothing at all is written.
+TEST(CasefileBuild, FaultsNameTheirPathAndWriteNothing) {
+    struct Case {
+        const char* json;
+        const char* message;
+    };
+    const Case cases[] = {
+        {R"({"mat":[{},{"name":"ABCDEFGHIJABCDEFGHIJABCDEFGHIJABCDEF"}]})",
+         "mat[2].name: value is 36 characters wide, the field holds 35"},
+        {R"({"mat":[{"nam":"X"}]})", "mat[1].nam: unknown field name"},
+        {R"({"bsc":{"debtor":{"maiden_name":"X"}}})", "bsc.debtor.maiden_name: unknown field name"},
+        {R"({"bsc":{"debtor":"SMITH"}})",
+         "bsc.debtor: wrong type: expected an object, found a text"},
+        {R"({"mat":[{"amount":100}]})",
+         "mat[1].amount: wrong type: expected a text, found a number"},
+        {R"({"mat":[{"matrix":true}]})", "mat[1].matrix: wrong type: expected a text"},
+        {R"({"mat":[{"address":"12 MAIN ST"}]})", "mat[1].address: wrong type: expected an array"},
+        {R"({"mat":[{"address":["A","B","C","D"]}]})",
+         "mat[1].address: too many entries: 4, at most 3"},
+        {R"({"mat":{"name":"X"}})",
+         "mat: wrong type: expected an array of records, found an object"},
+        {R"({"mat":["X"]})", "mat[1]: wrong type: expected an object (one record), found a text"},
+        {R"({"bsc":[{},{}]})", "bsc: a .BSC file holds one record, found 2"},
+        {R"({"pld":{"raw":"11"}})",
+         "pld.raw: record-length mismatch: 2 characters, a .PLD record has 3"},
+        {R"({"pld":{"raw":"111","plan":["1"]}})",
+         "pld: \"raw\" gives the whole record and stands alone"},
+        {R"({"esh":[{"name":"CAF\u20ac"}]})",
+         "esh[1].name: character U+20AC is not in code page 437"},
+        {R"({"bscx":{}})", "bscx: unknown file kind"},
+        {R"({"court":{"state":"X"},"mat":[{}]})",
+         "setup: missing: the case files need the settings"},
+        {R"({"setup":{"drive":"G","case_name":"X"},"mat":[{}]})",
+         "setup.drive: the drive must be one of A to F"},
+        {R"({"setup":{"drive":"C","data_path":"CASES","case_name":"X"},"mat":[{}]})",
+         "setup.data_path: a data path must end with"},
+        {R"({"setup":{"drive":"C","data_path":"..\\..\\","case_name":"X"},"mat":[{}]})",
+         "setup.data_path: \"..\" is not a directory name that stays below the drive root"},
+        {R"({"setup":{"drive":"C","case_name":""},"mat":[{}]})",
+         "setup.case_name: the case name is empty"},
+        {R"([1,2])", "(document): wrong type: expected an object"},
+    };
+    for (const auto& c : cases) {
+        ojson doc = ojson::parse(c.json);
+        // A valid setup after the faulty kind: it is built first and still not written.
+        if (doc.is_object() && !doc.contains("setup") && !doc.contains("court"))
+            doc["setup"] = setup_json();
+        test::TempDir d;
+        try {
+            build_case(doc, d.path());
+            ADD_FAILURE() << "no error for " << c.json;
+        } catch (const Error& e) {
+            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos)
+                << c.json << "\n  gave: " << e.what();
+        }
+        EXPECT_TRUE(files_under(d.path()).empty()) << c.json;
+    }
+}
+
+TEST(CasefileBuild, SettingsAloneNeedNoValidCaseFolder) {
+    // A drive CASEDESK would refuse still makes a SETUP.DAT (to test the settings error).
+    const ojson doc = {{"setup", {{"drive", "G"}, {"case_name", "X"}}}};
+    test::TempDir d;
+    build_case(doc, d.path());
+    EXPECT_EQ(test::read_file(d.path() / "SETUP.DAT").substr(0, 1), "G");
+}
+
+// The schema document lists every field of every kind with the width of the field-width
+// tables, and is the one the library generates.
+TEST(CasefileSchema, DocumentWidthsMatchTheFieldTables) {
+    const std::string doc =
+        test::read_file(fs::path(FORMDECK_SOURCE_DIR) / "docs/casefile-schema.md");
+    ASSERT_FALSE(doc.empty());
+    EXPECT_EQ(doc, schema_markdown()) << "regenerate with: build/casefile schema";
+    std::istringstream in(doc);
+    std::string line;
+    const FileKind* k = nullptr;
+    std::map<std::string, std::map<int, int>> sums;  // kind -> field -> widths listed
+    std::map<std::string, std::set<std::string>> names;
+    while (std::getline(in, line)) {
+        if (line.rfind("## ", 0) == 0) {
+            k = find_kind(line.substr(3, line.find(':') - 3));
+            continue;
+        }
+        if (!k || line.rfind("| ", 0) != 0 || line.rfind("| field", 0) == 0 ||
+            line.rfind("| ---", 0) == 0)
+            continue;
+        std::vector<std::string> cells;
+        std::string cell;
+        std::istringstream row(line.substr(2));
+        while (std::getline(row, cell, '|')) cells.push_back(trim(cell));
+        ASSERT_GE(cells.size(), 4u) << line;
+        const int width = std::stoi(cells[2]);
+        const std::string name = cells[3].substr(1, cells[3].size() - 2);
+        names[k->key].insert(name);
+        if (cells[0] == "-") {
+            EXPECT_EQ(width, k->record_length - k->table->covered_bytes()) << line;
+            continue;
+        }
+        sums[k->key][std::stoi(cells[0])] += width;
+    }
+    for (const auto& kk : file_kinds()) {
+        const auto& s = sums[kk.key];
+        EXPECT_EQ(static_cast<int>(s.size()), static_cast<int>(kk.table->widths.size())) << kk.key;
+        for (int f = kk.table->first_field; f <= kk.table->last_field(); ++f) {
+            ASSERT_TRUE(s.count(f)) << kk.key << " field " << f;
+            EXPECT_EQ(s.at(f), kk.table->width(f)) << kk.key << " field " << f;
+        }
+        for (const auto& fn : kk.names) EXPECT_TRUE(names[kk.key].count(fn.name)) << fn.name;
+        EXPECT_EQ(kk.table->covered_bytes() <= kk.record_length, true) << kk.key;
+    }
+}
+
+}  // namespace
+}  // namespace fd::casefile

@@ -1,0 +1,584 @@
+// Building case files from JSON and dumping them back. Each kind's names are arranged in a
+// tree (objects, arrays, leaves) that both directions walk, so a dump builds back to the
+// same bytes.
+
+#include "tools/casefile/lib/casefile.hpp"
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <sstream>
+
+#include "platform/dos_files.hpp"
+#include "platform/run_time_error.hpp"
+#include "platform/screen.hpp"
+
+namespace fd::casefile {
+
+using ojson = nlohmann::ordered_json;
+
+// ---- code page 437 -------------------------------------------------------------------
+
+namespace {
+
+char32_t to_char(std::uint8_t b) {
+    if (b == 0) return 0;
+    if (b == 255) return 0xA0;
+    return cp437_to_unicode(b);
+}
+
+const std::map<char32_t, std::uint8_t>& from_char() {
+    static const std::map<char32_t, std::uint8_t> m = [] {
+        std::map<char32_t, std::uint8_t> r;
+        for (int b = 0; b < 256; ++b) r.emplace(to_char(static_cast<std::uint8_t>(b)), b);
+        return r;
+    }();
+    return m;
+}
+
+std::string hex(char32_t c) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "U+%04X", static_cast<unsigned>(c));
+    return buf;
+}
+
+}  // namespace
+
+std::string cp437_to_utf8(std::string_view bytes) {
+    std::string out;
+    for (unsigned char b : bytes) out += utf8(to_char(b));
+    return out;
+}
+
+std::string utf8_to_cp437(std::string_view text, std::string_view where) {
+    std::string out;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto b = static_cast<unsigned char>(text[i]);
+        const int extra = b < 0x80             ? 0
+                          : (b & 0xE0) == 0xC0 ? 1
+                          : (b & 0xF0) == 0xE0 ? 2
+                          : (b & 0xF8) == 0xF0 ? 3
+                                               : -1;
+        if (extra < 0 || i + static_cast<std::size_t>(extra) >= text.size() + (extra == 0))
+            throw Error(std::string(where) + ": the text is not valid UTF-8");
+        char32_t c = extra == 0 ? b : b & (0x3F >> extra);
+        for (int k = 1; k <= extra; ++k) {
+            const auto cb = static_cast<unsigned char>(text[i + k]);
+            if ((cb & 0xC0) != 0x80)
+                throw Error(std::string(where) + ": the text is not valid UTF-8");
+            c = (c << 6) | (cb & 0x3F);
+        }
+        i += extra + 1;
+        const auto& m = from_char();
+        const auto it = m.find(c);
+        if (it == m.end())
+            throw Error(std::string(where) + ": character " + hex(c) + " is not in code page 437");
+        out += static_cast<char>(it->second);
+    }
+    return out;
+}
+
+// ---- the name tree -------------------------------------------------------------------
+
+namespace {
+
+struct Node {
+    enum class Kind { object, array, leaf } kind = Kind::object;
+    std::vector<std::pair<std::string, Node>> children;  // object members in table order
+    std::vector<Node> items;                             // array elements, element 1 first
+    int field = 0;                                       // leaf: field number, 0 for "rest"
+    int offset = 0;                                      // leaf: bytes of the record
+    int width = 0;
+};
+
+struct Step {
+    std::string key;  // empty: an array element
+    int index = 0;    // 1-based
+};
+
+std::vector<Step> parse_name(const std::string& name) {
+    std::vector<Step> steps;
+    std::size_t i = 0;
+    while (i < name.size()) {
+        if (name[i] == '.') {
+            ++i;
+        } else if (name[i] == '[') {
+            const auto close = name.find(']', i);
+            steps.push_back(Step{"", std::stoi(name.substr(i + 1, close - i - 1))});
+            i = close + 1;
+        } else {
+            const auto end = name.find_first_of(".[", i);
+            steps.push_back(Step{name.substr(i, end - i), 0});
+            i = end == std::string::npos ? name.size() : end;
+        }
+    }
+    return steps;
+}
+
+Node* child(Node& n, const std::string& key) {
+    for (auto& [k, c] : n.children)
+        if (k == key) return &c;
+    return nullptr;
+}
+const Node* child(const Node& n, const std::string& key) {
+    for (const auto& [k, c] : n.children)
+        if (k == key) return &c;
+    return nullptr;
+}
+
+void insert(Node& root, const std::string& name, int field, int offset, int width) {
+    const auto steps = parse_name(name);
+    Node* n = &root;
+    for (std::size_t s = 0; s < steps.size(); ++s) {
+        const bool last = s + 1 == steps.size();
+        const Step& st = steps[s];
+        const Node::Kind next_kind =
+            last ? Node::Kind::leaf
+                 : (steps[s + 1].key.empty() ? Node::Kind::array : Node::Kind::object);
+        Node* c = nullptr;
+        if (!st.key.empty()) {
+            c = child(*n, st.key);
+            if (!c) {
+                n->children.emplace_back(st.key, Node{});
+                c = &n->children.back().second;
+                c->kind = next_kind;
+            }
+        } else {
+            if (static_cast<int>(n->items.size()) < st.index) {
+                const std::size_t old = n->items.size();
+                n->items.resize(st.index);
+                for (std::size_t k = old; k < n->items.size(); ++k) n->items[k].kind = next_kind;
+            }
+            c = &n->items[st.index - 1];
+        }
+        n = c;
+    }
+    n->field = field;
+    n->offset = offset;
+    n->width = width;
+}
+
+int field_offset(const FieldTable& t, int field) {
+    int off = 0;
+    for (int f = t.first_field; f < field; ++f) off += t.widths[f - t.first_field];
+    return off;
+}
+
+Node make_tree(const FileKind& kind) {
+    Node root;
+    const FieldTable& t = *kind.table;
+    std::vector<bool> named(t.widths.size(), false);
+    for (const auto& fn : kind.names) {
+        const int w = t.widths[fn.field - t.first_field];
+        insert(root, fn.name, fn.field, field_offset(t, fn.field) + fn.from,
+               fn.length ? fn.length : w);
+        named[fn.field - t.first_field] = true;
+    }
+    int covered = 0;
+    for (std::size_t i = 0; i < t.widths.size(); ++i) {
+        const int f = t.first_field + static_cast<int>(i);
+        if (!named[i]) insert(root, "field_" + std::to_string(f), f, covered, t.widths[i]);
+        covered += t.widths[i];
+    }
+    if (covered < kind.record_length)
+        insert(root, "rest", 0, covered, kind.record_length - covered);
+    return root;
+}
+
+const Node& tree(const FileKind& kind) {
+    static const std::map<std::string, Node> trees = [] {
+        std::map<std::string, Node> t;
+        for (const auto& k : file_kinds()) t.emplace(k.key, make_tree(k));
+        return t;
+    }();
+    return trees.at(kind.key);
+}
+
+std::string type_name(const ojson& j) {
+    if (j.is_object()) return "an object";
+    if (j.is_array()) return "an array";
+    if (j.is_string()) return "a text";
+    if (j.is_null()) return "null";
+    if (j.is_boolean()) return "true/false";
+    return "a number";
+}
+
+[[noreturn]] void fail(const std::string& where, const std::string& what) {
+    throw Error(where + ": " + what);
+}
+
+void fill(const Node& n, const ojson& j, const std::string& where, std::string& record) {
+    if (j.is_null()) return;  // null is a value left out: blanks
+    switch (n.kind) {
+        case Node::Kind::leaf: {
+            if (!j.is_string())
+                fail(where, "wrong type: expected a text, found " + type_name(j) +
+                                " (flags, amounts and numbers are texts as stored)");
+            const std::string bytes = utf8_to_cp437(j.get<std::string>(), where);
+            if (static_cast<int>(bytes.size()) > n.width)
+                fail(where, "value is " + std::to_string(bytes.size()) +
+                                " characters wide, the field holds " + std::to_string(n.width));
+            record.replace(n.offset, bytes.size(), bytes);
+            return;
+        }
+        case Node::Kind::array: {
+            if (!j.is_array()) fail(where, "wrong type: expected an array, found " + type_name(j));
+            if (j.size() > n.items.size())
+                fail(where, "too many entries: " + std::to_string(j.size()) + ", at most " +
+                                std::to_string(n.items.size()));
+            for (std::size_t i = 0; i < j.size(); ++i)
+                fill(n.items[i], j[i], where + "[" + std::to_string(i + 1) + "]", record);
+            return;
+        }
+        case Node::Kind::object: {
+            if (!j.is_object())
+                fail(where, "wrong type: expected an object, found " + type_name(j));
+            for (const auto& [key, value] : j.items()) {
+                const Node* c = child(n, key);
+                const std::string at = where + "." + key;
+                if (!c) fail(at, "unknown field name");
+                fill(*c, value, at, record);
+            }
+            return;
+        }
+    }
+}
+
+// The dump of a subtree; null when everything in it is blank.
+ojson extract(const Node& n, std::string_view record) {
+    switch (n.kind) {
+        case Node::Kind::leaf: {
+            const std::string text = rtrim(record.substr(n.offset, n.width));
+            if (text.empty()) return nullptr;
+            return cp437_to_utf8(text);
+        }
+        case Node::Kind::array: {
+            std::vector<ojson> parts;
+            for (const auto& item : n.items) parts.push_back(extract(item, record));
+            while (!parts.empty() && parts.back().is_null()) parts.pop_back();
+            if (parts.empty()) return nullptr;
+            ojson a = ojson::array();
+            for (std::size_t i = 0; i < parts.size(); ++i) {
+                if (!parts[i].is_null())
+                    a.push_back(parts[i]);
+                else if (n.items[i].kind == Node::Kind::leaf)
+                    a.push_back("");
+                else if (n.items[i].kind == Node::Kind::array)
+                    a.push_back(ojson::array());
+                else
+                    a.push_back(ojson::object());
+            }
+            return a;
+        }
+        case Node::Kind::object: {
+            ojson o = ojson::object();
+            for (const auto& [key, c] : n.children) {
+                ojson v = extract(c, record);
+                if (!v.is_null()) o[key] = std::move(v);
+            }
+            if (o.empty()) return nullptr;
+            return o;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+std::string build_record(const FileKind& kind, const ojson& record, std::string_view where) {
+    const std::string at(where);
+    if (!record.is_object())
+        fail(at, "wrong type: expected an object (one record), found " + type_name(record));
+    if (record.contains("raw")) {
+        if (record.size() != 1) fail(at, "\"raw\" gives the whole record and stands alone");
+        const ojson& raw = record["raw"];
+        if (!raw.is_string())
+            fail(at + ".raw", "wrong type: expected a text, found " + type_name(raw));
+        std::string bytes = utf8_to_cp437(raw.get<std::string>(), at + ".raw");
+        if (static_cast<int>(bytes.size()) != kind.record_length)
+            fail(at + ".raw", "record-length mismatch: " + std::to_string(bytes.size()) +
+                                  " characters, a " + kind.file_name + " record has " +
+                                  std::to_string(kind.record_length));
+        return bytes;
+    }
+    std::string bytes(kind.record_length, ' ');
+    fill(tree(kind), record, at, bytes);
+    return bytes;
+}
+
+ojson dump_record(const FileKind& kind, std::string_view bytes) {
+    ojson o = extract(tree(kind), bytes);
+    return o.is_null() ? ojson::object() : o;
+}
+
+// ---- documents -----------------------------------------------------------------------
+
+namespace {
+
+struct CaseFolder {
+    bool valid = false;
+    std::string problem;
+    std::string dos;                 // C:\CASES\SMITH
+    std::filesystem::path relative;  // CASES/SMITH (without extension)
+};
+
+CaseFolder case_folder(std::string_view setup) {
+    CaseFolder cf;
+    const std::string drive(setup.substr(0, 1));
+    const std::string path = rtrim(setup.substr(1, 60));
+    const std::string name = rtrim(setup.substr(69, 8));
+    if (drive.empty() || std::string_view("ABCDEF").find(drive[0]) == std::string_view::npos) {
+        cf.problem = "setup.drive: the drive must be one of A to F to place the case files";
+        return cf;
+    }
+    if (!path.empty() && path.back() != '\\') {
+        cf.problem = "setup.data_path: a data path must end with \"\\\"";
+        return cf;
+    }
+    if (name.empty()) {
+        cf.problem = "setup.case_name: the case name is empty";
+        return cf;
+    }
+    std::filesystem::path rel;
+    std::size_t start = 0;
+    while (start < path.size()) {
+        const auto end = path.find('\\', start);
+        const std::string comp = path.substr(start, end - start);
+        start = end + 1;
+        if (comp.empty()) continue;
+        if (comp == "." || comp == ".." ||
+            comp.find_first_of(std::string("/:\0", 3)) != std::string::npos) {
+            cf.problem = "setup.data_path: \"" + cp437_to_utf8(comp) +
+                         "\" is not a directory name that stays below the drive root";
+            return cf;
+        }
+        rel /= comp;
+    }
+    if (name == "." || name == ".." ||
+        name.find_first_of(std::string("/\\:\0", 4)) != std::string::npos) {
+        cf.problem = "setup.case_name: \"" + cp437_to_utf8(name) + "\" is not a file name";
+        return cf;
+    }
+    cf.valid = true;
+    cf.dos = drive + ":\\" + path + name;
+    cf.relative = rel / name;
+    return cf;
+}
+
+std::filesystem::path file_path(const FileKind& k, const CaseFolder& cf) {
+    if (k.settings) return k.file_name;
+    std::filesystem::path p = cf.relative;
+    p += k.file_name;
+    return p;
+}
+
+}  // namespace
+
+std::vector<std::pair<std::filesystem::path, std::string>> build_files(const ojson& doc) {
+    if (!doc.is_object())
+        fail("(document)", "wrong type: expected an object, found " + type_name(doc));
+    std::vector<std::pair<const FileKind*, std::string>> files;
+    for (const auto& [key, value] : doc.items()) {
+        const FileKind* k = find_kind(key);
+        if (!k) fail(key, "unknown file kind");
+        std::string bytes;
+        if (value.is_array()) {
+            if (!k->many && value.size() > 1)
+                fail(key, "a " + k->file_name + " file holds one record, found " +
+                              std::to_string(value.size()));
+            for (std::size_t i = 0; i < value.size(); ++i)
+                bytes += build_record(*k, value[i], key + "[" + std::to_string(i + 1) + "]");
+        } else if (value.is_object()) {
+            if (k->many) fail(key, "wrong type: expected an array of records, found an object");
+            bytes = build_record(*k, value, key);
+        } else {
+            fail(key, "wrong type: expected " +
+                          std::string(k->many ? "an array of records" : "an object") + ", found " +
+                          type_name(value));
+        }
+        files.emplace_back(k, std::move(bytes));
+    }
+    CaseFolder cf;
+    bool have_case = false;
+    for (const auto& [k, bytes] : files) {
+        if (k->key == "setup") {
+            if (bytes.empty())
+                cf.problem = "setup: the settings record is missing";
+            else
+                cf = case_folder(bytes);
+        }
+        if (!k->settings) have_case = true;
+    }
+    if (have_case && !doc.contains("setup"))
+        fail("setup", "missing: the case files need the settings that name the case folder");
+    if (have_case && !cf.valid) throw Error(cf.problem);
+    std::vector<std::pair<std::filesystem::path, std::string>> out;
+    for (auto& [k, bytes] : files) out.emplace_back(file_path(*k, cf), std::move(bytes));
+    return out;
+}
+
+void build_case(const ojson& doc, const std::filesystem::path& dir) {
+    const auto files = build_files(doc);
+    for (const auto& [rel, bytes] : files) {
+        const std::filesystem::path p = dir / rel;
+        std::error_code ec;
+        std::filesystem::create_directories(p.parent_path(), ec);
+        if (ec)
+            throw Error(p.parent_path().string() +
+                        ": cannot create the directory: " + ec.message());
+        std::ofstream out(p, std::ios::binary | std::ios::trunc);
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        out.close();
+        if (!out) throw Error(p.string() + ": cannot write the file");
+    }
+}
+
+void build_case(const nlohmann::json& doc, const std::filesystem::path& dir) {
+    build_case(ojson(doc), dir);
+}
+
+namespace {
+
+std::string read_bytes(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    if (!in) throw Error(p.string() + ": cannot read the file");
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// The host path of a DOS name if the file exists (names match without regard to case).
+std::optional<std::filesystem::path> existing(const DosFiles& fs, const std::string& dos) {
+    try {
+        if (!fs.exists(dos)) return std::nullopt;
+        const auto p = fs.resolve(dos);
+        if (!std::filesystem::is_regular_file(p)) return std::nullopt;
+        return p;
+    } catch (const RuntimeError&) {
+        return std::nullopt;
+    }
+}
+
+}  // namespace
+
+ojson dump_case(const std::filesystem::path& dir) {
+    if (!std::filesystem::is_directory(dir)) throw Error(dir.string() + ": not a directory");
+    DosFiles fs;
+    fs.use_one_directory(dir);
+    ojson doc = ojson::object();
+    CaseFolder cf;
+    for (const auto& k : file_kinds()) {
+        std::string dos;
+        if (k.settings) {
+            dos = k.file_name;
+        } else {
+            if (!cf.valid) continue;
+            dos = cf.dos + k.file_name;
+        }
+        const auto host = existing(fs, dos);
+        if (!host) continue;
+        const std::string bytes = read_bytes(*host);
+        if (bytes.size() % k.record_length != 0)
+            throw Error(host->string() + ": " + std::to_string(bytes.size()) +
+                        " bytes is not a whole number of " + std::to_string(k.record_length) +
+                        "-byte records");
+        const std::size_t n = bytes.size() / k.record_length;
+        if (k.key == "setup" && n >= 1) cf = case_folder(std::string_view(bytes).substr(0, 91));
+        std::string_view all(bytes);
+        if (!k.many && n == 1) {
+            doc[k.key] = dump_record(k, all);
+        } else {
+            ojson a = ojson::array();
+            for (std::size_t r = 0; r < n; ++r)
+                a.push_back(dump_record(k, all.substr(r * k.record_length, k.record_length)));
+            doc[k.key] = std::move(a);
+        }
+    }
+    return doc;
+}
+
+// ---- schema document -----------------------------------------------------------------
+
+namespace {
+
+void list_leaves(const Node& n, const std::string& name,
+                 std::vector<std::pair<std::string, const Node*>>& out) {
+    switch (n.kind) {
+        case Node::Kind::leaf:
+            out.emplace_back(name, &n);
+            return;
+        case Node::Kind::array:
+            for (std::size_t i = 0; i < n.items.size(); ++i)
+                list_leaves(n.items[i], name + "[" + std::to_string(i + 1) + "]", out);
+            return;
+        case Node::Kind::object:
+            for (const auto& [k, c] : n.children)
+                list_leaves(c, name.empty() ? k : name + "." + k, out);
+            return;
+    }
+}
+
+std::string escape_cell(std::string s) {
+    for (auto p = s.find('|'); p != std::string::npos; p = s.find('|', p + 2))
+        s.replace(p, 1, "\\|");
+    return s;
+}
+
+}  // namespace
+
+std::string schema_markdown() {
+    std::ostringstream o;
+    o << "# casefile schema\n\n"
+         "`casefile build CASE.json DIR` writes the settings files into DIR and the case files\n"
+         "into the case folder that the settings name, with DIR as the root of every drive\n"
+         "(drive C, data path `CASES\\`, case name `SMITH`: `DIR/CASES/SMITH.BSC`).\n"
+         "`casefile dump DIR` writes the same shape back; building a dump gives the same bytes.\n\n"
+         "## Document\n\n"
+         "- One key per file kind (below). A kind that holds one record takes an object; a kind\n"
+         "  that holds a list takes an array, element n being record n. An array is accepted\n"
+         "  for a one-record kind too (an empty array writes an empty file).\n"
+         "- A record is an object of its fields by the names below. `a.b` is member `b` of\n"
+         "  object `a`; `a[n]` is element n of array `a`, counted from 1 (messages count the\n"
+         "  same way). Elements may be left off at the end of an array; `null` anywhere is\n"
+         "  the same as leaving the value out.\n"
+         "- Every value is a text, stored as written: flags (\"X\", \"Y\", \"N\"), amounts and\n"
+         "  \"NONE\" are texts exactly as CASEDESK stores them; nothing is added. A text is\n"
+         "  padded with blanks to its width; a field left out is blanks. A dump leaves out\n"
+         "  blank fields and trailing blanks.\n"
+         "- Texts are code page 437 bytes shown as their Unicode characters: 1 to 31 and 127\n"
+         "  as the code page glyphs (U+263A ...), 0 as U+0000, 255 as U+00A0.\n"
+         "- `field_<n>` names a field no form reads; `rest` the bytes after the last field;\n"
+         "  `\"raw\"` may give a whole record instead of its fields (exactly the record length).\n"
+         "- Faults (an unknown name, a value wider than its field, a wrong type, a record of\n"
+         "  the wrong length, a character outside code page 437) are reported with their JSON\n"
+         "  path; casefile then exits with status 1 and writes nothing.\n"
+         "- Case files need `setup` with a drive A to F, an empty data path or one ending in\n"
+         "  `\\`, and a case name.\n";
+    for (const auto& k : file_kinds()) {
+        o << "\n## " << k.key << ": " << (k.settings ? k.file_name : "case folder + " + k.file_name)
+          << " (" << k.title << ")\n\n";
+        o << "Record length " << k.record_length << "; "
+          << (k.many ? "one record per entry" : "record 1") << ".\n\n";
+        o << "| field | bytes | width | name | meaning |\n| --- | --- | --- | --- | --- |\n";
+        std::vector<std::pair<std::string, const Node*>> leaves;
+        list_leaves(tree(k), "", leaves);
+        std::stable_sort(leaves.begin(), leaves.end(), [](const auto& a, const auto& b) {
+            return a.second->offset < b.second->offset;
+        });
+        for (const auto& [name, n] : leaves) {
+            std::string meaning = "kept as stored";
+            for (const auto& fn : k.names)
+                if (fn.name == name) meaning = fn.meaning;
+            if (n->field == 0) meaning = "bytes after the last field, kept as stored";
+            o << "| " << (n->field ? std::to_string(n->field) : "-") << " | " << n->offset + 1
+              << "-" << n->offset + n->width << " | " << n->width << " | `" << name << "` | "
+              << escape_cell(meaning) << " |\n";
+        }
+    }
+    return o.str();
+}
+
+}  // namespace fd::casefile
