@@ -1,0 +1,106 @@
+#include "shell/startup.hpp"
+
+#include "output/numbers.hpp"
+#include "shell/screen_box.hpp"
+
+namespace fd {
+
+namespace {
+
+struct Setup {
+    char drive;
+    std::string data_path;  // right-trimmed
+    std::string printer_type;
+    std::string case_name;  // right-trimmed
+    std::string chapter;
+};
+
+Setup read_setup(Machine& m) {
+    const RandomFile file(m.files, "SETUP.DAT", reclen::setup);
+    const std::string rec = file.get(1);
+    return Setup{rec[0], rtrim(rec.substr(1, 60)), rec.substr(61, 8), rtrim(rec.substr(69, 8)),
+                 rec.substr(77, 2)};
+}
+
+bool setup_valid(const Setup& s) {
+    // Only the six drives the installation knows, upper case; a drive byte of 0 is no drive.
+    const bool drive_ok = s.drive >= 'A' && s.drive <= 'F';
+    const bool path_ok = s.data_path.empty() || s.data_path.back() == '\\';
+    return drive_ok && path_ok && !s.case_name.empty();
+}
+
+[[noreturn]] void settings_error(Machine& m) {
+    Screen& s = m.screen;
+    s.colour(0, 15);
+    s.clear();
+    s.print_at(10, 31, "SETUP.DAT FILE ERROR");
+    s.print_at(12, 36, "RUN  SETUP");
+    s.print_at(14, 30, "THEN RETURN TO PROGRAM");
+    s.print_at(16, 28, "PRESS ANY KEY TO CONTINUE");
+    m.wait_key();
+    s.clear();
+    throw ProgramEnd{EndKind::exit, 0};
+}
+
+std::string initial(const std::string& middle) {
+    return middle.empty() ? " " : middle.substr(0, 1);
+}
+
+std::string person(const Record& r, int last, int first, int middle) {
+    return rtrim(r.field(last)) + ", " + rtrim(r.field(first)) + " " + initial(r.field(middle)) +
+           ". ";
+}
+
+}  // namespace
+
+std::string case_number_text(std::string_view field4) {
+    std::string number = trim(field4);
+    if (is_none(number)) number = blanks(21);
+    return right_justify(number, 21);
+}
+
+std::string debtor_caption(const Record& bsc) {
+    const std::string business = bsc.field(105);
+    if (!is_none(business)) return business;
+    std::string caption = person(bsc, 7, 8, 9);
+    if (!is_none(bsc.field(29))) caption += "- " + person(bsc, 29, 30, 31);
+    return caption;
+}
+
+CommonValues start_up(Machine& m) {
+    Screen& s = m.screen;
+    s.text_mode();
+    s.colour(0, 11);
+    s.fill_rows(5, 24);
+    draw_box(s, 11, 14, 27, 54);
+    s.colour(0, 15);
+    s.print_at(12, 28, "INITIALIZING FILE INDICES");
+
+    CommonValues cv;
+    const Setup setup = read_setup(m);
+    if (!setup_valid(setup)) settings_error(m);
+    cv.case_folder = std::string(1, setup.drive) + ":\\" + setup.data_path + setup.case_name;
+    cv.printer_type = setup.printer_type;
+    cv.chapter = setup.chapter;
+
+    {
+        const RandomFile court(m.files, "COURT.DAT", reclen::court);
+        const std::string rec = court.get(1);
+        cv.state = rtrim(rec.substr(13, 30));
+        cv.district = rtrim(rec.substr(43, 30));
+        cv.division = rtrim(rec.substr(73, 30));
+    }
+
+    {
+        const RandomFile bsc_file(m.files, cv.case_file(".BSC"), reclen::bsc);
+        const Record bsc = read_record(bsc_file, 1, bsc_table());
+        cv.case_number = case_number_text(bsc.field(4));
+        cv.debtor_caption = debtor_caption(bsc);
+    }
+
+    m.beep();
+    cv.comment = blanks(25);
+    return cv;
+}
+
+}  // namespace fd

@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+
+#include "shell/menu.hpp"
+#include "shell/program.hpp"
+#include "tests/screen_fixture.hpp"
+
+namespace fd::test {
+namespace {
+
+struct MenuRun {
+    TestMachine t;
+    ProgramEnd end{EndKind::exit, 0};
+    explicit MenuRun(std::string_view keys) {
+        write_case(t);
+        t.m.script_keys(keys);
+        end = run_program(t.m);
+    }
+    const Screen& screen() const { return t.m.screen; }
+    bool still_in_menu() const { return end.kind == EndKind::exit && end.status == 3; }
+    bool comment_box_open() const {
+        return screen_text(screen(), 22, 3, 34) == "Enter a comment then press <ENTER>";
+    }
+    std::string mark(int item) const {
+        return screen_text(screen(), menu_item_row(item), menu_mark_col(item), 10);
+    }
+};
+
+// The menu as drawn at the end of start-up, checked cell by cell against its layout.
+const char* const menu_golden =
+#include "tests/menu_golden.inc"
+    ;
+
+TEST(Menu, ScreenAfterStartup) {
+    MenuRun run("");
+    EXPECT_TRUE(run.still_in_menu());
+    EXPECT_EQ(screen_dump(run.screen()), menu_golden);
+}
+
+TEST(Menu, HighlightMoves) {
+    const struct {
+        const char* keys;
+        int current;
+    } cases[] = {
+        {"", 1},
+        {"<DOWN>", 2},
+        {"<UP>", 20},
+        {"T<DOWN>", 1},
+        {"<DOWN><DOWN><UP>", 2},
+        {"<RIGHT>", 11},
+        {"<RIGHT><RIGHT>", 11},
+        {"O<RIGHT>", 15},
+        {"J<RIGHT>", 20},
+        {"K<LEFT>", 1},
+        {"<LEFT>", 1},
+        {"T<LEFT>", 10},
+        {"j", 10},
+        {"s", 19},
+        {"Ma", 1},
+        {"u", 1},
+        {"Cz9", 3},
+        {"D<HOME><END><INS><DEL><SCAN:59>", 4},
+        {"E<TAB>", 5},
+        {"F<BS><CHR:0>", 6},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keys);
+        MenuRun run(c.keys);
+        EXPECT_TRUE(run.still_in_menu());
+        EXPECT_FALSE(run.comment_box_open());
+        EXPECT_EQ(current_menu_item(run.screen()), c.current);
+        for (int i = 1; i <= menu::items; ++i) {
+            if (i == c.current) continue;
+            EXPECT_TRUE(has_colour(run.screen(), menu_item_row(i), menu_item_col(i), 0, 15)) << i;
+            EXPECT_TRUE(has_colour(run.screen(), menu_item_row(i), menu_item_col(i) + 26, 0, 15));
+        }
+    }
+}
+
+TEST(Menu, MarksAreShownAndBlanked) {
+    MenuRun run("+K+R+<DOWN>+T+C+-B-");
+    const Screen& s = run.screen();
+    EXPECT_EQ(run.mark(1), "<-SELECTED");
+    EXPECT_EQ(run.mark(11), "SELECTED->");
+    EXPECT_EQ(run.mark(18), "SELECTED->");
+    EXPECT_EQ(run.mark(3), std::string(10, ' '));
+    EXPECT_EQ(run.mark(2), std::string(10, ' '));
+    for (int c = 30; c <= 39; ++c) {
+        EXPECT_TRUE(has_colour(s, 7, c, 0, 15));
+        EXPECT_TRUE(has_colour(s, 9, c, 0, 15));  // item 3, blanked in the menu's colours
+    }
+    EXPECT_TRUE(has_colour(s, 8, 30, 0, 15));
+    // Items 19 and 20 take no mark: their rows are as drawn.
+    MenuRun plain("");
+    for (int item : {19, 20}) {
+        const int row = menu_item_row(item);
+        EXPECT_EQ(s.row_text(row), plain.screen().row_text(row));
+        for (int c = 1; c <= 80; ++c)
+            EXPECT_EQ(s.cell(row, c).bg, plain.screen().cell(row, c).bg) << row << "," << c;
+    }
+}
+
+// The count decides whether ENTER on QUIT prints a batch or quits.
+TEST(Menu, MarkCountDecidesWhatEnterDoes) {
+    const struct {
+        const char* keys;
+        bool quits;
+    } cases[] = {
+        {"T<ENTER>", true},
+        {"+T<ENTER>", false},         // ENTER with marks prints them; it does not quit
+        {"++-T<ENTER>", true},        // marked twice counts once
+        {"+<DOWN>-T<ENTER>", false},  // "-" on an unmarked item leaves the count alone
+        {"+-+T<ENTER>", false},
+        {"+T<ENTER><ENTER>", true},  // the batch cleared the marks
+        {"S+T<ENTER>", true},        // "+" on item 19 marks nothing
+        {"T+<ENTER>", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keys);
+        MenuRun run(c.keys);
+        EXPECT_EQ(run.end.kind, c.quits ? EndKind::start_casedesk : EndKind::exit);
+    }
+}
+
+TEST(Menu, BatchBlanksEveryMarkAndKeepsTheHighlight) {
+    MenuRun run("G+B+L+<ENTER>");
+    EXPECT_TRUE(run.still_in_menu());
+    for (int item : {2, 7, 12}) EXPECT_EQ(run.mark(item), std::string(10, ' ')) << item;
+    EXPECT_EQ(current_menu_item(run.screen()), 12);
+    MenuRun before("G+B+L+");
+    for (int item : {2, 7}) EXPECT_EQ(before.mark(item), "<-SELECTED");
+    EXPECT_EQ(before.mark(12), "SELECTED->");
+}
+
+TEST(Menu, BatchOrderIsAscending) {
+    MenuState st;
+    for (int item : {12, 7, 2, 18}) st.marked[static_cast<std::size_t>(item)] = true;
+    EXPECT_EQ(marked_items(st), (std::vector<int>{2, 7, 12, 18}));
+    EXPECT_TRUE(marked_items(MenuState{}).empty());
+}
+
+TEST(Menu, QuitStartsCasedesk) {
+    for (const char* keys : {"<ESC>", "T<ENTER>", "S<ESC>", "+<ESC>", "t<ENTER>", "<UP><ENTER>"}) {
+        SCOPED_TRACE(keys);
+        MenuRun run(keys);
+        EXPECT_EQ(run.end.kind, EndKind::start_casedesk);
+        EXPECT_EQ(run.screen().cursor_row(), 12);
+        EXPECT_EQ(run.screen().cursor_col(), 1);
+        EXPECT_EQ(run.screen().fg(), 15);
+        EXPECT_EQ(run.screen().bg(), 0);
+    }
+}
+
+TEST(Menu, CommentItemOpensOnAnyOneCharacterKey) {
+    const struct {
+        const char* keys;
+        bool opens;
+    } cases[] = {
+        {"S<ENTER>", true}, {"Su", true},       {"S9", true},           {"S%", true},
+        {"S<TAB>", true},   {"S<CHR:0>", true}, {"A+S<ENTER>", true},   {"S+", false},
+        {"S-", false},      {"Sa", false},      {"S<DOWN><UP>", false}, {"S<SCAN:59>", false},
+        {"S<HOME>", false}, {"u", false},       {"<ENTER>", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keys);
+        MenuRun run(c.keys);
+        EXPECT_TRUE(run.still_in_menu());
+        EXPECT_EQ(run.comment_box_open(), c.opens);
+    }
+}
+
+}  // namespace
+}  // namespace fd::test

@@ -1,0 +1,57 @@
+#include "tests/screen_fixture.hpp"
+
+#include "output/case_files.hpp"
+#include "shell/menu.hpp"
+
+namespace fd::test {
+
+std::string setup_record(const SetupFields& f) {
+    return pad(f.drive, 1) + pad(f.data_path, 60) + pad(f.printer_type, 8) + pad(f.case_name, 8) +
+           pad(f.chapter, 2) + blanks(12);
+}
+
+std::string court_record(std::string_view state, std::string_view district,
+                         std::string_view division) {
+    return pad("", 13) + pad(state, 30) + pad(district, 30) + pad(division, 30) + blanks(159);
+}
+
+std::string bsc_record(const std::map<int, std::string>& fields) {
+    Record r(blanks(reclen::bsc), bsc_table());
+    for (const auto& [k, v] : fields) r.set_field(k, v);
+    return r.bytes();
+}
+
+std::map<int, std::string> default_case() {
+    return {{4, "123-45678"}, {7, "SMITH"}, {8, "JOHN"}, {9, "A"}, {29, "NONE"}, {105, "NONE"}};
+}
+
+void write_case(TestMachine& t, const SetupFields& f, const std::map<int, std::string>& bsc) {
+    write_file(t.path("SETUP.DAT"), setup_record(f));
+    write_file(t.path("COURT.DAT"), court_record("TEXAS", "NORTHERN", "DALLAS"));
+    std::string folder = f.data_path;
+    for (char& c : folder)
+        if (c == '\\') c = '/';
+    write_file(t.path(folder + f.case_name + ".BSC"), bsc_record(bsc));
+}
+
+std::string screen_text(const Screen& s, int row, int col, int n) {
+    return s.row_text(row).substr(static_cast<std::size_t>(col - 1), static_cast<std::size_t>(n));
+}
+
+bool has_colour(const Screen& s, int row, int col, int fg, int bg) {
+    return s.cell(row, col).fg == fg && s.cell(row, col).bg == bg;
+}
+
+int current_menu_item(const Screen& s) {
+    int found = 0;
+    for (int i = 1; i <= menu::items; ++i) {
+        const int row = menu_item_row(i), col = menu_item_col(i);
+        if (has_colour(s, row, col, 15, 0) && screen_text(s, row, col, 27) == menu_item_text(i)) {
+            if (found != 0) return -1;  // two highlights
+            found = i;
+        }
+    }
+    return found;
+}
+
+}  // namespace fd::test

@@ -1,0 +1,44 @@
+#pragma once
+// Fixtures of the shell tests: the settings files and a case record in a temporary
+// directory, and small readers of the screen.
+
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "platform/machine.hpp"
+#include "tests/test_support.hpp"
+
+namespace fd::test {
+
+struct SetupFields {
+    std::string drive = "C";
+    std::string data_path = "CASES\\";
+    std::string printer_type = "PLAIN";
+    std::string case_name = "SMITH";
+    std::string chapter = "07";
+};
+
+// SETUP.DAT record 1 (91 bytes).
+std::string setup_record(const SetupFields& f);
+// COURT.DAT record 1 (262 bytes).
+std::string court_record(std::string_view state, std::string_view district,
+                         std::string_view division);
+// A .BSC record (1779 bytes): blanks except the given fields.
+std::string bsc_record(const std::map<int, std::string>& fields);
+// A case with a debtor SMITH, JOHN A., no spouse, case number 123-45678.
+std::map<int, std::string> default_case();
+
+// Writes SETUP.DAT, COURT.DAT and the case record where the settings put it (drive C is
+// the temporary directory).
+void write_case(TestMachine& t, const SetupFields& f = {},
+                const std::map<int, std::string>& bsc = default_case());
+
+// Screen readers: the text of a row from `col` for `n` characters, and whether a cell shows
+// the given colours.
+std::string screen_text(const Screen& s, int row, int col, int n);
+bool has_colour(const Screen& s, int row, int col, int fg, int bg);
+// The menu item shown as current (15 on 0), or 0 when none is.
+int current_menu_item(const Screen& s);
+
+}  // namespace fd::test
