@@ -10,7 +10,7 @@
 namespace fd {
 
 class Decimal {
-public:
+  public:
     Decimal() = default;
     Decimal(long long v);  // NOLINT: integers convert implicitly
 
@@ -34,8 +34,8 @@ public:
 
     bool is_zero() const;
     bool is_negative() const { return negative_ && !is_zero(); }
-    Decimal floor() const;              // toward minus infinity
-    Decimal round_half_even() const;    // to an integer, halves to even
+    Decimal floor() const;                        // toward minus infinity
+    Decimal round_half_even() const;              // to an integer, halves to even
     Decimal round_half_away(int decimals) const;  // halves away from zero
     // The integer part as a number (clamped to the range of long long).
     long long to_integer() const;
@@ -44,7 +44,7 @@ public:
     // no trailing zeros: "1234.5", ".5", "-.25", "0".
     std::string digits_text() const;
 
-private:
+  private:
     // value = (negative ? -1 : 1) * digits * 10^-scale; digits without leading zeros.
     bool negative_ = false;
     std::string digits_ = "0";

@@ -1,0 +1,314 @@
+#include "output/decimal.hpp"
+
+#include <algorithm>
+#include <limits>
+#include <vector>
+
+#include "platform/run_time_error.hpp"
+
+namespace fd {
+
+namespace {
+
+// Magnitudes are strings of decimal digits, most significant first, without leading zeros
+// ("0" for zero).
+
+std::string strip_leading_zeros(std::string s) {
+    const std::size_t nz = s.find_first_not_of('0');
+    if (nz == std::string::npos) return "0";
+    s.erase(0, nz);
+    return s;
+}
+
+int compare_mag(const std::string& a, const std::string& b) {
+    if (a.size() != b.size()) return a.size() < b.size() ? -1 : 1;
+    const int c = a.compare(b);
+    return c < 0 ? -1 : (c > 0 ? 1 : 0);
+}
+
+std::string add_mag(const std::string& a, const std::string& b) {
+    std::string out;
+    out.reserve(std::max(a.size(), b.size()) + 1);
+    int carry = 0;
+    for (std::size_t i = 0; i < a.size() || i < b.size() || carry != 0; ++i) {
+        int d = carry;
+        if (i < a.size()) d += a[a.size() - 1 - i] - '0';
+        if (i < b.size()) d += b[b.size() - 1 - i] - '0';
+        out.push_back(static_cast<char>('0' + d % 10));
+        carry = d / 10;
+    }
+    std::reverse(out.begin(), out.end());
+    return strip_leading_zeros(out);
+}
+
+// a - b for a >= b.
+std::string sub_mag(const std::string& a, const std::string& b) {
+    std::string out;
+    out.reserve(a.size());
+    int borrow = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        int d = (a[a.size() - 1 - i] - '0') - borrow;
+        if (i < b.size()) d -= b[b.size() - 1 - i] - '0';
+        borrow = d < 0 ? 1 : 0;
+        if (d < 0) d += 10;
+        out.push_back(static_cast<char>('0' + d));
+    }
+    std::reverse(out.begin(), out.end());
+    return strip_leading_zeros(out);
+}
+
+std::string mul_mag(const std::string& a, const std::string& b) {
+    std::vector<int> acc(a.size() + b.size(), 0);
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        for (std::size_t j = 0; j < b.size(); ++j) {
+            acc[i + j + 1] += (a[i] - '0') * (b[j] - '0');
+        }
+    }
+    for (std::size_t k = acc.size() - 1; k > 0; --k) {
+        acc[k - 1] += acc[k] / 10;
+        acc[k] %= 10;
+    }
+    std::string out;
+    out.reserve(acc.size());
+    for (const int d : acc) out.push_back(static_cast<char>('0' + d));
+    return strip_leading_zeros(out);
+}
+
+// The integer quotient a / b (b not zero), by long division.
+std::string div_mag(const std::string& a, const std::string& b) {
+    std::string quotient;
+    std::string rest = "0";
+    for (const char c : a) {
+        rest = strip_leading_zeros(rest + c);
+        int q = 0;
+        while (compare_mag(rest, b) >= 0) {
+            rest = sub_mag(rest, b);
+            ++q;
+        }
+        quotient.push_back(static_cast<char>('0' + q));
+    }
+    return strip_leading_zeros(quotient);
+}
+
+std::string times_ten_to(const std::string& mag, int n) {
+    if (mag == "0" || n <= 0) return mag;
+    return mag + std::string(static_cast<std::size_t>(n), '0');
+}
+
+bool is_digit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+}  // namespace
+
+Decimal::Decimal(long long v) {
+    negative_ = v < 0;
+    // Through unsigned so that the most negative value has a magnitude too.
+    unsigned long long mag =
+        negative_ ? 0ULL - static_cast<unsigned long long>(v) : static_cast<unsigned long long>(v);
+    digits_ = std::to_string(mag);
+    scale_ = 0;
+    normalise();
+}
+
+void Decimal::normalise() {
+    digits_ = strip_leading_zeros(std::move(digits_));
+    // Trailing zeros after the point carry no value.
+    while (scale_ > 0 && digits_.size() > 1 && digits_.back() == '0') {
+        digits_.pop_back();
+        --scale_;
+    }
+    if (digits_ == "0") {
+        negative_ = false;
+        scale_ = 0;
+    }
+}
+
+Decimal Decimal::value_of(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size() && text[i] == ' ') ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        negative = text[i] == '-';
+        ++i;
+    }
+    Decimal d;
+    std::string digits;
+    while (i < text.size() && is_digit(text[i])) digits.push_back(text[i++]);
+    int scale = 0;
+    if (i < text.size() && text[i] == '.') {
+        ++i;
+        while (i < text.size() && is_digit(text[i])) {
+            digits.push_back(text[i++]);
+            ++scale;
+        }
+    }
+    if (digits.empty()) return d;  // no number: 0
+    d.negative_ = negative;
+    d.digits_ = std::move(digits);
+    d.scale_ = scale;
+    d.normalise();
+    return d;
+}
+
+Decimal Decimal::operator-() const {
+    Decimal d = *this;
+    d.negative_ = !negative_;
+    d.normalise();
+    return d;
+}
+
+Decimal align_add(const Decimal& a, const Decimal& b, bool subtract) {
+    const int scale = std::max(a.scale_, b.scale_);
+    const std::string x = times_ten_to(a.digits_, scale - a.scale_);
+    const std::string y = times_ten_to(b.digits_, scale - b.scale_);
+    const bool x_neg = a.negative_;
+    const bool y_neg = subtract ? !b.negative_ : b.negative_;
+    Decimal r;
+    r.scale_ = scale;
+    if (x_neg == y_neg) {
+        r.digits_ = add_mag(x, y);
+        r.negative_ = x_neg;
+    } else if (compare_mag(x, y) >= 0) {
+        r.digits_ = sub_mag(x, y);
+        r.negative_ = x_neg;
+    } else {
+        r.digits_ = sub_mag(y, x);
+        r.negative_ = y_neg;
+    }
+    r.normalise();
+    return r;
+}
+
+Decimal Decimal::operator+(const Decimal& o) const {
+    return align_add(*this, o, false);
+}
+Decimal Decimal::operator-(const Decimal& o) const {
+    return align_add(*this, o, true);
+}
+
+Decimal Decimal::operator*(const Decimal& o) const {
+    Decimal r;
+    r.digits_ = mul_mag(digits_, o.digits_);
+    r.scale_ = scale_ + o.scale_;
+    r.negative_ = negative_ != o.negative_;
+    r.normalise();
+    return r;
+}
+
+Decimal Decimal::divided(const Decimal& by, int decimals) const {
+    if (by.is_zero()) raise(11);  // division by zero
+    decimals = std::max(decimals, 0);
+    // (d1 / 10^s1) / (d2 / 10^s2) * 10^decimals = d1 * 10^(s2 + decimals) / (d2 * 10^s1)
+    const std::string num = times_ten_to(digits_, by.scale_ + decimals);
+    const std::string den = times_ten_to(by.digits_, scale_);
+    Decimal r;
+    r.digits_ = div_mag(num, den);  // the cut toward zero
+    r.scale_ = decimals;
+    r.negative_ = negative_ != by.negative_;
+    r.normalise();
+    return r;
+}
+
+std::strong_ordering Decimal::operator<=>(const Decimal& o) const {
+    const Decimal diff = *this - o;
+    if (diff.is_zero()) return std::strong_ordering::equal;
+    return diff.negative_ ? std::strong_ordering::less : std::strong_ordering::greater;
+}
+
+bool Decimal::is_zero() const {
+    return digits_ == "0";
+}
+
+namespace {
+
+// Splits a magnitude with `scale` decimals into its integer and fraction digits.
+void split(const std::string& digits, int scale, std::string& whole, std::string& fraction) {
+    const auto s = static_cast<std::size_t>(scale);
+    if (digits.size() > s) {
+        whole = digits.substr(0, digits.size() - s);
+        fraction = digits.substr(digits.size() - s);
+    } else {
+        whole = "0";
+        fraction = std::string(s - digits.size(), '0') + digits;
+    }
+}
+
+}  // namespace
+
+Decimal Decimal::floor() const {
+    if (scale_ == 0) return *this;
+    std::string whole, fraction;
+    split(digits_, scale_, whole, fraction);
+    Decimal r;
+    r.digits_ = whole;
+    r.negative_ = negative_;
+    r.normalise();
+    // A negative number with a fraction goes down to the next integer.
+    if (negative_) r = r - Decimal(1);
+    return r;
+}
+
+Decimal Decimal::round_half_even() const {
+    if (scale_ == 0) return *this;
+    std::string whole, fraction;
+    split(digits_, scale_, whole, fraction);
+    // Compare the fraction with one half: "5" followed by zeros.
+    const std::string half = "5" + std::string(fraction.size() - 1, '0');
+    const int c = compare_mag(strip_leading_zeros(fraction), strip_leading_zeros(half));
+    bool up = c > 0;
+    if (c == 0) up = (whole.back() - '0') % 2 == 1;
+    Decimal r;
+    r.digits_ = up ? add_mag(whole, "1") : whole;
+    r.negative_ = negative_;
+    r.normalise();
+    return r;
+}
+
+Decimal Decimal::round_half_away(int decimals) const {
+    decimals = std::max(decimals, 0);
+    if (scale_ <= decimals) return *this;
+    // Keep `decimals` places; the first dropped digit decides.
+    const std::size_t drop = static_cast<std::size_t>(scale_ - decimals);
+    std::string kept;
+    char first_dropped;
+    if (digits_.size() > drop) {
+        kept = digits_.substr(0, digits_.size() - drop);
+        first_dropped = digits_[digits_.size() - drop];
+    } else {
+        kept = "0";
+        first_dropped = digits_.size() == drop ? digits_[0] : '0';
+    }
+    Decimal r;
+    r.digits_ = first_dropped >= '5' ? add_mag(kept, "1") : strip_leading_zeros(kept);
+    r.scale_ = decimals;
+    r.negative_ = negative_;
+    r.normalise();
+    return r;
+}
+
+long long Decimal::to_integer() const {
+    std::string whole, fraction;
+    split(digits_, scale_, whole, fraction);
+    constexpr auto max = std::numeric_limits<long long>::max();
+    constexpr auto min = std::numeric_limits<long long>::min();
+    const std::string max_text = std::to_string(max);
+    // The magnitude of the most negative value is one more than the largest.
+    const std::string min_mag = add_mag(max_text, "1");
+    if (!negative_ && compare_mag(whole, max_text) > 0) return max;
+    if (negative_ && compare_mag(whole, min_mag) >= 0) return min;
+    long long v = 0;
+    for (const char c : whole) v = v * 10 + (c - '0');
+    return negative_ ? -v : v;
+}
+
+std::string Decimal::digits_text() const {
+    std::string whole, fraction;
+    split(digits_, scale_, whole, fraction);
+    std::string out = negative_ ? "-" : "";
+    if (whole != "0" || fraction.empty()) out += whole;
+    if (!fraction.empty()) out += "." + fraction;
+    return out;
+}
+
+}  // namespace fd

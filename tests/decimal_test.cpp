@@ -1,0 +1,175 @@
+#include "output/decimal.hpp"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <string>
+
+#include "platform/run_time_error.hpp"
+
+namespace fd {
+namespace {
+
+Decimal V(std::string_view text) {
+    return Decimal::value_of(text);
+}
+
+TEST(DecimalValueOf, ReadsTheLeadingNumber) {
+    struct Case {
+        const char* text;
+        const char* digits;
+    };
+    const Case cases[] = {
+        {"", "0"},
+        {"   ", "0"},
+        {"NONE", "0"},
+        {"-", "0"},
+        {"+", "0"},
+        {".", "0"},
+        {"-.", "0"},
+        {".5", ".5"},
+        {"5.", "5"},
+        {"+5", "5"},
+        {"-5", "-5"},
+        {"-.25", "-.25"},
+        {"-0", "0"},
+        {"1,234", "1"},
+        {"  12.50xyz", "12.5"},
+        {"00012.3400", "12.34"},
+        {"1.2.3", "1.2"},
+        {"1 2", "1"},
+        {"- 5", "0"},
+        {"\t5", "0"},  // only blanks are skipped
+        {"1E3", "1"},
+        {"  1000.25  ", "1000.25"},
+        {"UNKNOWN", "0"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(V(c.text).digits_text(), c.digits) << '"' << c.text << '"';
+}
+
+TEST(DecimalValueOf, LongDigitStringsStayExact) {
+    std::string digits;
+    for (int i = 0; i < 200; ++i) digits += static_cast<char>('1' + i % 9);
+    EXPECT_EQ(V(digits).digits_text(), digits);
+    EXPECT_EQ(V("-" + digits + ".75").digits_text(), "-" + digits + ".75");
+    // One more than a 200-digit run of nines carries all the way.
+    const std::string nines(200, '9');
+    EXPECT_EQ((V(nines) + Decimal(1)).digits_text(), "1" + std::string(200, '0'));
+}
+
+TEST(DecimalArithmetic, SumsDifferencesProducts) {
+    struct Case {
+        const char *a, *b, *sum, *difference, *product;
+    };
+    const Case cases[] = {
+        {"0.1", "0.2", ".3", "-.1", ".02"},
+        {"1000.25", "0", "1000.25", "1000.25", "0"},
+        {"-2.5", "2.5", "0", "-5", "-6.25"},
+        {"-2.5", "-0.75", "-3.25", "-1.75", "1.875"},
+        {"999.99", "0.01", "1000", "999.98", "9.9999"},
+        {"12", "-30", "-18", "42", "-360"},
+        {"0.001", "1000", "1000.001", "-999.999", "1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.a) + " " + c.b);
+        EXPECT_EQ((V(c.a) + V(c.b)).digits_text(), c.sum);
+        EXPECT_EQ((V(c.a) - V(c.b)).digits_text(), c.difference);
+        EXPECT_EQ((V(c.a) * V(c.b)).digits_text(), c.product);
+    }
+    Decimal total;
+    for (int i = 0; i < 1000; ++i) total += V("0.01");
+    EXPECT_EQ(total, Decimal(10));
+    EXPECT_EQ((-V("3.5")).digits_text(), "-3.5");
+    EXPECT_EQ((-Decimal(0)).digits_text(), "0");
+}
+
+TEST(DecimalArithmetic, DivisionCutsTowardZero) {
+    struct Case {
+        const char *a, *b;
+        int decimals;
+        const char* quotient;
+    };
+    const Case cases[] = {
+        {"10", "3", 2, "3.33"},         {"-10", "3", 2, "-3.33"}, {"10", "-3", 0, "-3"},
+        {"2", "3", 4, ".6666"},         {"-2", "3", 0, "0"},      {"1", "8", 3, ".125"},
+        {"1", "8", 2, ".12"},           {"7.5", "2.5", 0, "3"},   {"0.09", "0.3", 1, ".3"},
+        {"1234.56", "12", 2, "102.88"}, {"5", "2", -1, "2"},      {"0", "7", 3, "0"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(V(c.a).divided(V(c.b), c.decimals).digits_text(), c.quotient)
+            << c.a << " / " << c.b;
+    }
+    try {
+        (void)Decimal(5).divided(V("0.00"), 2);
+        ADD_FAILURE() << "division by zero returned";
+    } catch (const RuntimeError& e) {
+        EXPECT_EQ(e.code, 11);
+    }
+}
+
+TEST(DecimalCompare, OrdersBySignedValue) {
+    EXPECT_LT(V("-1"), V("-0.5"));
+    EXPECT_LT(V("-0.5"), V("0"));
+    EXPECT_LT(V("0.09"), V("0.1"));
+    EXPECT_LT(V("99"), V("100"));
+    EXPECT_GT(V("100.01"), V("100"));
+    EXPECT_EQ(V("5.0"), V("5"));
+    EXPECT_EQ(V("-0"), V("0"));
+    EXPECT_NE(V("5.01"), V("5"));
+    EXPECT_TRUE(V("0.000").is_zero());
+    EXPECT_FALSE(V("-0.001").is_zero());
+    EXPECT_TRUE(V("-0.001").is_negative());
+    EXPECT_FALSE(V("-0").is_negative());
+}
+
+TEST(DecimalRounding, FloorAndRoundings) {
+    struct Case {
+        const char* v;
+        const char *floor, *half_even, *away0, *away2;
+    };
+    const Case cases[] = {
+        {"2.5", "2", "2", "3", "2.5"},      {"3.5", "3", "4", "4", "3.5"},
+        {"-2.5", "-3", "-2", "-3", "-2.5"}, {"-3.5", "-4", "-4", "-4", "-3.5"},
+        {"2.51", "2", "3", "3", "2.51"},    {"2.4999", "2", "2", "2", "2.5"},
+        {"-0.5", "-1", "0", "-1", "-.5"},   {"0.5", "0", "0", "1", ".5"},
+        {"1.005", "1", "1", "1", "1.01"},   {"-1.005", "-2", "-1", "-1", "-1.01"},
+        {"0.004", "0", "0", "0", "0"},      {"-0.004", "-1", "0", "0", "0"},
+        {"7", "7", "7", "7", "7"},          {"-7", "-7", "-7", "-7", "-7"},
+        {"9.995", "9", "10", "10", "10"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.v);
+        EXPECT_EQ(V(c.v).floor().digits_text(), c.floor);
+        EXPECT_EQ(V(c.v).round_half_even().digits_text(), c.half_even);
+        EXPECT_EQ(V(c.v).round_half_away(0).digits_text(), c.away0);
+        EXPECT_EQ(V(c.v).round_half_away(2).digits_text(), c.away2);
+    }
+}
+
+TEST(DecimalInteger, ToIntegerCutsAndClamps) {
+    constexpr auto max = std::numeric_limits<long long>::max();
+    constexpr auto min = std::numeric_limits<long long>::min();
+    EXPECT_EQ(V("255.9").to_integer(), 255);
+    EXPECT_EQ(V("-12.7").to_integer(), -12);
+    EXPECT_EQ(V("9223372036854775807").to_integer(), max);
+    EXPECT_EQ(V("9223372036854775808").to_integer(), max);
+    EXPECT_EQ(V("-9223372036854775808").to_integer(), min);
+    EXPECT_EQ(V("-99999999999999999999999").to_integer(), min);
+    EXPECT_EQ(Decimal(min).digits_text(), "-9223372036854775808");
+    EXPECT_EQ(Decimal(min).to_integer(), min);
+    EXPECT_EQ(Decimal(-42).digits_text(), "-42");
+}
+
+TEST(DecimalText, ShortestForm) {
+    EXPECT_EQ(V("1234.50").digits_text(), "1234.5");
+    EXPECT_EQ(V("0.5").digits_text(), ".5");
+    EXPECT_EQ(V("-0.25").digits_text(), "-.25");
+    EXPECT_EQ(Decimal().digits_text(), "0");
+    EXPECT_EQ(V("1000.2500").digits_text(), "1000.25");
+    EXPECT_EQ(V("100").digits_text(), "100");
+    EXPECT_EQ(V("0.0001").digits_text(), ".0001");
+}
+
+}  // namespace
+}  // namespace fd
