@@ -1,0 +1,111 @@
+#include "output/numbers.hpp"
+
+#include <gtest/gtest.h>
+
+namespace fd {
+namespace {
+
+Decimal V(std::string_view text) {
+    return Decimal::value_of(text);
+}
+
+TEST(NumbersText, SignBlankAndShortestForm) {
+    struct Case {
+        const char *value, *text;
+    };
+    const Case cases[] = {
+        {"1234.5", " 1234.5"},
+        {"1000.25", " 1000.25"},
+        {".5", " .5"},
+        {"-.25", "-.25"},
+        {"0", " 0"},
+        {"-0.00", " 0"},
+        {"1", " 1"},
+        {"-1000", "-1000"},
+        {"1000.2500", " 1000.25"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(number_text(V(c.value)), c.text) << c.value;
+        EXPECT_EQ(screen_number_text(V(c.value)), std::string(c.text) + " ") << c.value;
+    }
+    // Money read from fields and summed stays exact.
+    EXPECT_EQ(number_text(V("1000.10") + V("0.15")), " 1000.25");
+    EXPECT_EQ(screen_number_text(Decimal(53)), " 53 ");
+}
+
+TEST(NumbersText, MoneyCellRightJustifiesInTen) {
+    struct Case {
+        const char *value, *cell;
+    };
+    const Case cases[] = {
+        {"0", "         0"},
+        {"1234.5", "    1234.5"},
+        {"-.25", "      -.25"},
+        {"123456.78", " 123456.78"},
+        {"-123456.78", "-123456.78"},
+        // The sign blank of an 11-character number is the one character cut off.
+        {"1234567.89", "1234567.89"},
+        // Wider totals keep every digit and their sign.
+        {"12345678.91", "12345678.91"},
+        {"-1234567.89", "-1234567.89"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(money_cell(V(c.value)), c.cell) << c.value;
+}
+
+TEST(NumbersText, RightJustify) {
+    EXPECT_EQ(right_justify("12", 5), "   12");
+    EXPECT_EQ(right_justify("12345", 5), "12345");
+    EXPECT_EQ(right_justify("1234567", 5), "34567");
+    EXPECT_EQ(right_justify("", 3), "   ");
+    EXPECT_EQ(right_justify("abc", 0), "");
+    EXPECT_EQ(right_justify("abc", -4), "");
+}
+
+TEST(NumbersPicture, FormattedPrinting) {
+    struct Case {
+        const char *pic, *value, *text;
+    };
+    const Case cases[] = {
+        {"###,###.##", "0", "      0.00"},
+        {"###,###.##", ".5", "      0.50"},
+        {"###,###.##", "1234.5", "  1,234.50"},
+        {"###,###.##", "123456.78", "123,456.78"},
+        {"###,###.##", "999.995", "  1,000.00"},
+        {"###,###.##", "-999.995", " -1,000.00"},
+        {"###,###.##", "0.004", "      0.00"},
+        {"###,###.##", "-0.004", "      0.00"},
+        {"###,###.##", "-0.5", "     -0.50"},
+        {"###,###.##", "1.005", "      1.01"},
+        {"###,###.##", "-12345.678", "-12,345.68"},
+        {"###,###.##", "-123456", "%-123,456.00"},
+        {"###,###.##", "1234567.8", "%1,234,567.80"},
+        {"###,###", "0", "      0"},
+        {"###,###", "0.5", "      1"},
+        {"###,###", "-0.5", "     -1"},
+        {"###,###", "0.49", "      0"},
+        {"###,###", "1500", "  1,500"},
+        {"###,###", "999999", "999,999"},
+        {"###,###", "1000000", "%1,000,000"},
+        {"$###,###", "2500.4", "$  2,500"},
+        {"$###,###", "0", "$      0"},
+        {"  $##,###.##", "750", "  $   750.00"},
+        {"  $##,###.##", "12345.6", "  $12,345.60"},
+        {"  $##,###.##", "123456", "  $%123,456.00"},
+        {"##,###.##", "42", "    42.00"},
+        {"###.##", "12.345", " 12.35"},
+        {"###.##", "1234", "%1234.00"},
+        {"###.##", "-99.999", "%-100.00"},
+        {"#.##", "-.5", "-.50"},
+        {"#.##", ".5", "0.50"},
+        {".##", ".5", ".50"},
+        {"##", "-7", "-7"},
+        {"## DAYS", "3", " 3 DAYS"},
+        {"TOTAL ###.## OF ###", "5", "TOTAL   5.00 OF "},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(picture(V(c.value), c.pic), c.text) << '"' << c.pic << "\" " << c.value;
+    }
+}
+
+}  // namespace
+}  // namespace fd
