@@ -332,7 +332,8 @@ TEST(PetitionPage, NoJointDebtorAndNoOtherNames) {
     pc.set(6, "NONE");
     pc.set(10, "NONE");
     pc.set(32, "MARY JONES");
-    const Lines page = first_page(pc.run());
+    const Lines all = pc.run();
+    const Lines page = first_page(all);
     const std::size_t in_re = index_of(page, "IN RE:");
     EXPECT_EQ(page[in_re + 6], b(73) + "<22>" + b(30) + "      88-01234-RGM   ");
     EXPECT_EQ(page[in_re + 7], b(60) + b(11) + "  <22>");
@@ -342,6 +343,33 @@ TEST(PetitionPage, NoJointDebtorAndNoOtherNames) {
     EXPECT_EQ(page[names + 4], "NONE" + b(46) + "  MARY JONES" + b(30));
     // The signature block of the joint petitioner stays on the form.
     index_of(page, "(SIGNATURE OF JOINT PETITIONER)");
+
+    // The fee disclosure's caption receives the copy as the petition left it.
+    const Lines caption(all.begin() + static_cast<long>(page.size()), all.end());
+    ASSERT_GT(caption.size(), 30U);
+    EXPECT_EQ(caption[0], "<18>");
+    EXPECT_EQ(caption[11], b(65));
+    EXPECT_EQ(caption[23], b(65) + "<22>");
+    EXPECT_EQ(caption[26], b(10));
+    EXPECT_EQ(caption[32], "NONE" + b(46) + "  MARY JONES" + b(30));
+}
+
+TEST(PetitionPage, FeeDisclosureFollowsWithTheLabelledTaxId) {
+    PetitionCase pc;
+    const Lines all = pc.run();
+    const Lines caption(all.begin() + static_cast<long>(first_page(all).size()), all.end());
+    ASSERT_GT(caption.size(), 30U);
+    EXPECT_EQ(caption[1], "United States Bankruptcy Court for the EASTERN District of VIRGINIA" +
+                              b(10) + "DRAFT" + b(20));
+    EXPECT_EQ(caption[11], "SMITH, MARY ROSE" + b(49));
+    EXPECT_EQ(caption[23], "SSN 987-65-4321" + b(50) + "<22>");
+    EXPECT_EQ(caption[26], "TAX ID # 54-1234567" + b(11));
+    // The fee disclosure (caption and statement on one sheet) and the notice follow the
+    // petition, each ended by code 11.
+    std::size_t page_ends = 0;
+    for (const std::string& l : all) page_ends += l == "<11>";
+    EXPECT_EQ(page_ends, 3U);
+    EXPECT_EQ(all.back(), "<11>");
 }
 
 TEST(PetitionPage, LongNamesPrintOnWithoutPadding) {
@@ -393,6 +421,61 @@ TEST(PetitionPage, ChapterWithoutFormTextIsABadFileName) {
         EXPECT_EQ(e.code, err::bad_file_name);
     }
     EXPECT_TRUE(pc.t.m.printer.captured().empty());
+}
+
+}  // namespace
+}  // namespace fd
+
+namespace fd {
+namespace {
+
+std::filesystem::path shipped(const std::string& name) {
+    return std::filesystem::path(FORMDECK_SOURCE_DIR) / "install" / name;
+}
+
+TEST(PetitionInstallData, ShippedTextsHaveTheLineStructureTheFormsRead) {
+    for (const auto& [name, lines] : {std::pair<std::string, std::size_t>{"PETITON7.OVL", 28},
+                                      {"PETITION.OVL", 28},
+                                      {"PETITI13.OVL", 28},
+                                      {"NOTICE.OVL", 57}}) {
+        SCOPED_TRACE(name);
+        const std::string text = test::read_file(shipped(name));
+        ASSERT_FALSE(text.empty());
+        ASSERT_TRUE(text.ends_with("\r\n"));
+        const Lines got = test::printed_lines(text);
+        EXPECT_EQ(got.size(), lines);
+        for (const std::string& l : got) EXPECT_EQ(l.find_first_of("\r\n"), std::string::npos);
+    }
+    for (const char* ch : {"07", "11", "13"}) {
+        SCOPED_TRACE(ch);
+        const std::string data = test::read_file(shipped(std::string("DISCLS") + ch + ".DAT"));
+        EXPECT_EQ(data.size(), 15U * 79U);
+        EXPECT_EQ(data.find_first_of("\r\n"), std::string::npos);
+    }
+}
+
+TEST(PetitionInstallData, ShippedTextsReadOnFromWhatTheFormPrints) {
+    for (const char* ch : {"07", "11", "13"}) {
+        SCOPED_TRACE(ch);
+        PetitionCase pc;
+        for (const char* name : {"PETITON7.OVL", "PETITION.OVL", "PETITI13.OVL", "NOTICE.OVL"})
+            std::filesystem::copy_file(shipped(name), pc.t.path(name),
+                                       std::filesystem::copy_options::overwrite_existing);
+        const std::string services = std::string("DISCLS") + ch + ".DAT";
+        std::filesystem::copy_file(shipped(services), pc.t.path(services),
+                                   std::filesystem::copy_options::overwrite_existing);
+        pc.v.chapter = ch;
+        pc.set(29, "NONE");
+        pc.t.m.script_keys("N");
+        const Lines all = pc.run();
+        index_of(all,
+                 "INDIVIDUAL:  I, JOHN QUINCY SMITH the petitioner named in the foregoing "
+                 "petition, declare under penalty of perjury");
+        index_of(all,
+                 "     I, JANE DOE the attorney for the petitioner(s) named in the foregoing "
+                 "petition, declare");
+        EXPECT_EQ(all.back(), "<11>");
+    }
 }
 
 }  // namespace
