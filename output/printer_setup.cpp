@@ -1,0 +1,139 @@
+#include "output/printer_setup.hpp"
+
+#include <string_view>
+
+#include "output/decimal.hpp"
+#include "output/print.hpp"
+#include "platform/dos_files.hpp"
+
+namespace fd {
+
+namespace {
+
+// Only the first 100 lines of a description are read, line 1 included.
+constexpr int max_lines = 100;
+constexpr int max_tokens = 30;
+constexpr int section2_lines = 23;  // codes 1 to 20, then 35 to 37
+constexpr int section3_lines = 14;  // codes 21 to 34
+
+std::string_view drop_trailing_blanks(std::string_view s) {
+    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+    return s;
+}
+
+enum class Terminator { none, line_end, no_line_end };
+
+// Appends the bytes of a line's tokens to `bytes` (section 1 carries them from line to line).
+Terminator parse_tokens(std::string_view line, std::string& bytes) {
+    for (int t = 0; t < max_tokens; ++t) {
+        const std::size_t at = static_cast<std::size_t>(t) * 4;
+        if (at >= line.size()) break;
+        const std::string_view token = line.substr(at, 4);
+        const std::string_view rest = token.substr(1);
+        switch (token[0]) {
+            case 'D': {
+                // The byte value as a number; a fraction rounds as a DOS integer would.
+                const Decimal v = Decimal::value_of(rest).round_half_even();
+                if (v < Decimal(0) || v > Decimal(255)) raise(err::illegal_function_call);
+                bytes += static_cast<char>(static_cast<unsigned char>(v.to_integer()));
+                break;
+            }
+            case 'L':
+                bytes += rest.substr(0, rest.find('-'));
+                break;
+            case '\'':
+                return Terminator::line_end;
+            case 'R':
+                return Terminator::no_line_end;
+            default:
+                break;
+        }
+    }
+    return Terminator::none;
+}
+
+bool ends_section(std::string_view line) {
+    return !line.empty() && line[0] == 'E';
+}
+
+void apply_layout_numbers(std::string_view line, LayoutNumbers& layout) {
+    for (std::size_t i = 0; i < layout.size(); ++i) {
+        const std::size_t at = i * 3;
+        const std::string_view text = at < line.size() ? line.substr(at, 3) : std::string_view();
+        const Decimal v = Decimal::value_of(text).round_half_even();
+        // Three columns hold at most 999 or -99, so the value fits an int.
+        if (!v.is_zero()) layout[i] = static_cast<int>(v.to_integer());
+    }
+}
+
+}  // namespace
+
+std::string description_file_name(const std::string& printer_type) {
+    return std::string(drop_trailing_blanks(printer_type)) + ".DEV";
+}
+
+bool printer_is(const std::string& printer_type, std::string_view name) {
+    return drop_trailing_blanks(printer_type) == name;
+}
+
+void set_up_printer(Machine& m, PrinterCodes& codes, const std::string& printer_type,
+                    LayoutNumbers& layout) {
+    if (drop_trailing_blanks(printer_type).empty()) raise(err::bad_file_name);
+    TextIn in(m.files, description_file_name(printer_type));
+
+    int lines_read = 0;
+    // The next line of the description, or false once the line cap is reached; a file that
+    // ends early is input past end (62) from TextIn.
+    auto next_line = [&](std::string& line) {
+        if (lines_read >= max_lines) return false;
+        line = in.read_line();
+        ++lines_read;
+        return true;
+    };
+
+    std::string line;
+    if (!next_line(line)) return;
+    apply_layout_numbers(line, layout);
+
+    // Section 1: initialisation, sent at once. A line without a terminator keeps its bytes
+    // for the next line that has one.
+    std::string collected;
+    for (;;) {
+        if (!next_line(line)) return;
+        if (ends_section(line)) break;
+        switch (parse_tokens(line, collected)) {
+            case Terminator::line_end:
+                print_line(m, collected);
+                collected.clear();
+                break;
+            case Terminator::no_line_end:
+                print_text(m, collected);
+                collected.clear();
+                break;
+            case Terminator::none:
+                break;
+        }
+    }
+
+    // Section 2: codes 1 to 20, then 35, 36 and 37.
+    for (int n = 1;; ++n) {
+        if (!next_line(line)) return;
+        if (ends_section(line)) break;
+        if (n > section2_lines) raise(err::subscript_out_of_range);
+        std::string bytes;
+        parse_tokens(line, bytes);
+        codes[static_cast<std::size_t>(n <= 20 ? n : n + 14)] = std::move(bytes);
+    }
+
+    // Section 3: the line-drawing codes 21 to 34.
+    for (int n = 1;; ++n) {
+        if (!next_line(line)) return;
+        if (ends_section(line)) break;
+        if (n > section3_lines) raise(err::subscript_out_of_range);
+        std::string bytes;
+        parse_tokens(line, bytes);
+        codes[static_cast<std::size_t>(20 + n)] = std::move(bytes);
+    }
+}
+
+}  // namespace fd

@@ -1,0 +1,299 @@
+// The shipped printer descriptions: each one loads, and the page geometry its own control
+// sequences set up holds the longest page of every form on one letter sheet.
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cmath>
+#include <string>
+#include <string_view>
+
+#include "output/printer_setup.hpp"
+#include "tests/test_support.hpp"
+
+namespace fd {
+namespace {
+
+// The longest page each form prints, in printed lines: every line ends in CR LF and the
+// page's last line carries the form feed.
+struct FormPage {
+    const char* form;
+    int lines;
+};
+const FormPage longest_pages[] = {
+    // Cover sheet: the 54 entries of its line list, every frame row, rule, empty line and text
+    // line counted once (the last line ends with codes 17 and 11).
+    {"petition cover sheet", 243},
+    // Matrix, three columns with headings: heading 6, empty 6, nine rows of five block lines
+    // with three empty lines each plus 4 empty lines (9 x 24), page-number lines 4, footer 7.
+    {"creditor matrix page", 239},
+};
+// A page also carries up to two lines in front of its own: the line end after the previous
+// page's form feed moves one line down the new sheet, and the matrix's first page starts with
+// its start lines (code 35, and on CANNONLR one line before it).
+constexpr int lines_before_page = 2;
+
+enum class Language { plain, pcl, iso6429 };
+
+// What the printer has been told about the page.
+struct Geometry {
+    bool letter = false;        // only an explicit letter-size selection counts
+    double line_in = 1.0 / 6;   // line spacing
+    double char_in = 1.0 / 10;  // character spacing
+    double top_in = 0.5;        // first line of the text area
+    double text_in = 10.0;      // height of the text area
+    std::string symbol_set;     // PCL symbol set ("10U")
+    // ISO 6429 sizes are in the unit SSU selected; page home and limit are line numbers.
+    double unit_in = 0;
+    int home_line = 0, limit_line = 0;
+
+    int lines() const { return static_cast<int>(std::floor(text_in / line_in + 1e-9)); }
+    double bottom_in() const { return top_in + text_in; }
+};
+
+void pcl_reset(Geometry& g) {
+    g = Geometry{};
+}
+
+// Applies the PCL escape sequences of `s` (ESC E, and parameterised sequences such as
+// ESC &l2c6e246F or ESC (s16.67H) to the geometry.
+void apply_pcl(std::string_view s, Geometry& g) {
+    std::size_t i = 0;
+    while (i < s.size()) {
+        if (s[i++] != '\x1b' || i >= s.size()) continue;
+        const char p = s[i++];
+        if (p == 'E') {
+            pcl_reset(g);
+            continue;
+        }
+        if (p < '!' || p > '/') continue;
+        char group = 0;
+        if (i < s.size() && s[i] >= '`' && s[i] <= '~') group = s[i++];
+        for (;;) {
+            std::string value;
+            while (i < s.size() && (std::isdigit(static_cast<unsigned char>(s[i])) || s[i] == '.' ||
+                                    s[i] == '+' || s[i] == '-')) {
+                value += s[i++];
+            }
+            if (i >= s.size()) return;
+            const char c = s[i++];
+            const double v = value.empty() ? 0 : std::stod(value);
+            const char f = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            if (p == '&' && group == 'l') {
+                if (f == 'a') g.letter = v == 2;
+                if (f == 'c') g.line_in = v / 48;
+                if (f == 'd') g.line_in = 1 / v;
+                if (f == 'e') g.top_in = v * g.line_in;
+                if (f == 'f') g.text_in = v * g.line_in;
+            } else if (p == '(' && group == 's') {
+                if (f == 'h') g.char_in = 1 / v;
+            } else if (p == '(' && group == 0) {
+                g.symbol_set = value + c;
+            }
+            if (c >= '@' && c <= '^') break;  // an upper-case letter ends the sequence
+        }
+    }
+}
+
+// Applies ISO 6429 control sequences (CSI = byte 155, ESC c) to the geometry.
+void apply_iso(std::string_view s, Geometry& g) {
+    std::size_t i = 0;
+    while (i < s.size()) {
+        const auto b = static_cast<unsigned char>(s[i++]);
+        if (b == 0x1b && i < s.size() && s[i] == 'c') {
+            ++i;
+            g = Geometry{};
+            continue;
+        }
+        if (b != 155) continue;
+        std::string params, inter;
+        while (i < s.size() && s[i] >= 0x30 && s[i] <= 0x3f) params += s[i++];
+        while (i < s.size() && s[i] >= 0x20 && s[i] <= 0x2f) inter += s[i++];
+        if (i >= s.size()) return;
+        const char final = s[i++];
+        const double p1 = params.empty() ? 0 : std::stod(params);
+        const auto semi = params.find(';');
+        const double p2 = semi == std::string::npos ? 0 : std::stod(params.substr(semi + 1));
+        if (inter != " ") continue;
+        switch (final) {
+            case 'J':  // PFS
+                g.letter = p1 == 4;
+                break;
+            case 'I':  // SSU: 1 mm, 2 computer decipoint, 5 basic measuring unit
+                g.unit_in = p1 == 1 ? 1 / 25.4 : p1 == 2 ? 1.0 / 720 : p1 == 5 ? 1.0 / 1200 : 0;
+                break;
+            case 'G':  // SPI: line spacing; character spacing
+                g.line_in = p1 * g.unit_in;
+                g.char_in = p2 * g.unit_in;
+                break;
+            case 'i':  // SPH
+                g.home_line = static_cast<int>(p1);
+                break;
+            case 'j':  // SPL
+                g.limit_line = static_cast<int>(p1);
+                break;
+            default:
+                break;
+        }
+        if (g.home_line > 0 && g.limit_line >= g.home_line) {
+            g.top_in = (g.home_line - 1) * g.line_in;
+            g.text_in = (g.limit_line - g.home_line + 1) * g.line_in;
+        }
+    }
+}
+
+void apply(Language lang, std::string_view s, Geometry& g) {
+    if (lang == Language::pcl) apply_pcl(s, g);
+    if (lang == Language::iso6429) apply_iso(s, g);
+}
+
+struct Loaded {
+    PrinterCodes codes;
+    LayoutNumbers layout{25, 40, 43};
+    std::string init;
+};
+
+Loaded load_shipped(const std::string& name) {
+    test::TestMachine t;
+    const std::string file = name + ".DEV";
+    test::write_file(t.path(file), test::read_file(std::filesystem::path(FORMDECK_SOURCE_DIR) /
+                                                   "install" / file));
+    Loaded l;
+    std::string type = name;
+    type.resize(8, ' ');
+    set_up_printer(t.m, l.codes, type, l.layout);
+    l.init = t.m.printer.captured();
+    return l;
+}
+
+struct Printer {
+    const char* name;
+    Language lang;
+    // The band of the letter sheet the printer can mark, and its printable width.
+    double printable_top_in, printable_bottom_in, printable_width_in;
+};
+const Printer printers[] = {
+    {"HPLASRII", Language::pcl, 0.25, 10.75, 8.0},
+    {"HPDSKJET", Language::pcl, 0.08, 10.35, 8.0},  // an inkjet needs a wide bottom margin
+    {"CANNONLR", Language::iso6429, 0.25, 10.75, 8.0},
+};
+
+TEST(PageHeight, LongestPagesFitOneLetterSheet) {
+    for (const auto& p : printers) {
+        SCOPED_TRACE(p.name);
+        const Loaded l = load_shipped(p.name);
+        Geometry g;
+        apply(p.lang, l.init, g);
+        EXPECT_TRUE(g.letter);
+        EXPECT_GE(g.top_in + 1e-9, p.printable_top_in);
+        EXPECT_LE(g.bottom_in(), p.printable_bottom_in + 1e-9);
+        for (const auto& page : longest_pages) {
+            EXPECT_LE(page.lines + lines_before_page, g.lines()) << page.form;
+        }
+        // No printer code but the end-of-form reset may change the line spacing or the text
+        // area in the middle of a page.
+        for (int k = 1; k <= 37; ++k) {
+            if (k == code::end_of_form) continue;
+            Geometry after = g;
+            apply(p.lang, l.codes[static_cast<std::size_t>(k)], after);
+            EXPECT_DOUBLE_EQ(after.line_in, g.line_in) << "code " << k;
+            EXPECT_DOUBLE_EQ(after.top_in, g.top_in) << "code " << k;
+            EXPECT_DOUBLE_EQ(after.text_in, g.text_in) << "code " << k;
+        }
+        EXPECT_EQ(l.codes[code::page_end], "\x0c");
+    }
+}
+
+TEST(PageHeight, LinesAndTitlesFitTheWidth) {
+    for (const auto& p : printers) {
+        SCOPED_TRACE(p.name);
+        const Loaded l = load_shipped(p.name);
+        Geometry g;
+        apply(p.lang, l.init, g);
+        const double column = g.char_in;
+        EXPECT_LE(132 * column, p.printable_width_in);
+
+        Geometry title = g;
+        apply(p.lang, l.codes[code::title_on], title);
+        const bool hp = std::string_view(p.name) != "CANNONLR";
+        if (hp) {
+            // The HP title line: V, the title in the title font, 45 blanks, the case number
+            // (21) and 2 blanks, all within the 132 columns of the frame.
+            EXPECT_LE(37 * title.char_in + (1 + 45 + 21 + 2) * column, 132 * column);
+        } else {
+            // The other title line puts its second V in column 104, under the frame's: the
+            // title font is exactly twice as wide.
+            EXPECT_NEAR(37 * title.char_in + 29 * column, 103 * column, 1e-9);
+        }
+        apply(p.lang, l.codes[code::title_off], title);
+        EXPECT_DOUBLE_EQ(title.char_in, column);
+    }
+}
+
+TEST(ShippedPrinters, MatrixColumnsNeitherTouchNorPassTheWidth) {
+    const struct {
+        const char* name;
+        Language lang;
+    } all[] = {{"PLAIN", Language::plain},
+               {"HPLASRII", Language::pcl},
+               {"HPDSKJET", Language::pcl},
+               {"CANNONLR", Language::iso6429}};
+    for (const auto& p : all) {
+        SCOPED_TRACE(p.name);
+        const Loaded l = load_shipped(p.name);
+        Geometry g;
+        apply(p.lang, l.init, g);
+        const auto [pitch3, pitch2, indent1] = l.layout;
+        // Three columns print at the normal pitch: two blanks, then 35-character lines.
+        EXPECT_GE(pitch3 - 35, 1);
+        EXPECT_LE(2 + 2 * pitch3 + 35, 132);
+        // One and two columns print after codes 8 and 20, which may widen the characters.
+        Geometry body = g;
+        apply(p.lang, l.codes[8] + l.codes[20], body);
+        EXPECT_GE(pitch2 - 35, 1);
+        EXPECT_LE((2 + pitch2 + 35) * body.char_in, 132 * g.char_in + 1e-9);
+        EXPECT_GE(indent1, 0);
+        EXPECT_LE((indent1 + 35) * body.char_in, 132 * g.char_in + 1e-9);
+        apply(p.lang, l.codes[5], body);
+        EXPECT_DOUBLE_EQ(body.char_in, g.char_in);
+    }
+}
+
+TEST(ShippedPrinters, PlainIsPlainText) {
+    const Loaded l = load_shipped("PLAIN");
+    EXPECT_EQ(l.init, "");
+    for (int k = 1; k <= 20; ++k) {
+        EXPECT_EQ(l.codes[static_cast<std::size_t>(k)], k == 11 ? "\x0c" : "") << k;
+    }
+    for (int k = 35; k <= 37; ++k) EXPECT_EQ(l.codes[static_cast<std::size_t>(k)], "") << k;
+    const char* lines[] = {"-", "|", "+", "+", "+", "+", "+", "+", "+", "+", "+", "X", "=", " "};
+    for (int k = 21; k <= 34; ++k) EXPECT_EQ(l.codes[static_cast<std::size_t>(k)], lines[k - 21]);
+}
+
+TEST(ShippedPrinters, HpLineDrawingIsCodePage437) {
+    for (const char* name : {"HPLASRII", "HPDSKJET"}) {
+        SCOPED_TRACE(name);
+        const Loaded l = load_shipped(name);
+        Geometry g;
+        apply_pcl(l.init, g);
+        EXPECT_EQ(g.symbol_set, "10U");  // PC-8: the code page 437 box-drawing bytes
+        // Codes 21 to 31: horizontal, vertical, the four corners, crossing, the four tees.
+        const int box[] = {196, 179, 191, 192, 218, 217, 197, 195, 194, 180, 193};
+        for (int k = 21; k <= 31; ++k) {
+            const std::string& c = l.codes[static_cast<std::size_t>(k)];
+            ASSERT_EQ(c.size(), 1u) << k;
+            EXPECT_EQ(static_cast<unsigned char>(c[0]), box[k - 21]) << k;
+        }
+        EXPECT_EQ(l.codes[code::marked_box], "X");
+        EXPECT_EQ(l.codes[code::empty_box], " ");
+        EXPECT_EQ(l.codes[code::separator].size(), 1u);
+        // Bold around headings and caption lines.
+        EXPECT_EQ(l.codes[code::heading_on], "\x1b(s3B");
+        EXPECT_EQ(l.codes[code::heading_off], "\x1b(s0B");
+        EXPECT_EQ(l.codes[code::caption_on], "\x1b(s3B");
+        EXPECT_EQ(l.codes[code::caption_off], "\x1b(s0B");
+    }
+}
+
+}  // namespace
+}  // namespace fd
