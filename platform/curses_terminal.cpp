@@ -134,11 +134,7 @@ CursesTerminal::CursesTerminal() : state_(std::make_unique<State>()) {
         ::close(fd);
         config_error("cannot open the terminal for output");
     }
-    {
-        // Take the size from the terminal itself, not from LINES and COLUMNS.
-        use_env(FALSE);
-        st.screen = newterm(term, st.out, stdin);
-    }
+    st.screen = newterm(term, st.out, stdin);
     if (st.screen == nullptr) {
         std::fclose(st.out);
         config_error(std::string("the terminal type TERM=") + term + " is not usable");

@@ -1,0 +1,186 @@
+// The real program run headless: host configuration, exit statuses, the screen dump and the
+// start of CASEDESK, as outside checks see them.
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstring>
+#include <thread>
+
+#include "tests/test_support.hpp"
+
+extern char** environ;
+
+namespace fd {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Outcome {
+    int status = -1;  // exit status, or 128 + signal
+    std::string out;  // what reached stdout (must stay empty)
+    std::string err;
+};
+
+using Vars = std::vector<std::pair<std::string, std::string>>;
+
+// Runs build/formdeck in `dir` with the FORMDECK_ variables `vars`, stdin from /dev/null and
+// no inherited descriptors but 0, 1 and 2.
+Outcome run_formdeck(const fs::path& dir, const Vars& vars) {
+    const std::string binary = FORMDECK_BINARY_DIR "/formdeck";
+    std::vector<std::string> env_text;
+    for (char** e = environ; *e; ++e)
+        if (std::strncmp(*e, "FORMDECK_", 9) != 0) env_text.emplace_back(*e);
+    for (const auto& [k, v] : vars) env_text.push_back(k + "=" + v);
+    std::vector<char*> envp;
+    for (auto& s : env_text) envp.push_back(s.data());
+    envp.push_back(nullptr);
+    const std::string out_file = (dir / ".stdout").string(), err_file = (dir / ".stderr").string();
+    char* argv[] = {const_cast<char*>(binary.c_str()), nullptr};
+
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        if (::chdir(dir.c_str()) != 0) ::_exit(120);
+        const int in = ::open("/dev/null", O_RDONLY);
+        const int out = ::open(out_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const int err = ::open(err_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (in < 0 || out < 0 || err < 0) ::_exit(121);
+        ::dup2(in, 0);
+        ::dup2(out, 1);
+        ::dup2(err, 2);
+        ::close_range(3, ~0U, 0);
+        ::execve(argv[0], argv, envp.data());
+        ::_exit(122);
+    }
+    Outcome o;
+    if (pid < 0) return o;
+    int status = 0;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (::waitpid(pid, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            ::kill(pid, SIGKILL);
+            ::waitpid(pid, &status, 0);
+            ADD_FAILURE() << "formdeck did not end";
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    o.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    o.out = test::read_file(out_file);
+    o.err = test::read_file(err_file);
+    fs::remove(out_file);
+    fs::remove(err_file);
+    return o;
+}
+
+// Settings for a case C:\SMITH with printer PLAIN, chapter 7.
+void write_setup(const fs::path& dir) {
+    std::string rec = "C" + std::string(60, ' ') + "PLAIN   " + "SMITH   " + "07";
+    rec.resize(91, ' ');
+    test::write_file(dir / "SETUP.DAT", rec);
+}
+
+std::vector<std::string> dump_lines(const std::string& dump) {
+    std::vector<std::string> lines;
+    std::size_t pos = 0;
+    while (pos < dump.size()) {
+        const auto end = dump.find('\n', pos);
+        if (end == std::string::npos) break;
+        lines.push_back(dump.substr(pos, end - pos));
+        pos = end + 1;
+    }
+    return lines;
+}
+
+TEST(Headless, HostConfigurationProblemsEndWithStatus2BeforeAnything) {
+    test::TempDir dir;
+    test::write_file(dir.path() / "bad.keys", "ab<NOPE>");
+    test::write_file(dir.path() / "good.keys", "x");
+    const fs::path screen = dir.path() / "screen.txt";
+    const Vars cases[] = {
+        {{"FORMDECK_KEYS", "bad.keys"}, {"FORMDECK_SCREEN", screen}},
+        {{"FORMDECK_KEYS", "no-such.keys"}, {"FORMDECK_SCREEN", screen}},
+        {{"FORMDECK_KEYS", "good.keys"}, {"FORMDECK_LPT1", "pdf:out"}, {"FORMDECK_SCREEN", screen}},
+        {{"FORMDECK_KEYS", "good.keys"}, {"FORMDECK_LPT1", "|"}},
+        // No key script and no terminal (stdin is /dev/null).
+        {{"FORMDECK_SCREEN", screen}},
+    };
+    for (const Vars& vars : cases) {
+        const Outcome o = run_formdeck(dir.path(), vars);
+        const std::string what = vars[0].second + (vars.size() > 1 ? " " + vars[1].second : "");
+        EXPECT_EQ(o.status, 2) << what;
+        EXPECT_NE(o.err.find("formdeck: "), std::string::npos) << what;
+        EXPECT_EQ(o.out, "") << what;
+        EXPECT_FALSE(fs::exists(screen)) << what;
+        EXPECT_FALSE(fs::exists(dir.path() / "SETUP.DAT")) << what;
+    }
+}
+
+TEST(Headless, KeysUsedUpEndWithStatus3AndTheDump) {
+    test::TempDir dir;
+    test::write_file(dir.path() / "keys", "");
+    // No SETUP.DAT: start-up stops at the settings error screen and waits for a key.
+    const Outcome o =
+        run_formdeck(dir.path(), {{"FORMDECK_KEYS", "keys"}, {"FORMDECK_SCREEN", "screen.txt"}});
+    EXPECT_EQ(o.status, 3);
+    EXPECT_EQ(o.out, "");
+    const auto lines = dump_lines(test::read_file(dir.path() / "screen.txt"));
+    ASSERT_EQ(lines.size(), 51u);
+    EXPECT_EQ(lines[9].substr(30, 20), "SETUP.DAT FILE ERROR");
+    EXPECT_EQ(lines[25], "--");
+    // The settings error screen ends the program with status 0 after its key.
+    test::write_file(dir.path() / "keys", "x");
+    EXPECT_EQ(run_formdeck(dir.path(), {{"FORMDECK_KEYS", "keys"}}).status, 0);
+}
+
+TEST(Headless, QuitWithoutCasedeskEndsWithStatus4) {
+    test::TempDir dir;
+    write_setup(dir.path());
+    test::write_file(dir.path() / "keys", "<DOWN><ESC>");
+    test::write_file(dir.path() / "CASEDESK.EX", "not it");
+    fs::create_directory(dir.path() / "casedesk.exe");  // a folder is not a program
+    const Outcome o =
+        run_formdeck(dir.path(), {{"FORMDECK_KEYS", "keys"}, {"FORMDECK_SCREEN", "screen.txt"}});
+    EXPECT_EQ(o.status, 4);
+    EXPECT_NE(o.err.find("CASEDESK.EXE"), std::string::npos) << o.err;
+    EXPECT_EQ(o.out, "");
+    // The dump shows the menu as it was when the program ended; the message is not in it.
+    const std::string dump = test::read_file(dir.path() / "screen.txt");
+    const auto lines = dump_lines(dump);
+    ASSERT_EQ(lines.size(), 51u);
+    EXPECT_NE(lines[5].find("PRINT MENU"), std::string::npos) << lines[5];
+    EXPECT_EQ(dump.find("CASEDESK.EXE"), std::string::npos);
+}
+
+TEST(Headless, QuitStartsCasedeskInPlaceOfFormdeck) {
+    test::TempDir dir;
+    write_setup(dir.path());
+    test::write_file(dir.path() / "keys", "<ESC>");
+    // Found without regard to case; it reports where it ran, what it inherited, and ends with
+    // a status of its own.
+    test::write_file(dir.path() / "CaseDesk.exe",
+                     "#!/bin/sh\n"
+                     "pwd > started.txt\n"
+                     "ls /proc/self/fd | tr '\\n' ' ' > fds.txt\n"
+                     "exit 9\n");
+    fs::permissions(dir.path() / "CaseDesk.exe", fs::perms::owner_all);
+    const Outcome o =
+        run_formdeck(dir.path(), {{"FORMDECK_KEYS", "keys"}, {"FORMDECK_SCREEN", "screen.txt"}});
+    EXPECT_EQ(o.status, 9) << o.err;
+    EXPECT_EQ(o.out, "");
+    EXPECT_EQ(test::read_file(dir.path() / "started.txt"),
+              fs::canonical(dir.path()).string() + "\n");
+    // Nothing of FORMDECK's stays open in CASEDESK: only 0, 1, 2 and ls's own directory.
+    EXPECT_EQ(test::read_file(dir.path() / "fds.txt"), "0 1 2 3 ");
+    // The dump was written just before CASEDESK started.
+    EXPECT_EQ(dump_lines(test::read_file(dir.path() / "screen.txt")).size(), 51u);
+}
+
+}  // namespace
+}  // namespace fd

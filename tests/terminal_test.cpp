@@ -1,0 +1,202 @@
+// The real program on a real terminal (tmux): what the terminal shows is the screen that the
+// headless mode dumps for the same keys, and the terminal is given back on the way out.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <thread>
+
+#include "platform/curses_terminal.hpp"
+#include "tests/test_support.hpp"
+
+#define NCURSES_NOMACROS 1
+#define NCURSES_WIDECHAR 1
+#include <curses.h>
+
+namespace fd {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string quoted(const std::string& s) {
+    std::string q = "'";
+    for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return q + "'";
+}
+
+std::string run_output(const std::string& command) {
+    std::string out;
+    if (FILE* p = ::popen(command.c_str(), "r")) {
+        char buf[4096];
+        std::size_t n;
+        while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
+        ::pclose(p);
+    }
+    return out;
+}
+
+// A tmux server of our own, with an 80 x 25 window and no status line; killed at the end.
+class Tmux {
+  public:
+    explicit Tmux(const fs::path& dir) : conf_(dir / "tmux.conf") {
+        socket_ = "formdeck-test-" + std::to_string(::getpid());
+        test::write_file(conf_,
+                         "set -g status off\nset -g default-terminal screen-256color\n"
+                         "set -g remain-on-exit on\n");
+    }
+    ~Tmux() { std::system((base() + " kill-server >/dev/null 2>&1").c_str()); }
+    std::string base() const { return "tmux -u -L " + socket_ + " -f " + quoted(conf_); }
+    bool start(const std::string& command) {
+        return std::system(
+                   (base() + " new-session -d -x 80 -y 25 " + quoted(command) + " >/dev/null 2>&1")
+                       .c_str()) == 0;
+    }
+    void send(const std::string& keys) {
+        std::system((base() + " send-keys " + keys + " >/dev/null 2>&1").c_str());
+    }
+    std::string capture() { return run_output(base() + " capture-pane -p 2>/dev/null"); }
+    // The exit status of the program in the pane once it has ended, else -1.
+    int exit_status() {
+        const std::string s = run_output(base() + " display-message -p '#{pane_dead_status}'");
+        return s.empty() || s[0] < '0' || s[0] > '9' ? -1 : std::atoi(s.c_str());
+    }
+
+  private:
+    fs::path conf_;
+    std::string socket_;
+};
+
+// The text lines of a screen, trailing blanks removed (as a terminal capture shows them).
+std::vector<std::string> trimmed_lines(const std::string& text, std::size_t count) {
+    std::vector<std::string> lines;
+    std::size_t pos = 0;
+    while (lines.size() < count && pos <= text.size()) {
+        auto end = text.find('\n', pos);
+        if (end == std::string::npos) end = text.size();
+        std::string line = text.substr(pos, end - pos);
+        while (!line.empty() && line.back() == ' ') line.pop_back();
+        lines.push_back(line);
+        pos = end + 1;
+    }
+    lines.resize(count);
+    return lines;
+}
+
+template <class Pred>
+bool wait_for(Pred pred, int seconds = 15) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    while (std::chrono::steady_clock::now() < deadline) {
+        if (pred()) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return pred();
+}
+
+void write_setup(const fs::path& dir) {
+    std::string rec = "C" + std::string(60, ' ') + "PLAIN   " + "SMITH   " + "07";
+    rec.resize(91, ' ');
+    test::write_file(dir / "SETUP.DAT", rec);
+}
+
+TEST(Terminal, KeysAsTheDosKeyboardGivesThem) {
+    struct Case {
+        bool function_key;
+        unsigned code;
+        bool known;
+        Key key;
+    };
+    const Case cases[] = {
+        {true, KEY_UP, true, keys::up},
+        {true, KEY_DOWN, true, keys::down},
+        {true, KEY_LEFT, true, keys::left},
+        {true, KEY_RIGHT, true, keys::right},
+        {true, KEY_HOME, true, keys::home},
+        {true, KEY_END, true, keys::end},
+        {true, KEY_IC, true, keys::ins},
+        {true, KEY_DC, true, keys::del},
+        {true, KEY_BACKSPACE, true, keys::backspace},
+        {true, KEY_ENTER, true, keys::enter},
+        {true, KEY_F(1), true, Key::scan(59)},
+        {true, KEY_F(10), true, Key::scan(68)},
+        {true, KEY_MOUSE, false, {}},
+        {false, 127, true, keys::backspace},
+        {false, 8, true, keys::backspace},
+        {false, 13, true, keys::enter},
+        {false, 10, true, keys::enter},
+        {false, 27, true, keys::esc},
+        {false, 9, true, keys::tab},
+        {false, 'a', true, Key::chr('a')},
+        {false, 0xE9, true, Key::chr(130)},
+        {false, 0x2591, true, Key::chr(176)},
+        {false, 0x4E00, false, {}},
+    };
+    for (const Case& c : cases) {
+        Key k = Key::chr(255);
+        EXPECT_EQ(key_from_curses(c.function_key, c.code, k), c.known) << c.code;
+        if (c.known) {
+            EXPECT_EQ(k, c.key) << c.code;
+        }
+    }
+}
+
+TEST(Terminal, ShowsWhatTheHeadlessDumpShows) {
+    if (std::system("tmux -V >/dev/null 2>&1") != 0) GTEST_SKIP() << "tmux is not installed";
+    test::TempDir dir;
+    write_setup(dir.path());
+    const std::string binary = FORMDECK_BINARY_DIR "/formdeck";
+
+    // Headless: the menu after moving down twice and marking that item.
+    test::write_file(dir.path() / "keys", "<DOWN><DOWN>+");
+    const std::string headless =
+        "cd " + quoted(dir.path()) + " && env -u FORMDECK_LPT1 FORMDECK_KEYS=keys " +
+        "FORMDECK_SCREEN=headless.txt " + quoted(binary) + " </dev/null >/dev/null 2>&1";
+    ASSERT_EQ(WEXITSTATUS(std::system(headless.c_str())), 3);
+    const auto expected = trimmed_lines(test::read_file(dir.path() / "headless.txt"), 25);
+    ASSERT_NE(expected[5].find("PRINT MENU"), std::string::npos);
+
+    // The same keys on the terminal.
+    Tmux tmux(dir.path());
+    const std::string command = "cd " + quoted(dir.path()) +
+                                " && env -u FORMDECK_KEYS LANG=C.UTF-8 FORMDECK_SCREEN=tty.txt " +
+                                quoted(binary) + " 2>err.txt";
+    ASSERT_TRUE(tmux.start(command));
+    ASSERT_TRUE(wait_for([&] { return tmux.capture().find("PRINT MENU") != std::string::npos; }))
+        << tmux.capture();
+    tmux.send("Down Down +");
+    std::vector<std::string> shown;
+    EXPECT_TRUE(wait_for([&] {
+        shown = trimmed_lines(tmux.capture(), 25);
+        return shown == expected;
+    }));
+    for (std::size_t r = 0; r < 25; ++r) EXPECT_EQ(shown[r], expected[r]) << "row " << r + 1;
+
+    // ESC quits to CASEDESK, which is not there: status 4, the terminal given back, and the
+    // dump of the terminal run equal to the headless one.
+    tmux.send("Escape");
+    ASSERT_TRUE(wait_for([&] { return tmux.exit_status() >= 0; }));
+    EXPECT_EQ(tmux.exit_status(), 4);
+    EXPECT_NE(test::read_file(dir.path() / "err.txt").find("CASEDESK.EXE"), std::string::npos);
+    EXPECT_EQ(trimmed_lines(test::read_file(dir.path() / "tty.txt"), 25), expected);
+    EXPECT_EQ(tmux.capture().find("PRINT MENU"), std::string::npos) << "full screen not left";
+}
+
+TEST(Terminal, TooSmallIsRefusedBeforeDrawing) {
+    if (std::system("tmux -V >/dev/null 2>&1") != 0) GTEST_SKIP() << "tmux is not installed";
+    test::TempDir dir;
+    write_setup(dir.path());
+    Tmux tmux(dir.path());
+    const std::string command = "cd " + quoted(dir.path()) +
+                                " && stty cols 79 rows 25 && env -u FORMDECK_KEYS " +
+                                quoted(FORMDECK_BINARY_DIR "/formdeck") + " 2>err.txt";
+    ASSERT_TRUE(tmux.start(command));
+    ASSERT_TRUE(wait_for([&] { return tmux.exit_status() >= 0; }));
+    EXPECT_EQ(tmux.exit_status(), 2);
+    EXPECT_NE(test::read_file(dir.path() / "err.txt").find("80 columns and 25 rows"),
+              std::string::npos);
+    EXPECT_FALSE(fs::exists(dir.path() / "COURT.DAT")) << "start-up ran";
+}
+
+}  // namespace
+}  // namespace fd
