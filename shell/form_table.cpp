@@ -1,10 +1,15 @@
 #include "shell/form_table.hpp"
 
+#include "forms/creditors/matrix.hpp"
+#include "forms/creditors/verification.hpp"
+
 namespace fd {
 
 FormPrinter form_printer(int item) {
     switch (item) {
         // Each form adds its line here: case 1: return print_petition; ...
+        case 2: return print_matrix;
+        case 17: return print_verification;
         default:
             return nullptr;
     }

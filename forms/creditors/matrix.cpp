@@ -1,0 +1,224 @@
+#include "forms/creditors/matrix.hpp"
+
+#include <optional>
+#include <vector>
+
+#include "output/case_files.hpp"
+#include "output/name_order.hpp"
+#include "output/numbers.hpp"
+#include "output/page_footer.hpp"
+#include "output/print.hpp"
+#include "output/printer_setup.hpp"
+#include "output/prompt.hpp"
+
+namespace fd {
+
+namespace {
+
+constexpr int line_width = 35;
+constexpr int rows_per_page = 9;
+
+namespace field {
+constexpr int name = 2, account = 3, address_1 = 4, address_3 = 6, selection = 33;
+}
+
+struct Answers {
+    bool to_printer = true;
+    int columns = 1;
+    bool headings = false;
+    bool accounts = false;
+};
+
+struct Sortable {
+    long record;
+    std::string name;
+};
+
+// "T" records in file order, then "Y" records in name order, copied whole into the work file.
+// Returns the number of entries.
+long select_creditors(Machine& m, const CommonValues& cv, RandomFile& temp) {
+    const RandomFile mat(m.files, cv.case_file(".MAT"), reclen::mat);
+    const FieldTable& table = mat_table();
+    const long n = mat.records();
+    long entries = 0;
+    for (long r = 1; r <= n; ++r) {
+        const Record rec = read_record(mat, r, table);
+        if (rec.field(field::selection) == "T") temp.put(++entries, rec.bytes());
+    }
+    std::vector<Sortable> sorted;
+    for (long r = 1; r <= n; ++r) {
+        const Record rec = read_record(mat, r, table);
+        if (rec.field(field::selection) == "Y") sorted.push_back({r, rec.field(field::name)});
+    }
+    exchange_sort(sorted, [](const Sortable& s) { return std::string_view(s.name); });
+    for (const Sortable& s : sorted) temp.put(++entries, mat.get(s.record));
+    return entries;
+}
+
+// Line i (from 1) of a block as stored in the block file.
+std::string block_line(const std::string& block, int i) {
+    return block.substr(static_cast<std::size_t>((i - 1) * line_width), line_width);
+}
+
+// The blocks of one row of a page; slots past the last entry read as blanks.
+std::vector<std::string> row_blocks(const RandomFile& blocks, long first_of_page, int row,
+                                    int columns) {
+    std::vector<std::string> out;
+    for (int c = 0; c < columns; ++c)
+        out.push_back(blocks.get(first_of_page + c * rows_per_page + row));
+    return out;
+}
+
+void print_heading(Machine& m, const CommonValues& cv) {
+    print_line(m, "UNITED STATES BANKRUPTCY COURT " + cv.district + " DISTRICT OF " + cv.state +
+                      " " + cv.division + " DIVISION" + blanks(44) + "MATRIX");
+    print_line(m, blanks(75) + cv.comment);
+    print_empty_lines(m, 3);
+    // A caption longer than 90 characters simply gets no blanks before the case number.
+    print_line(m, "DEBTOR : " + cv.debtor_caption +
+                      blanks(90 - static_cast<int>(cv.debtor_caption.size())) + cv.case_number);
+}
+
+void print_page_number(Machine& m, long page, long pages) {
+    print_line(m, blanks(114) + "PAGE " + number_text(Decimal(page)) + " OF " +
+                      number_text(Decimal(pages)));
+    print_empty_lines(m, 3);
+}
+
+void print_page(Machine& m, const CommonValues& cv, const PrinterCodes& codes,
+                const LayoutNumbers& layout, const Answers& a, const RandomFile& blocks, long page,
+                long pages) {
+    const long first = (page - 1) * rows_per_page * a.columns;
+    print_text(m, codes[18]);
+    if (a.headings) {
+        print_heading(m, cv);
+    } else if (a.columns == 1) {
+        for (int i = 0; i < 16; ++i) print_line(m, " ");
+    } else {
+        print_empty_lines(m, 14);
+    }
+    print_text(m, codes[19]);
+    if (a.columns == 1) {
+        for (int i = 0; i < 6; ++i) print_line(m, " ");
+    } else {
+        print_empty_lines(m, 6);
+    }
+    if (a.columns < 3) print_text(m, codes[8] + codes[20]);
+
+    const int pitch = a.columns == 3 ? layout[0] : layout[1];
+    for (int row = 1; row <= rows_per_page; ++row) {
+        const std::vector<std::string> b = row_blocks(blocks, first, row, a.columns);
+        print_text(m, codes[1]);
+        for (int i = 1; i <= 5; ++i) {
+            std::string line;
+            if (a.columns == 1) {
+                line = blanks(layout[2]) + block_line(b[0], i);
+            } else {
+                line = "  " + block_line(b[0], i);
+                for (int c = 1; c < a.columns; ++c)
+                    line += blanks(pitch - line_width) + block_line(b[c], i);
+            }
+            print_line(m, line);
+            print_empty_lines(m, 3);
+        }
+        print_text(m, codes[2]);
+        print_empty_lines(m, 4);
+    }
+
+    if (a.columns < 3) print_text(m, codes[5] + codes[7]);
+    print_text(m, codes[18]);
+    if (a.headings) {
+        print_page_number(m, page, pages);
+    } else if (a.columns > 1) {
+        print_code_line(m, codes, code::page_end);
+    }
+    print_text(m, codes[19]);
+    if (a.headings) {
+        print_page_footer(m, codes, cv.case_number, cv.debtor_caption, cv.chapter);
+    } else if (a.columns == 1) {
+        print_code_line(m, codes, code::page_end);
+    }
+}
+
+void write_text_page(TextOut& out, const LayoutNumbers& layout, int columns,
+                     const RandomFile& blocks, long page) {
+    const long first = (page - 1) * rows_per_page * columns;
+    // Both three-column gaps use the one-column indent: the three-column pitch would run the
+    // columns into each other (it is shorter than a block line).
+    const int gap = columns == 3 ? layout[2] - line_width : layout[1] - line_width;
+    for (int row = 1; row <= rows_per_page; ++row) {
+        const std::vector<std::string> b = row_blocks(blocks, first, row, columns);
+        for (int i = 1; i <= 5; ++i) {
+            std::string line = block_line(b[0], i);
+            for (int c = 1; c < columns; ++c) line += blanks(gap) + block_line(b[c], i);
+            out.write_line(line);
+        }
+        out.write_line(columns == 3 ? " " : "  ");
+    }
+}
+
+}  // namespace
+
+std::string creditor_block(const std::string& mat_record, bool with_account) {
+    const Record rec(mat_record, mat_table());
+    std::string block = pad(rec.field(field::name), line_width);
+    for (int f = field::account; f <= field::address_3; ++f) {
+        if (f == field::account && !with_account) continue;
+        const std::string value = rec.field(f);
+        if (!is_none_any_case(value)) block += pad(value, line_width);
+    }
+    return pad(block, matrix_block_length);
+}
+
+void print_matrix(Machine& m, const CommonValues& cv) {
+    LayoutNumbers layout{25, 40, 43};
+    Answers a;
+    PrinterCodes codes;
+    std::optional<TextOut> text;
+
+    constexpr int row = 25, col = 21, blank_count = 36;
+    a.to_printer =
+        ask_key(m, row, col, "SEND TO PRINTER OR ASCII FILE  A/P  ", "AP", blank_count) == 'P';
+    if (!a.to_printer) text.emplace(m.files, cv.case_file(".ASC"));
+    a.columns =
+        ask_key(m, row, col, "PRESS 1,2 OR 3 FOR NUMBER OF COLUMNS", "123", blank_count) - '0';
+    a.headings =
+        ask_key(m, row, col, "INCLUDE HEADER/FOOTER   Y/N         ", "YN", blank_count) == 'Y';
+    a.accounts =
+        ask_key(m, row, col, "INCLUDE ACCOUNT NUMBERS Y/N         ", "YN", blank_count) == 'Y';
+
+    {
+        // A run that ended early leaves its work files; they are replaced here.
+        RandomFile temp(m.files, matrix_temp_file, reclen::mat, RandomFile::Mode::fresh);
+        RandomFile blocks(m.files, matrix_block_file, matrix_block_length, RandomFile::Mode::fresh);
+        const long entries = select_creditors(m, cv, temp);
+        for (long k = 1; k <= entries; ++k) blocks.put(k, creditor_block(temp.get(k), a.accounts));
+
+        const long per_page = static_cast<long>(rows_per_page) * a.columns;
+        const long pages = (entries + per_page - 1) / per_page;
+
+        if (a.to_printer) {
+            set_up_printer(m, codes, cv.printer_type, layout);
+            const bool canon = printer_is(cv.printer_type, "CANNONLR");
+            if (canon)
+                print_line(m,
+                           "\x9b"
+                           "15"
+                           "\x60");
+            print_code_line(m, codes, 35);
+            if (canon && a.columns < 3) a.headings = false;
+            print_text(m, codes[code::heading_start]);
+            for (long p = 1; p <= pages; ++p) print_page(m, cv, codes, layout, a, blocks, p, pages);
+            print_code_line(m, codes, 36);
+        } else {
+            for (long p = 1; p <= pages; ++p) write_text_page(*text, layout, a.columns, blocks, p);
+            text->close();
+        }
+    }
+    m.files.remove(matrix_temp_file);
+    m.files.remove(matrix_block_file);
+    if (a.to_printer && printer_is(cv.printer_type, "CANNONLR"))
+        print_code_line(m, codes, code::end_of_form);
+}
+
+}  // namespace fd

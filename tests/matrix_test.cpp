@@ -1,0 +1,371 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "forms/creditors/matrix.hpp"
+#include "output/numbers.hpp"
+#include "output/printer_setup.hpp"
+#include "tests/fixtures.hpp"
+
+namespace fd {
+namespace {
+
+struct Creditor {
+    std::string flag, name, account, address_1, address_2, address_3;
+};
+
+std::string mat_record(const Creditor& c) {
+    return test::record_with(mat_table(), reclen::mat,
+                             {{1, "0001"},
+                              {2, c.name},
+                              {3, c.account},
+                              {4, c.address_1},
+                              {5, c.address_2},
+                              {6, c.address_3},
+                              {33, c.flag}});
+}
+
+std::string p35(const std::string& s) {
+    return pad(s, 35);
+}
+
+struct Fixture {
+    test::TestMachine t;
+    CommonValues cv;
+
+    // `layout_line` replaces the description's first line (the layout numbers).
+    explicit Fixture(const std::string& layout_line = "000000000") {
+        test::install_settings(t);
+        std::string d = test::visible_codes_description();
+        d.replace(0, 9, layout_line);
+        test::write_file(t.path("VISIBLE.DEV"), d);
+        cv.case_folder = "C:\\CASES\\SMITH";
+        cv.printer_type = "VISIBLE ";
+        cv.chapter = "07";
+        cv.district = "EASTERN";
+        cv.state = "VIRGINIA";
+        cv.division = "NORFOLK";
+        cv.case_number = right_justify("93-10442", 21);
+        cv.debtor_caption = "SMITH, JOHN Q";
+        cv.comment = pad("FILED WITH PETITION", 25);
+    }
+    void write_mat(const std::vector<Creditor>& cs) {
+        std::vector<std::string> recs;
+        for (const Creditor& c : cs) recs.push_back(mat_record(c));
+        test::write_records(t.path("CASES/SMITH.MAT"), recs);
+    }
+    // Answers: output (A/P), columns, headings, account numbers.
+    std::vector<std::string> run(const std::string& keys) {
+        t.m.script_keys(keys);
+        print_matrix(t.m, cv);
+        return test::printed_lines(t.m.printer.captured());
+    }
+    std::vector<std::string> text_file() const {
+        return test::printed_lines(test::read_file(t.path("CASES/SMITH.ASC")));
+    }
+};
+
+// The literal exchange sort, written out plainly: the order the matrix must reproduce.
+std::vector<std::size_t> reference_exchange_order(const std::vector<std::string>& names) {
+    std::vector<std::size_t> idx(names.size());
+    for (std::size_t i = 0; i < idx.size(); ++i) idx[i] = i;
+    for (std::size_t i = 0; i + 1 < idx.size(); ++i)
+        for (std::size_t j = i + 1; j < idx.size(); ++j)
+            if (names[idx[i]] > names[idx[j]]) std::swap(idx[i], idx[j]);
+    return idx;
+}
+
+// The creditors in matrix order: "T" in file order, then "Y" in exchange order.
+std::vector<Creditor> matrix_order(const std::vector<Creditor>& cs) {
+    std::vector<Creditor> out, ys;
+    for (const Creditor& c : cs)
+        if (c.flag == "T") out.push_back(c);
+    for (const Creditor& c : cs)
+        if (c.flag == "Y") ys.push_back(c);
+    std::vector<std::string> names;
+    for (const Creditor& c : ys) names.push_back(p35(c.name));
+    for (std::size_t k : reference_exchange_order(names)) out.push_back(ys[k]);
+    return out;
+}
+
+// A case of 30 creditors: 26 on the matrix, duplicate names, a leading blank, both cases,
+// "NONE" lines in any case, "T" records out of name order.
+std::vector<Creditor> realistic_case() {
+    return {
+        {"Y", "ZENITH CARD SERVICES", "4411-0001", "PO BOX 100", "DENVER CO 80201", "NONE"},
+        {"T", "WESTSIDE MEDICAL GROUP", "MED-77", "12 OAK ST", "SUITE 4", "NORFOLK VA 23510"},
+        {"Y", "acme finance", "NONE", "1 MAIN ST", "none", "RICHMOND VA 23219"},
+        {"N", "LEFT OFF ONE", "X-1", "1 NOWHERE", "NONE", "NONE"},
+        {"Y", " ALPHA LEADING BLANK", "A-55", "NONE", "P O BOX 9", "HAMPTON VA 23669"},
+        {"T", "BETA HOSPITAL", "B-1", "NONE", "NONE", "NONE"},
+        {"Y", "CITY BANK", "CB-1", "100 BANK ST", "NORFOLK VA 23510", "NONE"},
+        {"Y", "CITY BANK", "CB-2", "200 BANK ST", "NORFOLK VA 23510", "NONE"},
+        {"Y", "ACME FINANCE", "AF-9", "9 ELM ST", "None", "RICHMOND VA 23219"},
+        {" ", "BLANK FLAG CO", "BF-1", "2 PINE ST", "NONE", "NONE"},
+        {"Y", "MERCHANTS CREDIT", "MC-310", "310 HIGH ST", "NONE", "SUFFOLK VA 23434"},
+        {"Y", "CITY BANK", "CB-3", "300 BANK ST", "NORFOLK VA 23510", "NONE"},
+        {"Y", "BAYSIDE AUTO", "BA-7", "7 SHORE DR", "VIRGINIA BEACH VA 23451", "NONE"},
+        {"y", "LOWER FLAG CO", "LF-1", "3 ASH ST", "NONE", "NONE"},
+        {"T", "ANCHOR LOANS", "AL-2", "44 DOCK ST", "NORFOLK VA 23510", "NONE"},
+        {"Y", "DELTA DENTAL", "DD-5", "5 TOOTH LN", "NONE", "CHESAPEAKE VA 23320"},
+        {"Y", "EASTERN POWER", "EP-66", "66 GRID RD", "NONE", "NORFOLK VA 23510"},
+        {"Y", "FIRST CAPITAL", "FC-12", "12 CAPITOL SQ", "NONE", "RICHMOND VA 23219"},
+        {"Y", "GATEWAY PHONE", "GP-3", "3 LINE ST", "NONE", "NORFOLK VA 23510"},
+        {"Y", "HARBOR WATER", "HW-8", "8 PIPE RD", "NONE", "NORFOLK VA 23510"},
+        {"Y", "IRONWORKS SUPPLY", "IS-4", "4 FORGE AVE", "NONE", "PORTSMOUTH VA 23704"},
+        {"Y", "JONES, MARY", "NONE", "17 ELM CT", "NONE", "NORFOLK VA 23510"},
+        {"Y", "KEYSTONE COLLECTIONS", "KC-99", "99 KEY ST", "FLOOR 2", "BALTIMORE MD 21201"},
+        {"Y", "LAKESIDE CLINIC", "LC-2", "2 LAKE DR", "NONE", "SUFFOLK VA 23434"},
+        {"Y", "mid atlantic gas", "MAG-1", "1 FLAME WAY", "NONE", "NORFOLK VA 23510"},
+        {"Y", "NORTHERN LEASING", "NL-40", "40 WALL ST", "NONE", "NEW YORK NY 10005"},
+        {"Y", "OCEAN VIEW APTS", "OV-1", "1 OCEAN AVE", "NONE", "NORFOLK VA 23503"},
+        {"Y", "PENINSULA TIRE", "PT-6", "6 RUBBER RD", "NONE", "NEWPORT NEWS VA 23601"},
+        {"X", "QUALITY HOME REPAIR", "QH-1", "1 FIX ST", "NONE", "NORFOLK VA 23510"},
+        {"Y", "RIVERSIDE HOSPITAL", "RH-22", "22 RIVER RD", "NONE", "NEWPORT NEWS VA 23601"},
+    };
+}
+
+// Line 2 of a creditor's block: the first of account (when wanted) and address lines that
+// is not "NONE" in any case.
+std::string second_line(const Creditor& c, bool accounts) {
+    std::vector<std::string> kept;
+    if (accounts) kept.push_back(c.account);
+    kept.push_back(c.address_1);
+    kept.push_back(c.address_2);
+    kept.push_back(c.address_3);
+    for (const std::string& s : kept)
+        if (!is_none_any_case(s)) return p35(s);
+    return p35("");
+}
+
+// Where the printed lines of a page are, for each column count and heading answer.
+struct Shape {
+    int first_block;  // index of row 1, block line 1 within the page
+    int page_length;
+};
+Shape shape(int columns, bool headings) {
+    if (headings) return {12, 239};
+    return columns == 1 ? Shape{22, 239} : Shape{20, 237};
+}
+
+// Offset of column c (from 0) in a printed row line (after its printer codes).
+int column_offset(int columns, int c, const LayoutNumbers& l) {
+    if (columns == 1) return l[2];
+    const int pitch = columns == 3 ? l[0] : l[1];
+    return 2 + c * (35 + std::max(0, pitch - 35));
+}
+
+TEST(MatrixBlock, LinesCloseUpUnderTheName) {
+    struct Case {
+        Creditor c;
+        bool accounts;
+        std::vector<std::string> lines;
+    };
+    const std::vector<Case> cases = {
+        {{"Y", "CITY BANK", "CB-1", "100 BANK ST", "SUITE 9", "NORFOLK VA 23510"},
+         true,
+         {"CITY BANK", "CB-1", "100 BANK ST", "SUITE 9", "NORFOLK VA 23510"}},
+        {{"Y", "CITY BANK", "CB-1", "100 BANK ST", "SUITE 9", "NORFOLK VA 23510"},
+         false,
+         {"CITY BANK", "100 BANK ST", "SUITE 9", "NORFOLK VA 23510", ""}},
+        {{"Y", "ACME", "none", "NoNe OF THESE", "2 ELM", "nONE"},
+         true,
+         {"ACME", "2 ELM", "", "", ""}},
+        {{"Y", "NONE", "NONE", "NONE", "NONE", "NONE"}, true, {"NONE", "", "", "", ""}},
+        {{"Y", "NON", "NON", "NONESUCH LANE", "X", ""}, true, {"NON", "NON", "X", "", ""}},
+    };
+    for (const Case& k : cases) {
+        std::string want;
+        for (const std::string& l : k.lines) want += p35(l);
+        EXPECT_EQ(creditor_block(mat_record(k.c), k.accounts), want) << k.c.name;
+    }
+}
+
+TEST(MatrixPrinter, ThreeColumnPageLineByLine) {
+    Fixture f("045050010");
+    const std::vector<Creditor> cs = realistic_case();
+    f.write_mat(cs);
+    const std::vector<Creditor> order = matrix_order(cs);
+    ASSERT_EQ(order.size(), 26u);
+    const auto lines = f.run("P3YY");
+    ASSERT_EQ(lines.size(), 2u + 239u + 1u);
+    EXPECT_EQ(lines[0], "<INIT>");
+    EXPECT_EQ(lines[1], "<35>");
+    EXPECT_EQ(lines[2],
+              "<7><18>UNITED STATES BANKRUPTCY COURT EASTERN DISTRICT OF VIRGINIA NORFOLK "
+              "DIVISION" +
+                  std::string(44, ' ') + "MATRIX");
+    EXPECT_EQ(lines[3], std::string(75, ' ') + "FILED WITH PETITION      ");
+    for (int i = 4; i <= 6; ++i) EXPECT_EQ(lines[i], "");
+    EXPECT_EQ(lines[7], "DEBTOR : SMITH, JOHN Q" + std::string(90 - 13, ' ') +
+                            std::string(13, ' ') + "93-10442");
+    EXPECT_EQ(lines[8], "<19>");
+    for (int i = 9; i <= 13; ++i) EXPECT_EQ(lines[i], "");
+    // Row 1: entries 1, 10 and 19 of the page, ten blanks between the columns.
+    const std::string gap(10, ' ');
+    EXPECT_EQ(lines[14], "<1>  " + p35("WESTSIDE MEDICAL GROUP") + gap + p35(order[9].name) + gap +
+                             p35(order[18].name));
+    EXPECT_EQ(lines[14], "<1>  " + p35("WESTSIDE MEDICAL GROUP") + gap + p35("DELTA DENTAL") + gap +
+                             p35("MERCHANTS CREDIT"));
+    EXPECT_EQ(lines[18], "  " + p35("MED-77") + gap + p35("DD-5") + gap + p35("MC-310"));
+    EXPECT_EQ(lines[22],
+              "  " + p35("12 OAK ST") + gap + p35("5 TOOTH LN") + gap + p35("310 HIGH ST"));
+    EXPECT_EQ(lines[26], "  " + p35("SUITE 4") + gap + p35("CHESAPEAKE VA 23320") + gap +
+                             p35("SUFFOLK VA 23434"));
+    EXPECT_EQ(lines[30], "  " + p35("NORFOLK VA 23510") + gap + p35("") + gap + p35(""));
+    for (int i : {15, 16, 17, 31, 32, 33}) EXPECT_EQ(lines[i], "") << i;
+    EXPECT_EQ(lines[34], "<2>");
+    for (int i = 35; i <= 37; ++i) EXPECT_EQ(lines[i], "");
+    EXPECT_EQ(lines[38].substr(0, 5), "<1>  ");
+    // Row 9: entries 9, 18 and an empty slot 27.
+    const int row9 = 2 + 12 + 8 * 24;
+    EXPECT_EQ(lines[row9],
+              "<1>  " + p35(order[8].name) + gap + p35(order[17].name) + gap + p35(""));
+    for (int i = 1; i < 5; ++i) EXPECT_EQ(lines[row9 + 4 * i].substr(2 + 45 + 45), p35("")) << i;
+    EXPECT_EQ(lines[row9 + 20], "<2>");
+    EXPECT_EQ(lines[230], "<18>" + std::string(114, ' ') + "PAGE  1 OF  1");
+    for (int i = 231; i <= 233; ++i) EXPECT_EQ(lines[i], "");
+    EXPECT_EQ(lines[234].substr(0, 11), "<19>CASE # ");
+    EXPECT_EQ(lines[238], "DEBTOR - SMITH, JOHN Q  ***** CHAPTER 07 *****");
+    EXPECT_EQ(lines[240], "<11>");
+    EXPECT_EQ(lines[241], "<36>");
+    EXPECT_TRUE(f.t.m.printer.captured().ends_with("<36>\r\n"));
+}
+
+TEST(MatrixPrinter, OrderTFirstThenExchangeOrder) {
+    Fixture f;
+    const std::vector<Creditor> cs = realistic_case();
+    f.write_mat(cs);
+    f.run("A1NN");
+    const auto text = f.text_file();
+    std::vector<std::string> names;
+    for (std::size_t i = 0; i + 5 < text.size(); i += 6) names.push_back(rtrim(text[i]));
+    // 26 entries on 3 pages of 9 slots: one empty slot at the end.
+    ASSERT_EQ(names.size(), 27u);
+    EXPECT_EQ(names.back(), "");
+    const std::vector<std::string> head = {"WESTSIDE MEDICAL GROUP",
+                                           "BETA HOSPITAL",
+                                           "ANCHOR LOANS",
+                                           " ALPHA LEADING BLANK",
+                                           "ACME FINANCE",
+                                           "BAYSIDE AUTO",
+                                           "CITY BANK",
+                                           "CITY BANK",
+                                           "CITY BANK"};
+    EXPECT_EQ(std::vector<std::string>(names.begin(), names.begin() + 9), head);
+    // Upper case sorts before lower case.
+    EXPECT_EQ(names[22], "RIVERSIDE HOSPITAL");
+    EXPECT_EQ(names[23], "ZENITH CARD SERVICES");
+    EXPECT_EQ(names[24], "acme finance");
+    EXPECT_EQ(names[25], "mid atlantic gas");
+    const std::vector<Creditor> order = matrix_order(cs);
+    for (std::size_t k = 0; k < order.size(); ++k) {
+        EXPECT_EQ(names[k], order[k].name) << k;
+        EXPECT_EQ(text[6 * k + 1], second_line(order[k], false)) << k;
+    }
+}
+
+TEST(MatrixPrinter, IdenticalNamesTakeTheExchangeOrder) {
+    // The exchange sort swaps the first "B" behind the second when it meets "A".
+    Fixture f;
+    f.write_mat({{"Y", "B", "FIRST", "NONE", "NONE", "NONE"},
+                 {"Y", "B", "SECOND", "NONE", "NONE", "NONE"},
+                 {"Y", "A", "THIRD", "NONE", "NONE", "NONE"}});
+    f.run("A1NY");
+    const auto text = f.text_file();
+    ASSERT_EQ(text.size(), 54u);
+    EXPECT_EQ(text[0], p35("A"));
+    EXPECT_EQ(text[1], p35("THIRD"));
+    EXPECT_EQ(text[7], p35("SECOND"));
+    EXPECT_EQ(text[13], p35("FIRST"));
+}
+
+TEST(MatrixPrinter, OneYRecordComesAfterAllTRecords) {
+    struct Case {
+        std::vector<Creditor> cs;
+        std::vector<std::string> names;
+    };
+    const std::vector<Case> cases = {
+        {{{"Y", "AAA", "", "", "", ""}, {"T", "ZZZ", "", "", "", ""}, {"T", "MMM", "", "", "", ""}},
+         {"ZZZ", "MMM", "AAA"}},
+        {{{"N", "AAA", "", "", "", ""}, {"Y", "ZZZ", "", "", "", ""}}, {"ZZZ"}},
+    };
+    for (const Case& k : cases) {
+        Fixture f;
+        f.write_mat(k.cs);
+        f.run("A1NN");
+        const auto text = f.text_file();
+        for (std::size_t i = 0; i < k.names.size(); ++i) EXPECT_EQ(text[6 * i], p35(k.names[i]));
+        EXPECT_EQ(text[6 * k.names.size()], p35(""));
+    }
+}
+
+TEST(MatrixPrinter, SlotsRunDownTheColumnsOnEveryLayout) {
+    struct Case {
+        int columns;
+        bool headings, accounts;
+        int pages;
+    };
+    const std::vector<Case> cases = {{3, true, true, 1},  {3, false, false, 1},
+                                     {2, true, false, 2}, {2, false, true, 2},
+                                     {1, true, true, 3},  {1, false, false, 3}};
+    const LayoutNumbers l{45, 50, 10};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.columns * 100 + k.headings * 10 + k.accounts);
+        Fixture f("045050010");
+        const std::vector<Creditor> cs = realistic_case();
+        f.write_mat(cs);
+        const std::vector<Creditor> order = matrix_order(cs);
+        const std::string keys = std::string("P") + char('0' + k.columns) +
+                                 (k.headings ? "Y" : "N") + (k.accounts ? "Y" : "N");
+        const auto lines = f.run(keys);
+        const Shape s = shape(k.columns, k.headings);
+        ASSERT_EQ(static_cast<int>(lines.size()), 2 + k.pages * s.page_length + 1);
+        const int per_page = 9 * k.columns;
+        for (int p = 0; p < k.pages; ++p) {
+            const int page = 2 + p * s.page_length;
+            const bool carried_19 = !k.headings && k.columns > 1 && p > 0;
+            const std::string first = lines[page];
+            if (k.headings) {
+                EXPECT_EQ(first.substr(0, 8), p == 0 ? "<7><18>U" : "<18>UNIT");
+                EXPECT_EQ(lines[page + 228].substr(lines[page + 228].size() - 13),
+                          "PAGE  " + std::to_string(p + 1) + " OF  " + std::to_string(k.pages));
+                EXPECT_EQ(lines[page + 238], "<11>");
+            } else {
+                EXPECT_EQ(first, std::string(p == 0 ? "<7>" : (carried_19 ? "<19>" : "")) + "<18>" +
+                                     (k.columns == 1 ? " " : ""));
+                EXPECT_EQ(lines[page + s.page_length - 1],
+                          k.columns == 1 ? "<5><7><18><19><11>"
+                                         : (k.columns == 2 ? "<5><7><18><11>" : "<18><11>"));
+            }
+            for (int slot = 0; slot < per_page; ++slot) {
+                const int entry = p * per_page + slot;
+                const int row = slot % 9, col = slot / 9;
+                const int at = page + s.first_block + row * 24;
+                const std::string codes = row == 0 && k.columns < 3 ? "<8><20><1>" : "<1>";
+                ASSERT_EQ(lines[at].substr(0, codes.size()), codes);
+                const std::string& l1 = lines[at];
+                const std::string& l2 = lines[at + 4];
+                const std::size_t x = codes.size() + column_offset(k.columns, col, l);
+                const std::size_t x2 = column_offset(k.columns, col, l);
+                if (entry < static_cast<int>(order.size())) {
+                    EXPECT_EQ(l1.substr(x, 35), p35(order[entry].name)) << entry;
+                    EXPECT_EQ(l2.substr(x2, 35), second_line(order[entry], k.accounts)) << entry;
+                } else {
+                    EXPECT_EQ(l1.substr(x, 35), p35("")) << entry;
+                }
+                EXPECT_EQ(l1.size(),
+                          codes.size() + column_offset(k.columns, k.columns - 1, l) + 35);
+                EXPECT_EQ(lines[at + 20], "<2>");
+            }
+        }
+        EXPECT_EQ(lines.back(), k.headings || k.columns == 1 ? "<36>" : "<19><36>");
+    }
+}
+
+}  // namespace
+}  // namespace fd
