@@ -1,0 +1,64 @@
+#include "tests/fixtures.hpp"
+
+namespace fd::test {
+
+std::string record_with(const FieldTable& table, int length, const std::map<int, std::string>& fields) {
+    std::string rec(static_cast<std::size_t>(length), ' ');
+    for (const auto& [k, v] : fields) {
+        const int w = table.width(k);
+        const int at = table.start(k);
+        rec.replace(static_cast<std::size_t>(at), static_cast<std::size_t>(w), pad(v, w));
+    }
+    return rec;
+}
+
+namespace {
+// One description-file line that appends `bytes` (printable ASCII without "-").
+std::string literal_line(const std::string& bytes) {
+    std::string line;
+    for (std::size_t i = 0; i < bytes.size(); i += 3) {
+        std::string chunk = bytes.substr(i, 3);
+        line += "L" + chunk;
+        if (chunk.size() < 3) line += "-" + std::string(2 - chunk.size(), ' ');
+    }
+    return line + "'   ";
+}
+}  // namespace
+
+std::string visible_codes_description() {
+    std::string d = "000000000\r\n";
+    d += literal_line("<INIT>") + "\r\nE\r\n";
+    for (int k = 1; k <= 20; ++k) d += literal_line("<" + std::to_string(k) + ">") + "\r\n";
+    for (int k = 35; k <= 37; ++k) d += literal_line("<" + std::to_string(k) + ">") + "\r\n";
+    d += "E\r\n";
+    for (int k = 21; k <= 34; ++k) d += literal_line(std::string(1, visible_line_char[k])) + "\r\n";
+    d += "E\r\n";
+    return d;
+}
+
+void install_settings(TestMachine& t, const Settings& s) {
+    std::string setup(91, ' ');
+    setup[0] = s.drive;
+    setup.replace(1, 60, pad(s.data_path, 60));
+    setup.replace(61, 8, pad(s.printer_type, 8));
+    setup.replace(69, 8, pad(s.case_name, 8));
+    setup.replace(77, 2, pad(s.chapter, 2));
+    write_file(t.path("SETUP.DAT"), setup);
+    std::string court(262, ' ');
+    court.replace(13, 30, pad(s.state, 30));
+    court.replace(43, 30, pad(s.district, 30));
+    court.replace(73, 30, pad(s.division, 30));
+    write_file(t.path("COURT.DAT"), court);
+    write_file(t.path(rtrim(s.printer_type) + ".DEV"), visible_codes_description());
+    std::string dir = s.data_path;
+    for (char& c : dir) if (c == '\\') c = '/';
+    std::filesystem::create_directories(t.path(dir.empty() ? "." : dir));
+}
+
+void write_records(const std::filesystem::path& p, const std::vector<std::string>& records) {
+    std::string all;
+    for (const auto& r : records) all += r;
+    write_file(p, all);
+}
+
+}  // namespace fd::test

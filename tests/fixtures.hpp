@@ -1,0 +1,43 @@
+#pragma once
+// Fixtures for form tests: records built field by field, the settings files, and a printer
+// description whose codes print visibly: code k prints as "<k>", the line-drawing codes as
+// distinct ASCII characters, the initialisation as "<INIT>".
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "output/case_files.hpp"
+#include "tests/test_support.hpp"
+
+namespace fd::test {
+
+// A record of `length` bytes, blank except for the given fields of `table`.
+std::string record_with(const FieldTable& table, int length, const std::map<int, std::string>& fields);
+
+// The text of a description file whose codes are visible.
+std::string visible_codes_description();
+// What each line-drawing code prints in the visible description.
+inline constexpr char visible_line_char[38] = {
+    0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,
+    0,   0,   '-', '|', '7', 'L', 'F', 'J', '?', '[', 'T', ']', '^', 'X', '=', 'o', 0,   0,   0};
+
+struct Settings {
+    char drive = 'C';
+    std::string data_path = "CASES\\";
+    std::string printer_type = "VISIBLE";
+    std::string case_name = "SMITH";
+    std::string chapter = "07";
+    std::string state = "VIRGINIA";
+    std::string district = "EASTERN";
+    std::string division = "NORFOLK";
+};
+
+// Writes SETUP.DAT, COURT.DAT and the visible description (printer type + ".DEV") into the
+// machine's directory; creates the case folder's directory.
+void install_settings(TestMachine& t, const Settings& s = {});
+
+// Writes records to the host file (no separators).
+void write_records(const std::filesystem::path& p, const std::vector<std::string>& records);
+
+}  // namespace fd::test
