@@ -20,3 +20,25 @@ TEST(Fixtures, VisibleDescriptionIsWellFormed) {
 
 }  // namespace
 }  // namespace fd::test
+
+#include "output/printer_setup.hpp"
+
+namespace fd::test {
+namespace {
+
+TEST(Fixtures, VisibleDescriptionLoads) {
+    TestMachine t;
+    install_settings(t);
+    PrinterCodes codes;
+    LayoutNumbers layout{25, 40, 43};
+    set_up_printer(t.m, codes, "VISIBLE ", layout);
+    EXPECT_EQ(t.m.printer.captured(), "<INIT>\r\n");
+    EXPECT_EQ(codes[3], "<3>");
+    EXPECT_EQ(codes[11], "<11>");
+    EXPECT_EQ(codes[37], "<37>");
+    for (int k = 21; k <= 34; ++k) EXPECT_EQ(codes[k], std::string(1, visible_line_char[k])) << k;
+    EXPECT_EQ(layout, (LayoutNumbers{25, 40, 43}));
+}
+
+}  // namespace
+}  // namespace fd::test
