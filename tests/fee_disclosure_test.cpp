@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "forms/petition/petition_values.hpp"
+#include "tests/fixtures.hpp"
 #include "tests/test_support.hpp"
 
 namespace fd {
@@ -51,12 +52,13 @@ struct DisclosureCase {
         v.comment = b(25);
         v.debtor_line = "SMITH, JOHN QUINCY";
         v.joint_line = "SMITH, MARY ROSE";
-        v.working = Record(std::string(reclen::bsc, ' '), bsc_table());
-        v.working.set_field(3, "123-45-6789");
-        v.working.set_field(4, "      88-01234-RGM");
-        v.working.set_field(10, "JACK SMITH");
-        v.working.set_field(28, "987-65-4321");
-        v.working.set_field(32, "NONE");
+        v.working = Record(test::record_with(bsc_table(), reclen::bsc,
+                                             {{3, "123-45-6789"},
+                                              {4, "      88-01234-RGM"},
+                                              {10, "JACK SMITH"},
+                                              {28, "987-65-4321"},
+                                              {32, "NONE"}}),
+                           bsc_table());
         for (int k : {11, 12, 13, 14, 33, 34, 35, 36}) set_working_field(v, k, b(50));
         set_working_field(v, 6, "TAX ID # 54-1234567" + b(11));
         v.agreed_fee = "750.00    ";

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "forms/petition/petition_values.hpp"
+#include "tests/fixtures.hpp"
 #include "tests/test_support.hpp"
 
 namespace fd {
@@ -60,26 +61,27 @@ struct PetitionCase {
         v.state = "VIRGINIA";
         v.debtor_line = "SMITH, JOHN QUINCY";
         v.joint_line = "SMITH, MARY ROSE";
-        v.working = Record(std::string(reclen::bsc, ' '), bsc_table());
-        set(3, "123-45-6789");
-        set(4, "      88-01234-RGM");
-        set(5, "PRESIDENT");
-        set(6, "54-1234567");
-        set(7, "SMITH");
-        set(8, "JOHN");
-        set(9, "QUINCY");
-        set(10, "JACK SMITH");
-        set(16, "12 ELM STREET");
-        set(18, "RICHMOND VA 23219");
-        set(21, "HENRICO");
-        set(28, "987-65-4321");
-        set(29, "SMITH");
-        set(30, "MARY");
-        set(31, "ROSE");
-        set(32, "NONE");
-        set(52, "Y");
-        set(90, "X");
-        set(106, "X");
+        v.working = Record(test::record_with(bsc_table(), reclen::bsc,
+                                             {{3, "123-45-6789"},
+                                              {4, "      88-01234-RGM"},
+                                              {5, "PRESIDENT"},
+                                              {6, "54-1234567"},
+                                              {7, "SMITH"},
+                                              {8, "JOHN"},
+                                              {9, "QUINCY"},
+                                              {10, "JACK SMITH"},
+                                              {16, "12 ELM STREET"},
+                                              {18, "RICHMOND VA 23219"},
+                                              {21, "HENRICO"},
+                                              {28, "987-65-4321"},
+                                              {29, "SMITH"},
+                                              {30, "MARY"},
+                                              {31, "ROSE"},
+                                              {32, "NONE"},
+                                              {52, "Y"},
+                                              {90, "X"},
+                                              {106, "X"}}),
+                           bsc_table());
         v.agreed_fee = "750.00";
         v.fee_paid = "       250";
         v.balance_due = "500.00";
