@@ -7,10 +7,6 @@ namespace fd {
 
 namespace {
 
-bool hp_printer(const std::string& printer_type) {
-    return printer_is(printer_type, "HPLASRII") || printer_is(printer_type, "HPDSKJET");
-}
-
 void print_caption_page(Machine& m, const PetitionValues& v) {
     const PrinterCodes& c = v.codes;
     const std::string& bar = c[code::vertical];

@@ -13,10 +13,6 @@ namespace {
 
 constexpr int bsc_fields = 106;
 
-bool hp_printer(const std::string& printer_type) {
-    return printer_is(printer_type, "HPLASRII") || printer_is(printer_type, "HPDSKJET");
-}
-
 // The form text and the title of each chapter; any other chapter has neither.
 struct ChapterText {
     std::string_view chapter;
@@ -260,6 +256,10 @@ void set_working_field(PetitionValues& v, int k, std::string text) {
             v.fields[i] = v.working.field(static_cast<int>(i));
     }
     v.fields[static_cast<std::size_t>(k)] = std::move(text);
+}
+
+bool hp_printer(const std::string& printer_type) {
+    return printer_is(printer_type, "HPLASRII") || printer_is(printer_type, "HPDSKJET");
 }
 
 std::string joint_caption_line(const std::string& joint_line) {
