@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <string>
 #include <string_view>
@@ -34,6 +35,14 @@ const FormPage longest_pages[] = {
 constexpr int lines_before_page = 2;
 
 enum class Language { plain, pcl, iso6429 };
+
+// A decimal parameter ("16.67", "+2", "246"), whatever the host's locale; 0 when none.
+double number(std::string_view s) {
+    if (!s.empty() && s[0] == '+') s.remove_prefix(1);
+    double v = 0;
+    std::from_chars(s.data(), s.data() + s.size(), v);
+    return v;
+}
 
 // What the printer has been told about the page.
 struct Geometry {
@@ -77,7 +86,7 @@ void apply_pcl(std::string_view s, Geometry& g) {
             }
             if (i >= s.size()) return;
             const char c = s[i++];
-            const double v = value.empty() ? 0 : std::stod(value);
+            const double v = number(value);
             const char f = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
             if (p == '&' && group == 'l') {
                 if (f == 'a') g.letter = v == 2;
@@ -111,9 +120,10 @@ void apply_iso(std::string_view s, Geometry& g) {
         while (i < s.size() && s[i] >= 0x20 && s[i] <= 0x2f) inter += s[i++];
         if (i >= s.size()) return;
         const char final = s[i++];
-        const double p1 = params.empty() ? 0 : std::stod(params);
+        const double p1 = number(params);
         const auto semi = params.find(';');
-        const double p2 = semi == std::string::npos ? 0 : std::stod(params.substr(semi + 1));
+        const double p2 =
+            semi == std::string::npos ? 0 : number(std::string_view(params).substr(semi + 1));
         if (inter != " ") continue;
         switch (final) {
             case 'J':  // PFS
