@@ -2,12 +2,14 @@
 
 #include "forms/creditors/matrix.hpp"
 #include "forms/creditors/verification.hpp"
+#include "forms/petition/petition.hpp"
 
 namespace fd {
 
 FormPrinter form_printer(int item) {
     switch (item) {
         // Each form adds its line here: case 1: return print_petition; ...
+        case 1: return print_petition;
         case 2: return print_matrix;
         case 17: return print_verification;
         default:

@@ -31,7 +31,11 @@ std::string visible_codes_description() {
     for (int k = 1; k <= 20; ++k) d += literal_line("<" + std::to_string(k) + ">") + "\r\n";
     for (int k = 35; k <= 37; ++k) d += literal_line("<" + std::to_string(k) + ">") + "\r\n";
     d += "E\r\n";
-    for (int k = 21; k <= 34; ++k) d += literal_line(std::string(1, visible_line_char[k])) + "\r\n";
+    // A "-" cannot be a literal (it ends one): it is sent as its byte value.
+    for (int k = 21; k <= 34; ++k) {
+        const char ch = visible_line_char[k];
+        d += (ch == '-' ? std::string("D045'   ") : literal_line(std::string(1, ch))) + "\r\n";
+    }
     d += "E\r\n";
     return d;
 }

@@ -1,0 +1,430 @@
+#include "forms/petition/cover_sheet.hpp"
+
+#include <string>
+
+#include "output/case_files.hpp"
+#include "output/page_footer.hpp"
+#include "output/print.hpp"
+#include "output/printer_setup.hpp"
+
+namespace fd {
+
+namespace {
+
+namespace field {
+constexpr int ssn = 3, case_number = 4, tax_id = 6, last = 7, other_name = 10, street = 16,
+              city = 18, state = 19, zip = 20, county = 21, joint_ssn = 28, joint_last = 29,
+              voluntary = 50, assets_available = 51, wage_earner = 52, business = 65,
+              related_debtor = 81, related_case = 82, related_district = 83, related_division = 84,
+              related_judge = 85, petitioner_attorney = 85, caption = 105;
+constexpr int joint_offset = 22;
+}  // namespace field
+
+int length(const std::string& s) {
+    return static_cast<int>(s.size());
+}
+
+// "LAST, FIRST MIDDLE" from three consecutive fields.
+std::string name_line(const PetitionValues& v, int last) {
+    return rtrim(working_field(v, last)) + ", " + rtrim(working_field(v, last + 1)) + " " +
+           rtrim(working_field(v, last + 2));
+}
+
+// A city line: city, state and zip code, right-trimmed, one blank between.
+std::string city_line(const PetitionValues& v, int city) {
+    return rtrim(working_field(v, city)) + " " + rtrim(working_field(v, city + 1)) + " " +
+           rtrim(working_field(v, city + 2));
+}
+
+// The frame rows and rules, built once before the sheet is printed.
+struct Frame {
+    std::string top, row_a, rule_a, row_b, rule_b, row_c, rule_c, row_d, rule_d, row_e, row_f,
+        bottom, separator;
+};
+
+Frame build_frame(const PrinterCodes& c) {
+    const std::string& v = c[code::vertical];
+    auto h = [&](int n) { return rule(c, code::horizontal, n); };
+    Frame f;
+    f.top = c[16] + c[code::heading_start] + c[code::upper_left] + h(102) + c[code::tee_down] +
+            h(27) + c[code::upper_right];
+    f.row_a = v + blanks(102) + v + blanks(27) + v;
+    f.rule_a = c[code::left_tee] + h(102) + c[code::tee_up] + h(27) + c[code::right_tee];
+    f.row_b = v + blanks(130) + v;
+    f.rule_b = c[code::left_tee] + h(66) + c[code::tee_down] + h(63) + c[code::right_tee];
+    f.row_c = v + blanks(66) + v + blanks(63) + v;
+    f.rule_c = c[code::left_tee] + h(99) + c[code::tee_down] + h(30) + c[code::right_tee];
+    f.row_d = v + blanks(99) + v + blanks(30) + v;
+    f.rule_d = c[code::left_tee] + h(37) + c[code::tee_down] + h(37) + c[code::tee_down] + h(23) +
+               c[code::tee_up] + h(30) + c[code::right_tee];
+    f.row_e = v + blanks(37) + v + blanks(37) + v + blanks(54) + v;
+    f.row_f = v + blanks(30) + v + blanks(40) + v + blanks(58) + v;
+    f.bottom = c[code::lower_left] + h(30) + c[code::tee_up] + h(40) + c[code::tee_up] + h(58) +
+               c[code::lower_right];
+    f.separator = rule(c, code::separator, 132);
+    return f;
+}
+
+// A line with the right text in column 69. A left text too long for that is followed by the
+// right text directly.
+std::string two_column(const std::string& left, const std::string& right) {
+    return " " + left + blanks(67 - length(left)) + right;
+}
+
+// What every line of the sheet needs: the printer, the prepared values and the frame.
+struct Sheet {
+    Machine& m;
+    const PetitionValues& v;
+    const PrinterCodes& c;
+    Frame f;
+};
+
+std::string fld(const Sheet& s, int k) {
+    return working_field(s.v, k);
+}
+bool is(const Sheet& s, int k, std::string_view flag) {
+    return fld(s, k) == flag;
+}
+const std::string& mark(const Sheet& s, bool on) {
+    return s.c[on ? code::marked_box : code::empty_box];
+}
+std::string box(const Sheet& s, int k) {
+    return "[" + mark(s, is(s, k, "X")) + "]";
+}
+void line(Sheet& s, const std::string& text) {
+    print_line(s.m, text);
+}
+void empty(Sheet& s) {
+    print_empty_lines(s.m, 1);
+}
+void caption(Sheet& s, const std::string& text) {
+    line(s, s.c[code::caption_on] + text + s.c[code::caption_off]);
+}
+void heading(Sheet& s, const std::string& text) {
+    line(s, s.c[code::heading_on] + text + s.c[code::heading_off]);
+}
+void rows_c(Sheet& s, int n) {
+    for (int i = 0; i < n; ++i) line(s, s.f.row_c);
+}
+void rows_b(Sheet& s, int n) {
+    for (int i = 0; i < n; ++i) line(s, s.f.row_b);
+}
+// row C, empty line, row C: the spacing between most lines of the sheet.
+void gap_c(Sheet& s) {
+    line(s, s.f.row_c);
+    empty(s);
+    line(s, s.f.row_c);
+}
+void range_labels(Sheet& s) {
+    line(s, blanks(5) + "Under-50" + blanks(4) + "50-99" + blanks(4) + "100-499" + blanks(4) +
+                "500-999" + blanks(4) + "1000-OVER" + blanks(14) + "0" + blanks(4) + "01-19" +
+                blanks(4) + "20-99" + blanks(4) + "100-999" + blanks(4) + "1000-OVER");
+}
+void range_boxes(Sheet& s, int dollars, int people) {
+    line(s, blanks(6) + box(s, dollars) + blanks(8) + box(s, dollars + 1) + blanks(7) +
+                box(s, dollars + 2) + blanks(8) + box(s, dollars + 3) + blanks(9) +
+                box(s, dollars + 4) + blanks(17) + box(s, people) + blanks(4) + box(s, people + 1) +
+                blanks(6) + box(s, people + 2) + blanks(7) + box(s, people + 3) + blanks(9) +
+                box(s, people + 4));
+}
+
+void print_title(Sheet& s) {
+    line(s, s.f.top);
+    caption(s, blanks(104) + "CASE NUMBER  Court use only");
+    empty(s);
+    line(s, s.f.row_a);
+    empty(s);
+    const std::string title = s.c[code::vertical] + s.c[code::title_on] +
+                              "      BANKRUPTCY PETITION COVER SHEET" + s.c[code::title_off];
+    if (printer_is(s.v.printer_type, "HPLASRII") || printer_is(s.v.printer_type, "HPDSKJET")) {
+        line(s, title + blanks(45) + fld(s, field::case_number) + blanks(2));
+    } else {
+        line(s, title + blanks(28) + s.c[code::vertical] + blanks(4) + fld(s, field::case_number) +
+                    blanks(2) + s.c[code::vertical]);
+    }
+    empty(s);
+    line(s, s.f.row_a);
+    empty(s);
+    line(s, s.f.rule_a);
+    empty(s);
+    line(s, s.f.row_b);
+    empty(s);
+    line(s, s.f.row_b);
+    line(s, s.f.rule_b);
+}
+
+void print_names(Sheet& s) {
+    caption(s, " NAME OF DEBTOR (Last, First, Middle) " + blanks(28) +
+                   "  NAME OF JOINT DEBTOR (Spouse) (Last, First, Middle)");
+    gap_c(s);
+    line(s, s.f.row_c);
+    line(s, two_column(s.v.debtor_line, s.v.joint_line));
+    gap_c(s);
+    line(s, s.f.rule_b);
+
+    caption(s, " ALL OTHER NAMES, INCLUDING TRADE NAMES, USED BY THE" + blanks(16) +
+                   "ALL OTHER NAMES, INCLUDING TRADE NAMES, USED BY THE");
+    rows_c(s, 1);
+    caption(s, " DEBTOR IN THE LAST 6 YEARS                         " + blanks(16) +
+                   "JOINT DEBTOR IN THE LAST 6 YEARS");
+    rows_c(s, 3);
+    for (int k = field::other_name; k < field::other_name + 5; ++k) {
+        line(s, two_column(fld(s, k), fld(s, k + field::joint_offset)));
+        rows_c(s, 2);
+    }
+    line(s, s.f.rule_b);
+
+    caption(s, " SOCIAL SECURITY NO. AND/OR EMPLOYER'S TAX ID NO.   " + blanks(16) +
+                   "SOCIAL SECURITY NO. AND/OR EMPLOYER'S TAX ID NO.");
+    rows_c(s, 3);
+    const std::string ssn = fld(s, field::ssn);
+    const std::string tax_id = is_none(fld(s, field::tax_id)) ? " " : " / " + fld(s, field::tax_id);
+    line(s,
+         " " + ssn + tax_id + blanks(67 - length(ssn) - length(tax_id)) + fld(s, field::joint_ssn));
+    rows_c(s, 2);
+    line(s, s.f.rule_b);
+
+    caption(s, " ADDRESS OF DEBTOR (Street, City, State, and Zip Code)" + blanks(14) +
+                   "ADDRESS OF JOINT DEBTOR (Street, City, State, and Zip Code)");
+    rows_c(s, 3);
+    for (int k = field::street; k <= field::city; ++k) {
+        line(s, two_column(fld(s, k), fld(s, k + field::joint_offset)));
+        rows_c(s, 2);
+    }
+    line(s, s.f.rule_b);
+
+    caption(s,
+            " NAME OF COUNTY                                     " + blanks(16) + "NAME OF COUNTY");
+    rows_c(s, 3);
+    line(s, two_column(fld(s, field::county), fld(s, field::county + field::joint_offset)));
+    rows_c(s, 2);
+    line(s, s.f.rule_b);
+    line(s, s.f.row_b);
+}
+
+void print_nature_of_debtor(Sheet& s) {
+    heading(s, blanks(58) + "CHECK PROPER BOXES");
+    rows_b(s, 2);
+    line(s, s.f.rule_b);
+    line(s, s.f.row_c);
+    heading(s, " TYPE OF PETITION                                   " + blanks(16) +
+                   "NATURE OF DEBTOR");
+    gap_c(s);
+
+    line(s, "   [" + mark(s, is(s, field::voluntary, "Y")) + "] Voluntary Petition    [" +
+                mark(s, is(s, field::voluntary, "N")) + "] Involuntary Petition" + blanks(18) +
+                "[" + mark(s, is(s, field::wage_earner, "N")) +
+                "] Business - Complete A,B,C below    [" + mark(s, is(s, field::wage_earner, "Y")) +
+                "] Wage Earner");
+    gap_c(s);
+    empty(s);
+    line(s, s.f.row_c);
+
+    // The organisation and business boxes apply to a business debtor only.
+    const bool business = is(s, field::wage_earner, "N");
+    auto biz = [&](int k) { return mark(s, business && is(s, k, "X")); };
+
+    line(s, blanks(80) + "A. FORM OF ORGANIZATION (Check One Box)");
+    gap_c(s);
+    line(s, " CHAPTER OF THE BANKRUPTCY CODE UNDER WHICH         " + blanks(16) + " [" + biz(61) +
+                "] Individual                 [" + biz(62) + "] Partnership");
+    rows_c(s, 2);
+    line(s, " THE PETITION IS FILED (Indicate below)             ");
+    rows_c(s, 1);
+    line(s, blanks(68) + " [" + biz(63) + "] Corporation Publicly Held  [" + biz(64) +
+                "] Corporation Closely Held");
+    gap_c(s);
+    empty(s);
+    line(s, s.f.row_c);
+
+    line(s, blanks(80) + "B. TYPE OF BUSINESS (Check One Box)");
+    gap_c(s);
+    line(s, "   [" + s.c[code::marked_box] + "] Chapter " + s.v.chapter + blanks(52) + "[" +
+                biz(59) + "] Farmer       [" + biz(54) + "] Transportation      [" + biz(56) +
+                "] Construction");
+    gap_c(s);
+    line(s, blanks(69) + "[" + biz(57) + "] Professional [" + biz(53) + "] Manufacture/Mining  [" +
+                biz(58) + "] Real Estate");
+    gap_c(s);
+    line(s, blanks(69) + "[" + biz(55) + "] Retail/Wholesale                     [" + biz(60) +
+                "] Other Business");
+    gap_c(s);
+    empty(s);
+    line(s, s.f.row_c);
+
+    line(s, blanks(80) + "C. BRIEFLY DESCRIBE NATURE OF BUSINESS");
+    gap_c(s);
+    line(s, blanks(73) + fld(s, field::business));
+    rows_c(s, 2);
+    line(s, s.f.separator);
+    empty(s);
+    line(s, s.f.row_b);
+}
+
+void print_estimates(Sheet& s) {
+    heading(s, blanks(57) + "DEBTOR'S ESTIMATES");
+    rows_b(s, 2);
+    line(s, s.f.rule_b);
+
+    // Without a "Y" or "N" answer neither distribution box carries a mark code.
+    const std::string no_assets = is(s, field::assets_available, "N")   ? mark(s, true)
+                                  : is(s, field::assets_available, "Y") ? mark(s, false)
+                                                                        : s.c[0];
+    const std::string assets = is(s, field::assets_available, "Y")   ? mark(s, true)
+                               : is(s, field::assets_available, "N") ? mark(s, false)
+                                                                     : s.c[0];
+
+    caption(s, " ESTIMATED NUMBER OF CREDITORS                      ");
+    gap_c(s);
+    line(s, blanks(6) + "01-15" + blanks(4) + "16-49" + blanks(4) + "50-99" + blanks(4) +
+                "100-999" + blanks(4) + "1000-OVER" + blanks(15) + "[" + no_assets +
+                "] No Assets will be available for distribution to creditors");
+    gap_c(s);
+    line(s, blanks(6) + box(s, 66) + blanks(6) + box(s, 67) + blanks(6) + box(s, 68) + blanks(7) +
+                box(s, 69) + blanks(9) + box(s, 70) + blanks(19) + "[" + assets +
+                "] Assets will be available for distribution to creditors");
+    rows_c(s, 2);
+    line(s, s.f.rule_b);
+
+    caption(s, " ESTIMATED ASSETS (IN THOUSANDS OF DOLLARS)         " + blanks(16) +
+                   "ESTIMATED NUMBER OF EMPLOYEES - CHAPTER 11 AND 12 ONLY");
+    gap_c(s);
+    range_labels(s);
+    gap_c(s);
+    range_boxes(s, 71, 95);
+    rows_c(s, 2);
+    line(s, s.f.rule_b);
+
+    caption(s, " ESTIMATED LIABILITIES (IN THOUSANDS OF DOLLARS)    " + blanks(16) +
+                   "ESTIMATED NO. OF EQUITY SECURITY HOLDERS - CH. 11 AND 12 ONLY");
+    gap_c(s);
+    range_labels(s);
+    gap_c(s);
+    range_boxes(s, 76, 100);
+    rows_c(s, 2);
+    line(s, s.f.separator);
+    empty(s);
+    line(s, s.f.row_c);
+}
+
+void print_attorney_and_fee(Sheet& s) {
+    caption(s, " ATTORNEY FOR THE DEBTOR (Firm Name, Address, Tel. No.)" + blanks(13) +
+                   "ATTORNEY FOR THE PETITIONER (IF INVOLUNTARY PETITION)        ");
+    rows_c(s, 1);
+    caption(s, blanks(68) + "(Firm Name, Address, Tel. No.)");
+    gap_c(s);
+    for (int k = 1; k <= 4; ++k) {
+        line(s, two_column(s.v.attorney_lines[static_cast<std::size_t>(k - 1)],
+                           fld(s, field::petitioner_attorney + k)));
+        rows_c(s, 2);
+    }
+    line(s, " " + s.v.attorney_lines[4]);
+    rows_c(s, 2);
+    line(s, s.f.rule_b);
+
+    caption(s,
+            " FILING FEE        Filing Fee     Filing fee to be paid installments by individuals "
+            "only.  Must attach application for the court's");
+    rows_b(s, 1);
+    caption(s, " (Check Box)   [" + s.c[code::marked_box] + "]" + blanks(12) + "[ ]");
+    rows_b(s, 1);
+    caption(
+        s,
+        blanks(19) +
+            "Attached       consideration indicating that the debtor is unable to pay fee except "
+            "in installments. Rule1006(b)");
+    rows_b(s, 1);
+    empty(s);
+    rows_b(s, 1);
+    line(s, s.f.separator);
+    empty(s);
+    rows_b(s, 1);
+}
+
+void print_related_case(Sheet& s) {
+    heading(s, blanks(52) + "RELATED BANKRUPTCY CASE (IF ANY)");
+    rows_b(s, 2);
+    line(s, s.f.rule_c);
+    caption(s, " DEBTOR" + blanks(94) + "CASE NO.");
+    line(s, s.f.row_d);
+    empty(s);
+    line(s, s.f.row_d);
+    const std::string debtor = fld(s, field::related_debtor);
+    line(s, " " + debtor + blanks(100 - length(debtor)) + fld(s, field::related_case));
+    line(s, s.f.row_d);
+    line(s, s.f.row_d);
+    line(s, s.f.rule_d);
+
+    caption(s, " DISTRICT" + blanks(30) + "DIVISIONAL OFFICE" + blanks(21) + "NAME OF JUDGE");
+    line(s, s.f.row_e);
+    empty(s);
+    line(s, s.f.row_e);
+    const std::string district = fld(s, field::related_district);
+    const std::string division = fld(s, field::related_division);
+    line(s, " " + district + blanks(38 - length(district)) + division +
+                blanks(38 - length(division)) + fld(s, field::related_judge));
+    line(s, s.f.row_e);
+    line(s, s.f.row_e);
+    line(s, s.f.separator);
+
+    line(s, s.c[code::caption_on] + s.f.row_f);
+    line(s, " DATE" + blanks(27) + "PRINT NAME OF ATTORNEY" + blanks(19) + "SIGNATURE OF ATTORNEY" +
+                s.c[code::caption_off]);
+    line(s, s.f.row_f);
+    empty(s);
+    line(s, s.f.row_f);
+    line(s, blanks(32) + s.v.attorney_lines[0]);
+    line(s, s.f.row_f);
+    empty(s);
+    line(s, s.f.row_f);
+    line(s, s.f.bottom);
+    empty(s);
+}
+
+}  // namespace
+
+void prepare_names_and_addresses(PetitionValues& v) {
+    auto set = [&](int k, const std::string& text) {
+        set_working_field(v, k, text);
+        v.working.set_field(k, text);
+    };
+    auto fld = [&](int k) { return working_field(v, k); };
+
+    v.debtor_line = is_none(fld(field::caption)) ? name_line(v, field::last) : fld(field::caption);
+    v.joint_line = name_line(v, field::joint_last);
+    if (is_none(v.joint_line)) v.joint_line = "NONE";
+
+    for (int k = 11; k <= 14; ++k) {
+        if (is_none(fld(k))) set(k, blanks(50));
+        if (is_none(fld(k + field::joint_offset))) set(k + field::joint_offset, blanks(50));
+    }
+
+    const int joint_street = field::street + field::joint_offset;
+    const int joint_city = field::city + field::joint_offset;
+    if (is_none(fld(field::joint_last))) {
+        set(joint_street, "NONE");
+        set(joint_street + 1, blanks(4));
+        set(joint_city, blanks(3));
+        set(joint_city + 1, blanks(4));
+        set(joint_city + 2, blanks(4));
+    }
+    set(field::city, city_line(v, field::city));
+    set(joint_city, city_line(v, joint_city));
+    if (is_none(fld(field::street + 1))) set(field::street + 1, blanks(4));
+    if (is_none(fld(joint_street + 1))) set(joint_street + 1, blanks(4));
+}
+
+void print_cover_sheet(Machine& m, const PetitionValues& v) {
+    Sheet s{m, v, v.codes, build_frame(v.codes)};
+    print_title(s);
+    print_names(s);
+    print_nature_of_debtor(s);
+    print_estimates(s);
+    print_attorney_and_fee(s);
+    print_related_case(s);
+    line(s, v.comment + s.c[code::caption_on] + blanks(52) +
+                "      Tidewell Ink    -FULL DOCKET DESK- " + std::string(maker_telephone) +
+                s.c[code::caption_off] + s.c[17] + s.c[code::page_end]);
+}
+
+}  // namespace fd
