@@ -57,11 +57,6 @@ class Tmux {
         std::system((base() + " send-keys " + keys + " >/dev/null 2>&1").c_str());
     }
     std::string capture() { return run_output(base() + " capture-pane -p 2>/dev/null"); }
-    // The exit status of the program in the pane once it has ended, else -1.
-    int exit_status() {
-        const std::string s = run_output(base() + " display-message -p '#{pane_dead_status}'");
-        return s.empty() || s[0] < '0' || s[0] > '9' ? -1 : std::atoi(s.c_str());
-    }
 
   private:
     fs::path conf_;
@@ -92,6 +87,12 @@ bool wait_for(Pred pred, int seconds = 15) {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     return pred();
+}
+
+// The exit status the pane's shell wrote once the program ended (-1 while unknown).
+int exit_status(const fs::path& dir) {
+    const std::string s = test::read_file(dir / "status.txt");
+    return s.size() >= 2 && s.back() == '\n' ? std::atoi(s.c_str()) : -1;
 }
 
 void write_setup(const fs::path& dir) {
@@ -160,7 +161,7 @@ TEST(Terminal, ShowsWhatTheHeadlessDumpShows) {
     Tmux tmux(dir.path());
     const std::string command = "cd " + quoted(dir.path()) +
                                 " && env -u FORMDECK_KEYS LANG=C.UTF-8 FORMDECK_SCREEN=tty.txt " +
-                                quoted(binary) + " 2>err.txt";
+                                quoted(binary) + " 2>err.txt; echo $? >status.txt";
     ASSERT_TRUE(tmux.start(command));
     ASSERT_TRUE(wait_for([&] { return tmux.capture().find("PRINT MENU") != std::string::npos; }))
         << tmux.capture();
@@ -175,8 +176,8 @@ TEST(Terminal, ShowsWhatTheHeadlessDumpShows) {
     // ESC quits to CASEDESK, which is not there: status 4, the terminal given back, and the
     // dump of the terminal run equal to the headless one.
     tmux.send("Escape");
-    ASSERT_TRUE(wait_for([&] { return tmux.exit_status() >= 0; }));
-    EXPECT_EQ(tmux.exit_status(), 4);
+    ASSERT_TRUE(wait_for([&] { return exit_status(dir.path()) >= 0; })) << tmux.capture();
+    EXPECT_EQ(exit_status(dir.path()), 4);
     EXPECT_NE(test::read_file(dir.path() / "err.txt").find("CASEDESK.EXE"), std::string::npos);
     EXPECT_EQ(trimmed_lines(test::read_file(dir.path() / "tty.txt"), 25), expected);
     EXPECT_EQ(tmux.capture().find("PRINT MENU"), std::string::npos) << "full screen not left";
@@ -187,12 +188,12 @@ TEST(Terminal, TooSmallIsRefusedBeforeDrawing) {
     test::TempDir dir;
     write_setup(dir.path());
     Tmux tmux(dir.path());
-    const std::string command = "cd " + quoted(dir.path()) +
-                                " && stty cols 79 rows 25 && env -u FORMDECK_KEYS " +
-                                quoted(FORMDECK_BINARY_DIR "/formdeck") + " 2>err.txt";
+    const std::string command =
+        "cd " + quoted(dir.path()) + " && stty cols 79 rows 25 && env -u FORMDECK_KEYS " +
+        quoted(FORMDECK_BINARY_DIR "/formdeck") + " 2>err.txt; echo $? >status.txt";
     ASSERT_TRUE(tmux.start(command));
-    ASSERT_TRUE(wait_for([&] { return tmux.exit_status() >= 0; }));
-    EXPECT_EQ(tmux.exit_status(), 2);
+    ASSERT_TRUE(wait_for([&] { return exit_status(dir.path()) >= 0; })) << tmux.capture();
+    EXPECT_EQ(exit_status(dir.path()), 2);
     EXPECT_NE(test::read_file(dir.path() / "err.txt").find("80 columns and 25 rows"),
               std::string::npos);
     EXPECT_FALSE(fs::exists(dir.path() / "COURT.DAT")) << "start-up ran";
