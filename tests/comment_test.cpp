@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "shell/comment.hpp"
 #include "shell/menu.hpp"
 #include "shell/program.hpp"
@@ -165,6 +167,26 @@ TEST(CommentEntry, BoxClearedAfterwards) {
     CommentRun run("S<ENTER>HELLO<ENTER>");
     CommentRun plain("S");
     EXPECT_EQ(screen_dump(run.screen()), screen_dump(plain.screen()));
+}
+
+// The forms receive the comment: the verification prints it in its heading.
+TEST(CommentEntry, ReachesTheForms) {
+    const struct {
+        const char* keys;
+        std::string comment;
+    } cases[] = {
+        {"S<ENTER>FILED IN PERSON<ENTER>Q<ENTER>", "FILED IN PERSON" + std::string(10, ' ')},
+        {"S<ENTER>FILED<ESC>Q<ENTER>", std::string(25, ' ')},
+        {"S<ENTER>FILED<ENTER>Q<ENTER>S<ENTER><HOME><INS>RE<ENTER>Q<ENTER>",
+         "REFILED" + std::string(18, ' ')},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keys);
+        CommentRun run(c.keys);
+        const auto lines = printed_lines(run.t.m.printer.captured());
+        const std::string want = std::string(75, ' ') + c.comment;
+        EXPECT_EQ(std::count(lines.begin(), lines.end(), want), 1);
+    }
 }
 
 }  // namespace

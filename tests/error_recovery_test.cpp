@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <vector>
 
 #include "shell/error_recovery.hpp"
 #include "shell/menu.hpp"
@@ -98,17 +100,114 @@ TEST(ErrorRecovery, MissingDriveRestartsFormdeck) {
     }
 }
 
-TEST(ErrorRecovery, TenRestartsLeakNoDescriptors) {
-    const auto descriptors_after = [](int restarts) {
+struct Fault {
+    const char* what;
+    std::function<void(TestMachine&)> destination;
+    std::string message;
+    int col;
+};
+
+std::vector<Fault> printer_faults() {
+    return {
+        {"command fails", [](TestMachine& t) { t.m.printer.use_pipe("cat >/dev/null; exit 1"); },
+         "CHECK PRINTER THEN PRESS <ESC>", 25},
+        {"command gone", [](TestMachine& t) { t.m.printer.use_pipe("exit 1"); },
+         "CHECK PRINTER THEN PRESS <ESC>", 25},
+        {"device full", [](TestMachine& t) { t.m.printer.use_file("/dev/full"); },
+         "  DISK IS FULL - INSERT NEW DISK THEN PRESS <ESC>     ", 14},
+        {"file in a missing folder",
+         [](TestMachine& t) { t.m.printer.use_file(t.path("NO-SUCH-DIR/LPT1.PRN")); },
+         "CHECK PRINTER THEN PRESS <ESC>", 25},
+    };
+}
+
+// A comment and a mark, then the marked matrix fails on the printer.
+const std::string comment_mark_and_print =
+    "S<ENTER>HELLO<ENTER>B+Q<ENTER>" + std::string(matrix_keys);
+
+TEST(ErrorRecovery, PrinterFaultShowsItsMessage) {
+    for (const Fault& f : printer_faults()) {
+        SCOPED_TRACE(f.what);
         TestMachine t;
         write_case(t);
-        t.m.files.drive_root[2] = t.path("NO-DRIVE-C");
-        t.m.script_keys(std::string(static_cast<std::size_t>(restarts), 'x'));
+        f.destination(t);
+        t.m.script_keys(comment_mark_and_print);
+        const ProgramEnd end = run_program(t.m);
+        EXPECT_EQ(end.status, 3);
+        const Screen& s = t.m.screen;
+        EXPECT_EQ(screen_text(s, 25, f.col, static_cast<int>(f.message.size())), f.message);
+        EXPECT_TRUE(has_colour(s, 25, f.col, 0, 15));
+        EXPECT_EQ(screen_text(s, 25, 1, 9), "ESC=Quit\xB0");  // the rest of the status row stays
+        EXPECT_FALSE(t.m.printer.in_job());
+    }
+}
+
+// After the key FORMDECK starts afresh: menu redrawn, no marks, no comment.
+TEST(ErrorRecovery, RestartAfterPrinterFaultIsFresh) {
+    for (const Fault& f : printer_faults()) {
+        SCOPED_TRACE(f.what);
+        TestMachine t;
+        write_case(t);
+        f.destination(t);
+        t.m.script_keys(comment_mark_and_print + "<ESC>S<ENTER>");
         EXPECT_EQ(run_program(t.m).status, 3);
+        const Screen& s = t.m.screen;
+        EXPECT_EQ(screen_text(s, 22, 3, 34), "Enter a comment then press <ENTER>");
+        EXPECT_EQ(screen_text(s, 22, 38, 25), std::string(25, ' '));
+        EXPECT_EQ(screen_text(s, menu_item_row(2), menu_mark_col(2), 10), std::string(10, ' '));
+        EXPECT_EQ(s.row_text(25), "ESC=Quit\xB0" + std::string(71, ' '));
+        EXPECT_EQ(t.m.beeps, 2);
+
+        // No item is marked any more: ENTER on QUIT quits.
+        TestMachine u;
+        write_case(u);
+        f.destination(u);
+        u.m.script_keys(comment_mark_and_print + "<ESC>T<ENTER>");
+        EXPECT_EQ(run_program(u.m).kind, EndKind::start_casedesk);
+    }
+}
+
+// The petition without its form text in the installation directory: file not found (53)
+// takes the undefined-error line, then CASEDESK.
+TEST(ErrorRecovery, MissingFormTextIsAnUndefinedError) {
+    TestMachine t;
+    write_case(t);
+    t.m.script_keys("S<ENTER>HELLO<ENTER>A<ENTER>N");
+    EXPECT_EQ(run_program(t.m).status, 3);
+    EXPECT_EQ(screen_text(t.m.screen, 25, 25, 34), "UNDEFINED ERROR  53  PRESS ANY KEY");
+    EXPECT_TRUE(has_colour(t.m.screen, 25, 25, 0, 15));
+
+    TestMachine u;
+    write_case(u);
+    u.m.script_keys("A<ENTER>Nx");
+    EXPECT_EQ(run_program(u.m).kind, EndKind::start_casedesk);
+    EXPECT_FALSE(u.m.printer.in_job());
+}
+
+TEST(ErrorRecovery, TenRestartsLeakNoDescriptors) {
+    // Restarts at start-up (a missing drive) and from a form that fails on the printer with
+    // its work files open.
+    const auto descriptors_after = [](int restarts, bool from_form) {
+        TestMachine t;
+        write_case(t);
+        std::string keys;
+        if (from_form) {
+            t.m.printer.use_pipe("cat >/dev/null; exit 1");
+            for (int i = 0; i < restarts; ++i) keys += "B<ENTER>" + std::string(matrix_keys) + "x";
+        } else {
+            t.m.files.drive_root[2] = t.path("NO-DRIVE-C");
+            keys = std::string(static_cast<std::size_t>(restarts), 'x');
+        }
+        t.m.script_keys(keys);
+        EXPECT_EQ(run_program(t.m).status, 3);
+        EXPECT_EQ(t.m.beeps, from_form ? restarts + 1 : 0);
         return open_descriptors();
     };
-    const int after_one = descriptors_after(1);
-    EXPECT_EQ(descriptors_after(10), after_one);
+    for (const bool from_form : {false, true}) {
+        SCOPED_TRACE(from_form);
+        const int after_one = descriptors_after(1, from_form);
+        EXPECT_EQ(descriptors_after(10, from_form), after_one);
+    }
 }
 
 }  // namespace

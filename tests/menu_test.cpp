@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "shell/menu.hpp"
 #include "shell/program.hpp"
 #include "tests/screen_fixture.hpp"
@@ -10,8 +12,10 @@ namespace {
 struct MenuRun {
     TestMachine t;
     ProgramEnd end{EndKind::exit, 0};
-    explicit MenuRun(std::string_view keys) {
+    explicit MenuRun(const std::string& keys,
+                     const std::function<void(TestMachine&)>& prepare = nullptr) {
         write_case(t);
+        if (prepare) prepare(t);
         t.m.script_keys(keys);
         end = run_program(t.m);
     }
@@ -99,36 +103,58 @@ TEST(Menu, MarksAreShownAndBlanked) {
     }
 }
 
-// The count decides whether ENTER on QUIT prints a batch or quits.
+// The count decides whether ENTER on QUIT prints a batch or quits. Item Q prints without
+// questions.
 TEST(Menu, MarkCountDecidesWhatEnterDoes) {
     const struct {
         const char* keys;
         bool quits;
+        bool prints;
     } cases[] = {
-        {"T<ENTER>", true},
-        {"+T<ENTER>", false},         // ENTER with marks prints them; it does not quit
-        {"++-T<ENTER>", true},        // marked twice counts once
-        {"+<DOWN>-T<ENTER>", false},  // "-" on an unmarked item leaves the count alone
-        {"+-+T<ENTER>", false},
-        {"+T<ENTER><ENTER>", true},  // the batch cleared the marks
-        {"S+T<ENTER>", true},        // "+" on item 19 marks nothing
-        {"T+<ENTER>", true},
+        {"T<ENTER>", true, false},
+        {"Q+T<ENTER>", false, true},         // ENTER with marks prints them; it does not quit
+        {"Q++-T<ENTER>", true, false},       // marked twice counts once
+        {"Q+<DOWN>-T<ENTER>", false, true},  // "-" on an unmarked item leaves the count alone
+        {"Q+-+T<ENTER>", false, true},
+        {"Q+T<ENTER><ENTER>", true, true},  // the batch cleared the marks
+        {"S+T<ENTER>", true, false},        // "+" on items 19 and 20 marks nothing
+        {"T+<ENTER>", true, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.keys);
         MenuRun run(c.keys);
         EXPECT_EQ(run.end.kind, c.quits ? EndKind::start_casedesk : EndKind::exit);
+        EXPECT_EQ(run.t.m.printer.captured().find(verification_text) != std::string::npos,
+                  c.prints);
     }
 }
 
-TEST(Menu, BatchBlanksEveryMarkAndKeepsTheHighlight) {
-    MenuRun run("G+B+L+<ENTER>");
+// Q (17) marked before B (2): B prints first, each form in a print job of its own (the
+// pipe destination brackets every job), every mark is blanked and the highlight stays.
+TEST(Menu, BatchPrintsInAscendingOrderOneJobEach) {
+    MenuRun before("Q+B+");
+    EXPECT_EQ(before.mark(17), "SELECTED->");
+    EXPECT_EQ(before.mark(2), "<-SELECTED");
+
+    std::filesystem::path jobs;
+    MenuRun run("Q+B+<ENTER>" + std::string(matrix_keys), [&](TestMachine& t) {
+        jobs = t.path("jobs.txt");
+        t.m.printer.use_pipe("(echo '[JOB'; cat; echo 'JOB]') >> '" + jobs.string() + "'");
+    });
     EXPECT_TRUE(run.still_in_menu());
-    for (int item : {2, 7, 12}) EXPECT_EQ(run.mark(item), std::string(10, ' ')) << item;
-    EXPECT_EQ(current_menu_item(run.screen()), 12);
-    MenuRun before("G+B+L+");
-    for (int item : {2, 7}) EXPECT_EQ(before.mark(item), "<-SELECTED");
-    EXPECT_EQ(before.mark(12), "SELECTED->");
+    EXPECT_EQ(run.mark(2), std::string(10, ' '));
+    EXPECT_EQ(run.mark(17), std::string(10, ' '));
+    EXPECT_EQ(current_menu_item(run.screen()), 2);
+    const std::string out = read_file(jobs);
+    const auto first_end = out.find("JOB]");
+    const auto second_start = out.find("[JOB", 1);
+    ASSERT_EQ(out.rfind("[JOB", 0), 0u);
+    ASSERT_NE(second_start, std::string::npos);
+    EXPECT_LT(first_end, second_start);
+    EXPECT_EQ(out.find("[JOB", second_start + 1), std::string::npos);
+    // The first job is the matrix, the second the verification.
+    EXPECT_EQ(out.substr(0, first_end).find(verification_text), std::string::npos);
+    EXPECT_NE(out.find(verification_text, second_start), std::string::npos);
 }
 
 TEST(Menu, BatchOrderIsAscending) {

@@ -32,6 +32,9 @@ void write_case(TestMachine& t, const SetupFields& f, const std::map<int, std::s
     for (char& c : folder)
         if (c == '\\') c = '/';
     write_file(t.path(folder + f.case_name + ".BSC"), bsc_record(bsc));
+    const std::string plain =
+        read_file(std::filesystem::path(FORMDECK_SOURCE_DIR) / "install/PLAIN.DEV");
+    write_file(t.path("PLAIN.DEV"), plain);
 }
 
 std::string screen_text(const Screen& s, int row, int col, int n) {
