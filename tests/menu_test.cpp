@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 #include "shell/menu.hpp"
 #include "shell/program.hpp"
@@ -155,6 +156,29 @@ TEST(Menu, BatchPrintsInAscendingOrderOneJobEach) {
     // The first job is the matrix, the second the verification.
     EXPECT_EQ(out.substr(0, first_end).find(verification_text), std::string::npos);
     EXPECT_NE(out.find(verification_text, second_start), std::string::npos);
+}
+
+// Three forms marked against their order (Q, B, A): printed A, B, Q.
+TEST(Menu, BatchOfThreeInMenuOrder) {
+    std::filesystem::path jobs;
+    MenuRun run("Q+B+A+<ENTER>N" + std::string(matrix_keys), [&](TestMachine& t) {
+        for (const char* name : {"PETITON7.OVL", "NOTICE.OVL", "DISCLS07.DAT"})
+            write_file(t.path(name),
+                       read_file(std::filesystem::path(FORMDECK_SOURCE_DIR) / "install" / name));
+        jobs = t.path("jobs.txt");
+        t.m.printer.use_pipe("(echo '[JOB'; cat; echo 'JOB]') >> '" + jobs.string() + "'");
+    });
+    EXPECT_TRUE(run.still_in_menu());
+    const std::string out = read_file(jobs);
+    std::vector<std::string> job;
+    for (std::size_t at = out.find("[JOB"); at != std::string::npos; at = out.find("[JOB", at + 1))
+        job.push_back(out.substr(at, out.find("JOB]", at) - at));
+    ASSERT_EQ(job.size(), 3u);
+    EXPECT_NE(job[0].find("VOLUNTARY PETITION"), std::string::npos);
+    EXPECT_EQ(job[1].find("VOLUNTARY PETITION"), std::string::npos);
+    EXPECT_EQ(job[1].find(verification_text), std::string::npos);
+    EXPECT_NE(job[2].find(verification_text), std::string::npos);
+    for (int item : {1, 2, 17}) EXPECT_EQ(run.mark(item), std::string(10, ' ')) << item;
 }
 
 TEST(Menu, BatchOrderIsAscending) {
