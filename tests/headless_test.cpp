@@ -156,6 +156,14 @@ TEST(Headless, QuitWithoutCasedeskEndsWithStatus4) {
     ASSERT_EQ(lines.size(), 51u);
     EXPECT_NE(lines[5].find("PRINT MENU"), std::string::npos) << lines[5];
     EXPECT_EQ(dump.find("CASEDESK.EXE"), std::string::npos);
+
+    // One that is there but cannot be started is said on stderr too.
+    fs::remove(dir.path() / "casedesk.exe");
+    test::write_file(dir.path() / "CASEDESK.EXE", "#!/bin/sh\nexit 0\n");
+    fs::permissions(dir.path() / "CASEDESK.EXE", fs::perms::owner_read | fs::perms::owner_write);
+    const Outcome o2 = run_formdeck(dir.path(), {{"FORMDECK_KEYS", "keys"}});
+    EXPECT_EQ(o2.status, 4);
+    EXPECT_NE(o2.err.find("cannot start"), std::string::npos) << o2.err;
 }
 
 TEST(Headless, QuitStartsCasedeskInPlaceOfFormdeck) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <thread>
@@ -197,6 +198,40 @@ TEST(Terminal, TooSmallIsRefusedBeforeDrawing) {
     EXPECT_NE(test::read_file(dir.path() / "err.txt").find("80 columns and 25 rows"),
               std::string::npos);
     EXPECT_FALSE(fs::exists(dir.path() / "COURT.DAT")) << "start-up ran";
+}
+
+TEST(Terminal, GivenBackWhenEndedBySignals) {
+    if (std::system("tmux -V >/dev/null 2>&1") != 0) GTEST_SKIP() << "tmux is not installed";
+    struct Case {
+        int signal;
+        bool dump;  // an ending signal while a key is awaited ends the ordinary way
+    };
+    for (const Case c :
+         {Case{SIGTERM, true}, Case{SIGHUP, true}, Case{SIGINT, true}, Case{SIGSEGV, false}}) {
+        test::TempDir dir;
+        write_setup(dir.path());
+        Tmux tmux(dir.path());
+        const std::string command =
+            "cd " + quoted(dir.path()) + " && sh -c 'echo $$ >pid.txt; exec env -u FORMDECK_KEYS " +
+            "FORMDECK_SCREEN=tty.txt " + FORMDECK_BINARY_DIR "/formdeck 2>err.txt'" +
+            "; echo $? >status.txt; stty -a >stty.txt";
+        ASSERT_TRUE(tmux.start(command));
+        ASSERT_TRUE(
+            wait_for([&] { return tmux.capture().find("PRINT MENU") != std::string::npos; }));
+        const pid_t pid = std::atoi(test::read_file(dir.path() / "pid.txt").c_str());
+        ASSERT_GT(pid, 1);
+        ::kill(pid, c.signal);
+        ASSERT_TRUE(wait_for([&] {
+            return fs::exists(dir.path() / "stty.txt") &&
+                   !test::read_file(dir.path() / "stty.txt").empty();
+        })) << c.signal;
+        EXPECT_EQ(exit_status(dir.path()), 128 + c.signal);
+        const std::string modes = test::read_file(dir.path() / "stty.txt");
+        EXPECT_NE(modes.find(" icanon"), std::string::npos) << c.signal << modes;
+        EXPECT_NE(modes.find(" echo "), std::string::npos) << c.signal << modes;
+        EXPECT_EQ(fs::exists(dir.path() / "tty.txt"), c.dump) << c.signal;
+        EXPECT_EQ(tmux.capture().find("PRINT MENU"), std::string::npos) << c.signal;
+    }
 }
 
 }  // namespace
