@@ -222,24 +222,30 @@ bool Decimal::is_zero() const {
 
 namespace {
 
+struct Parts {
+    std::string whole, fraction;
+};
+
 // Splits a magnitude with `scale` decimals into its integer and fraction digits.
-void split(const std::string& digits, int scale, std::string& whole, std::string& fraction) {
+Parts split(const std::string& digits, int scale) {
     const auto s = static_cast<std::size_t>(scale);
+    Parts p;
     if (digits.size() > s) {
-        whole = digits.substr(0, digits.size() - s);
-        fraction = digits.substr(digits.size() - s);
+        p.whole = digits.substr(0, digits.size() - s);
+        p.fraction = digits.substr(digits.size() - s);
     } else {
-        whole = "0";
-        fraction = std::string(s - digits.size(), '0') + digits;
+        p.whole.assign(1, '0');
+        p.fraction.assign(s - digits.size(), '0');
+        p.fraction += digits;
     }
+    return p;
 }
 
 }  // namespace
 
 Decimal Decimal::floor() const {
     if (scale_ == 0) return *this;
-    std::string whole, fraction;
-    split(digits_, scale_, whole, fraction);
+    const auto [whole, fraction] = split(digits_, scale_);
     Decimal r;
     r.digits_ = whole;
     r.negative_ = negative_;
@@ -251,10 +257,10 @@ Decimal Decimal::floor() const {
 
 Decimal Decimal::round_half_even() const {
     if (scale_ == 0) return *this;
-    std::string whole, fraction;
-    split(digits_, scale_, whole, fraction);
+    const auto [whole, fraction] = split(digits_, scale_);
     // Compare the fraction with one half: "5" followed by zeros.
-    const std::string half = "5" + std::string(fraction.size() - 1, '0');
+    std::string half = "5";
+    half.append(fraction.size() - 1, '0');
     const int c = compare_mag(strip_leading_zeros(fraction), strip_leading_zeros(half));
     bool up = c > 0;
     if (c == 0) up = (whole.back() - '0') % 2 == 1;
@@ -288,8 +294,7 @@ Decimal Decimal::round_half_away(int decimals) const {
 }
 
 long long Decimal::to_integer() const {
-    std::string whole, fraction;
-    split(digits_, scale_, whole, fraction);
+    const auto [whole, fraction] = split(digits_, scale_);
     constexpr auto max = std::numeric_limits<long long>::max();
     constexpr auto min = std::numeric_limits<long long>::min();
     const std::string max_text = std::to_string(max);
@@ -303,8 +308,7 @@ long long Decimal::to_integer() const {
 }
 
 std::string Decimal::digits_text() const {
-    std::string whole, fraction;
-    split(digits_, scale_, whole, fraction);
+    const auto [whole, fraction] = split(digits_, scale_);
     std::string out = negative_ ? "-" : "";
     if (whole != "0" || fraction.empty()) out += whole;
     if (!fraction.empty()) out += "." + fraction;

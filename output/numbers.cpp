@@ -3,7 +3,9 @@
 namespace fd {
 
 std::string number_text(const Decimal& v) {
-    return (v.is_negative() ? "" : " ") + v.digits_text();
+    std::string out = v.is_negative() ? "" : " ";
+    out += v.digits_text();
+    return out;
 }
 
 std::string screen_number_text(const Decimal& v) {
