@@ -605,13 +605,15 @@ TEST(PetitionCover, CaptionLongNamesAndTheAssetDistributionBoxes) {
 }
 
 TEST(PetitionCover, TitleVariantsAndEndOfForm) {
-    {
-        CoverCase c("HPLASRII");
+    for (const char* hp : {"HPLASRII", "HPDSKJET"}) {
+        CoverCase c(hp);
         c.case_record(typical_case());
         const Lines got = cover_lines(c.print("N"));
         ASSERT_GT(got.size(), 6u);
         EXPECT_EQ(got[5], "|<14>      BANKRUPTCY PETITION COVER SHEET<15>" + b(45) +
-                              pad("88-01234-RGM", 21) + b(2));
+                              pad("88-01234-RGM", 21) + b(2))
+            << hp;
+        EXPECT_NE(c.t.m.printer.captured().substr(c.t.m.printer.captured().size() - 5), "<6>\r\n");
     }
     {
         CoverCase c("CANNONLR");
@@ -622,6 +624,39 @@ TEST(PetitionCover, TitleVariantsAndEndOfForm) {
         EXPECT_EQ(cover_lines(got)[5], "|<14>      BANKRUPTCY PETITION COVER SHEET<15>" + b(28) +
                                            "|" + b(4) + pad("88-01234-RGM", 21) + b(2) + "|");
     }
+}
+
+TEST(PetitionCover, Chapter11EmployeeAndHolderBoxesInTheirColumns) {
+    Fields f = typical_case();
+    for (int k = 66; k <= 104; ++k) f.erase(k);
+    f[67] = "X";
+    f[75] = "X";
+    f[78] = "X";
+    f[97] = "X";
+    f[104] = "X";
+    CoverCase c("VISIBLE", "11");
+    c.case_record(f);
+    const Lines got = cover_lines(c.print("N"));
+    auto box = [](bool on) { return std::string(on ? "[X]" : "[o]"); };
+    auto boxes = [&](int dollars, int people) {
+        std::string s;
+        const int before[5] = {6, 8, 7, 8, 9};
+        for (int i = 0; i < 5; ++i) s += b(before[i]) + box(i == dollars);
+        const int between[5] = {17, 4, 6, 7, 9};
+        for (int i = 0; i < 5; ++i) s += b(between[i]) + box(i == people);
+        return s;
+    };
+    const std::string creditors = b(6) + "[o]" + b(6) + "[X]" + b(6) + "[o]" + b(7) + "[o]" + b(9) +
+                                  "[o]" + b(19) +
+                                  "[o] Assets will be available for distribution to creditors";
+    auto at = [&](const std::string& line) {
+        return std::find(got.begin(), got.end(), line) - got.begin();
+    };
+    const auto employees = at(boxes(4, 2));
+    const auto holders = at(boxes(2, 4));
+    EXPECT_LT(at(creditors), employees);
+    EXPECT_LT(employees, holders);
+    EXPECT_LT(holders, static_cast<long>(got.size()));
 }
 
 TEST(PetitionCover, DescriptionWithoutLineCharactersEndsTheForm) {
