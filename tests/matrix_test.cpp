@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -69,13 +71,22 @@ struct Fixture {
     }
 };
 
-// The literal exchange sort, written out plainly: the order the matrix must reproduce.
+// The literal exchange sort, written out plainly on places in the list: the order the matrix
+// must reproduce. Names are all 35 bytes; memcmp compares them as unsigned bytes.
 std::vector<std::size_t> reference_exchange_order(const std::vector<std::string>& names) {
     std::vector<std::size_t> idx(names.size());
     for (std::size_t i = 0; i < idx.size(); ++i) idx[i] = i;
-    for (std::size_t i = 0; i + 1 < idx.size(); ++i)
-        for (std::size_t j = i + 1; j < idx.size(); ++j)
-            if (names[idx[i]] > names[idx[j]]) std::swap(idx[i], idx[j]);
+    const std::string* name = names.data();
+    std::size_t* at = idx.data();
+    for (std::size_t i = 0; i + 1 < idx.size(); ++i) {
+        for (std::size_t j = i + 1; j < idx.size(); ++j) {
+            if (std::memcmp(name[at[i]].data(), name[at[j]].data(), 35) > 0) {
+                const std::size_t t = at[i];
+                at[i] = at[j];
+                at[j] = t;
+            }
+        }
+    }
     return idx;
 }
 
@@ -365,6 +376,170 @@ TEST(MatrixPrinter, SlotsRunDownTheColumnsOnEveryLayout) {
         }
         EXPECT_EQ(lines.back(), k.headings || k.columns == 1 ? "<36>" : "<19><36>");
     }
+}
+
+TEST(MatrixPrinter, TwentyEightCreditorsInThreeColumnsMakeTwoPages) {
+    Fixture f;  // layout number 1 stays 25: the gaps are negative and print no blanks
+    std::vector<Creditor> cs;
+    for (int i = 1; i <= 28; ++i) {
+        char name[8];
+        std::snprintf(name, sizeof name, "C%02d", i);
+        cs.push_back({"Y", name, "NONE", "NONE", "NONE", "NONE"});
+    }
+    f.write_mat(cs);
+    const auto lines = f.run("P3YN");
+    ASSERT_EQ(lines.size(), 2u + 2 * 239u + 1u);
+    EXPECT_EQ(lines[2 + 12], "<1>  " + p35("C01") + p35("C10") + p35("C19"));
+    EXPECT_EQ(lines[2 + 12 + 8 * 24], "<1>  " + p35("C09") + p35("C18") + p35("C27"));
+    const int page2 = 2 + 239;
+    EXPECT_EQ(lines[page2].substr(0, 8), "<18>UNIT");
+    EXPECT_EQ(lines[page2 + 12], "<1>  " + p35("C28") + p35("") + p35(""));
+    for (int r = 1; r < 9; ++r)
+        EXPECT_EQ(lines[page2 + 12 + r * 24], "<1>  " + p35("") + p35("") + p35(""));
+    EXPECT_EQ(lines[2 + 228], "<18>" + std::string(114, ' ') + "PAGE  1 OF  2");
+    EXPECT_EQ(lines[page2 + 228], "<18>" + std::string(114, ' ') + "PAGE  2 OF  2");
+}
+
+TEST(MatrixTextFile, OnlyTextInRowsOfFiveLinesAndASeparator) {
+    struct Case {
+        int columns;
+        std::string gap, separator;
+        int lines;
+    };
+    // Both three-column gaps take the one-column indent of 43; two columns the pitch of 40.
+    const std::vector<Case> cases = {
+        {3, std::string(8, ' '), " ", 54}, {2, std::string(5, ' '), "  ", 108}, {1, "", "  ", 162}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.columns);
+        Fixture f("045050010");  // the description file is not read in text-file mode
+        test::write_file(f.t.path("CASES/SMITH.ASC"), std::string(5000, 'x'));
+        const std::vector<Creditor> cs = realistic_case();
+        f.write_mat(cs);
+        f.run(std::string("a") + char('0' + k.columns) + "yy");
+        EXPECT_EQ(f.t.m.printer.captured(), "");
+        const std::string raw = test::read_file(f.t.path("CASES/SMITH.ASC"));
+        EXPECT_EQ(raw.find_first_of("<>x"), std::string::npos);
+        const auto text = test::printed_lines(raw);
+        ASSERT_EQ(static_cast<int>(text.size()), k.lines);
+        EXPECT_TRUE(raw.ends_with(k.separator + "\r\n"));
+        const std::vector<Creditor> order = matrix_order(cs);
+        if (k.columns == 3) {
+            EXPECT_EQ(text[0], p35("WESTSIDE MEDICAL GROUP") + k.gap + p35("DELTA DENTAL") + k.gap +
+                                   p35("MERCHANTS CREDIT"));
+            EXPECT_EQ(text[1], p35("MED-77") + k.gap + p35("DD-5") + k.gap + p35("MC-310"));
+            EXPECT_EQ(text[4], p35("NORFOLK VA 23510") + k.gap + p35("") + k.gap + p35(""));
+        }
+        for (int row = 0; row < k.lines / 6; ++row) {
+            EXPECT_EQ(text[6 * row + 5], k.separator);
+            const int page = row / 9;
+            for (int c = 0; c < k.columns; ++c) {
+                const std::size_t entry = page * 9 * k.columns + c * 9 + row % 9;
+                const std::size_t x = c * (35 + k.gap.size());
+                const std::string want = entry < order.size() ? p35(order[entry].name) : p35("");
+                EXPECT_EQ(text[6 * row].substr(x, 35), want) << row << " " << c;
+                EXPECT_EQ(text[6 * row].size(), k.columns * 35 + (k.columns - 1) * k.gap.size());
+            }
+        }
+    }
+}
+
+TEST(MatrixPrinter, WorkFilesAreReplacedAndDeleted) {
+    Fixture f;
+    // What an interrupted run left behind.
+    test::write_file(f.t.path("MATTEMP.DAT"), std::string(626 * 5, 'J'));
+    test::write_file(f.t.path("TRANSFER.MAT"), std::string(175 * 5, 'J'));
+    f.write_mat({{"Y", "ONLY ONE", "A-1", "1 MAIN ST", "NONE", "NONE"}});
+    const auto lines = f.run("P1NY");
+    EXPECT_FALSE(std::filesystem::exists(f.t.path("MATTEMP.DAT")));
+    EXPECT_FALSE(std::filesystem::exists(f.t.path("TRANSFER.MAT")));
+    EXPECT_EQ(f.t.m.printer.captured().find('J'), std::string::npos);
+    ASSERT_EQ(lines.size(), 2u + 239u + 1u);
+    EXPECT_EQ(lines[2 + 22], "<8><20><1>" + std::string(43, ' ') + p35("ONLY ONE"));
+    EXPECT_EQ(lines[2 + 22 + 24], "<1>" + std::string(43, ' ') + p35(""));
+    f.run("A2NN");
+    EXPECT_FALSE(std::filesystem::exists(f.t.path("MATTEMP.DAT")));
+    EXPECT_FALSE(std::filesystem::exists(f.t.path("TRANSFER.MAT")));
+}
+
+TEST(MatrixPrinter, MissingCreditorFileGivesOnlyStartAndEnd) {
+    Fixture f;
+    EXPECT_EQ(f.run("P3YY"), (std::vector<std::string>{"<INIT>", "<35>", "<7><36>"}));
+    EXPECT_TRUE(std::filesystem::exists(f.t.path("CASES/SMITH.MAT")));
+    Fixture g;
+    g.run("A3YY");
+    EXPECT_EQ(test::read_file(g.t.path("CASES/SMITH.ASC")), "");
+    EXPECT_EQ(g.t.m.printer.captured(), "");
+}
+
+TEST(MatrixPrinter, CanonPrinterStartsItsOwnWayAndDropsHeadingsInNarrowLayouts) {
+    struct Case {
+        char columns;
+        bool headings;
+    };
+    for (const Case& k : std::vector<Case>{{'1', false}, {'2', false}, {'3', true}}) {
+        SCOPED_TRACE(k.columns);
+        Fixture f;
+        test::write_file(f.t.path("CANNONLR.DEV"), test::visible_codes_description());
+        f.cv.printer_type = "CANNONLR";
+        f.write_mat({{"T", "ONLY ONE", "A-1", "1 MAIN ST", "NONE", "NONE"}});
+        const auto lines = f.run(std::string("P") + k.columns + "YY");
+        ASSERT_GE(lines.size(), 5u);
+        EXPECT_EQ(lines[0], "<INIT>");
+        EXPECT_EQ(lines[1],
+                  "\x9b"
+                  "15`");
+        EXPECT_EQ(lines[2], "<35>");
+        const bool has_heading =
+            lines[3].find("UNITED STATES BANKRUPTCY COURT") != std::string::npos;
+        EXPECT_EQ(has_heading, k.headings);
+        EXPECT_EQ(f.t.m.printer.captured().find("CASE # ") != std::string::npos, k.headings);
+        EXPECT_EQ(lines[lines.size() - 1], "<6>");
+        EXPECT_EQ(lines[lines.size() - 2], k.headings || k.columns == '1' ? "<36>" : "<19><36>");
+    }
+}
+
+TEST(MatrixPrompts, TakeOnlyTheirKeysAndBlankTheRow) {
+    Fixture f;
+    f.write_mat({{"Y", "ONLY ONE", "A-1", "1 MAIN ST", "NONE", "NONE"}});
+    // Keys that a question does not take are ignored.
+    f.t.m.script_keys("x1Y9p4A0yZ2nqN");
+    print_matrix(f.t.m, f.cv);
+    EXPECT_TRUE(f.t.m.script.empty());
+    EXPECT_EQ(f.t.m.printer.captured().substr(0, 10), "<INIT>\r\n<3");
+    const auto lines = test::printed_lines(f.t.m.printer.captured());
+    // Two columns without headings, account number left out.
+    ASSERT_EQ(lines.size(), 2u + 237u + 1u);
+    EXPECT_EQ(lines[2 + 20], "<8><20><1>  " + p35("ONLY ONE") + std::string(5, ' ') + p35(""));
+    EXPECT_EQ(lines[2 + 24], "  " + p35("1 MAIN ST") + std::string(5, ' ') + p35(""));
+    EXPECT_EQ(f.t.m.screen.row_text(25).substr(20, 36), std::string(36, ' '));
+    EXPECT_EQ(f.t.m.screen.cell(25, 21).fg, 15);
+    EXPECT_EQ(f.t.m.screen.cell(25, 21).bg, 0);
+}
+
+TEST(MatrixPrinter, TenThousandCreditorsKeepTheLiteralExchangeOrder) {
+    Fixture f;
+    const std::vector<std::string> names = {"SMITH BANK", "ACME",      " LEADING", "acme",
+                                            "ZED",        "MIDDLE CO", "ACME ",    "SMITH BANK"};
+    std::vector<std::string> recs, sort_names;
+    for (int i = 0; i < 10000; ++i) {
+        const std::string name = names[(i * 7919 + i / 13) % names.size()];
+        const std::string id = std::to_string(i);
+        recs.push_back(mat_record({"Y", name, id, "NONE", "NONE", "NONE"}));
+        sort_names.push_back(p35(name));
+    }
+    test::write_records(f.t.path("CASES/SMITH.MAT"), recs);
+    const auto start = std::chrono::steady_clock::now();
+    f.run("A1NY");
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const auto text = f.text_file();
+    const std::vector<std::size_t> want = reference_exchange_order(sort_names);
+    ASSERT_EQ(text.size(), 6u * 10008u);
+    for (std::size_t k = 0; k < want.size(); ++k) {
+        ASSERT_EQ(text[6 * k], sort_names[want[k]]) << k;
+        ASSERT_EQ(text[6 * k + 1], p35(std::to_string(want[k]))) << k;
+    }
+    EXPECT_LT(seconds, 5.0);
 }
 
 }  // namespace
