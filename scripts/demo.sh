@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# Builds formdeck, makes a fresh run directory run/SAMPLE/ from install/ and a sample case,
+# and starts formdeck there in this terminal.
+#   scripts/demo.sh [SAMPLE] [PRINTER]
+# SAMPLE is a name from install/samples (joint13 when left out); PRINTER is a printer type
+# whose description file install/PRINTER.DEV exists (the sample's own when left out).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$(pwd)
+
+sample=${1:-joint13}
+printer=${2:-}
+json="install/samples/$sample.json"
+if [ ! -f "$json" ]; then
+    echo "demo: no sample \"$sample\"; the samples are:" >&2
+    for f in install/samples/*.json; do echo "  $(basename "$f" .json)" >&2; done
+    exit 1
+fi
+if [ -n "$printer" ]; then
+    printer=$(printf '%s' "$printer" | tr '[:lower:]' '[:upper:]')
+    if [ ${#printer} -gt 8 ] || [ ! -f "install/$printer.DEV" ]; then
+        echo "demo: no printer description install/$printer.DEV; the printers are:" >&2
+        for f in install/*.DEV; do [ -e "$f" ] && echo "  $(basename "$f" .DEV)" >&2; done
+        exit 1
+    fi
+fi
+
+if [ -x scripts/setup.sh ]; then scripts/setup.sh; fi
+cmake -S . -B build -G Ninja >/dev/null
+ninja -C build >&2
+
+run="$root/run/$sample"
+rm -rf "$run"
+mkdir -p "$run"
+# The installation directory: everything shipped except the sample cases.
+find install -mindepth 1 -maxdepth 1 ! -name samples -exec cp -R {} "$run"/ \;
+build/casefile build "$json" "$run"
+if [ -n "$printer" ]; then
+    # SETUP.DAT field 3, the printer type: bytes 62 to 69, blank-padded.
+    printf '%-8s' "$printer" | dd of="$run/SETUP.DAT" bs=1 seek=61 count=8 conv=notrunc status=none
+fi
+used=$(dd if="$run/SETUP.DAT" bs=1 skip=61 count=8 status=none | sed 's/ *$//')
+
+cat >&2 <<MSG
+demo: case "$sample" in $run, printer type $used
+demo: printed output is appended to $run/LPT1.PRN
+demo: another case:    scripts/demo.sh SAMPLE [PRINTER]   (samples: $(cd install/samples && ls *.json | sed 's/\.json$//' | tr '\n' ' '))
+demo: another printer: scripts/demo.sh $sample PRINTER   (printers: $(cd install && ls *.DEV 2>/dev/null | sed 's/\.DEV$//' | tr '\n' ' '))
+demo: look at the case: build/casefile dump $run
+demo: QUIT PROGRAM (T) ends the demo (there is no CASEDESK.EXE to start).
+MSG
+cd "$run"
+export FORMDECK_LPT1="$run/LPT1.PRN"
+set +e
+"$root/build/formdeck"
+status=$?
+set -e
+echo "demo: formdeck ended with status $status; output in $run/LPT1.PRN" >&2
+# Quitting to CASEDESK, which the demo does not have, is the normal end (status 4).
+if [ "$status" -eq 4 ]; then exit 0; fi
+exit "$status"
