@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <random>
 #include <set>
@@ -380,6 +383,46 @@ TEST(CasefileSchema, DocumentWidthsMatchTheFieldTables) {
         }
         for (const auto& fn : kk.names) EXPECT_TRUE(names[kk.key].count(fn.name)) << fn.name;
         EXPECT_EQ(kk.table->covered_bytes() <= kk.record_length, true) << kk.key;
+    }
+}
+
+}  // namespace
+}  // namespace fd::casefile
+
+namespace fd::casefile {
+namespace {
+
+// The command: status 1 and a message on stderr for a bad document, nothing written.
+TEST(CasefileCommand, ExitStatusAndMessages) {
+    const std::string exe = std::string(FORMDECK_BINARY_DIR) + "/casefile";
+    ASSERT_TRUE(std::filesystem::exists(exe));
+    struct Case {
+        const char* json;
+        int status;
+        const char* message;
+    };
+    const Case cases[] = {
+        {R"({"setup":{"drive":"C","case_name":"X"},"mat":[{"name":1}]})", 1,
+         "casefile: mat[1].name: wrong type"},
+        {R"({"setup":{"drive":"C","case_name":"X"},"mat":[)", 1, "not a JSON document"},
+        {R"({"setup":{"drive":"C","case_name":"X"},"pld":{"plan":["1","0","1"]}})", 0, ""},
+    };
+    for (const auto& c : cases) {
+        test::TempDir d;
+        test::write_file(d.path() / "case.json", c.json);
+        const auto out = d.path() / "out";
+        const std::string cmd = "'" + exe + "' build '" + (d.path() / "case.json").string() +
+                                "' '" + out.string() + "' 2>'" + (d.path() / "err").string() + "'";
+        const int rc = std::system(cmd.c_str());
+        ASSERT_TRUE(WIFEXITED(rc)) << cmd;
+        EXPECT_EQ(WEXITSTATUS(rc), c.status) << c.json;
+        const std::string err = test::read_file(d.path() / "err");
+        EXPECT_NE(err.find(c.message), std::string::npos) << err;
+        if (c.status != 0) {
+            EXPECT_FALSE(std::filesystem::exists(out)) << c.json;
+        } else {
+            EXPECT_EQ(test::read_file(out / "X.PLD"), "101");
+        }
     }
 }
 
