@@ -125,7 +125,8 @@ CursesTerminal::CursesTerminal() : state_(std::make_unique<State>()) {
         config_error("cannot read the terminal's modes");
     }
 
-    std::setlocale(LC_ALL, "");
+    // Only the character type: number formatting stays that of the C locale.
+    std::setlocale(LC_CTYPE, "");
     if (std::strcmp(::nl_langinfo(CODESET), "UTF-8") != 0) std::setlocale(LC_CTYPE, "C.UTF-8");
 
     State& st = *state_;
