@@ -532,6 +532,7 @@ std::string escape_cell(std::string s) {
 std::string schema_markdown() {
     std::ostringstream o;
     o << "# casefile schema\n\n"
+         "(This document is the output of `casefile schema`; a test keeps the two alike.)\n\n"
          "`casefile build CASE.json DIR` writes the settings files into DIR and the case files\n"
          "into the case folder that the settings name, with DIR as the root of every drive\n"
          "(drive C, data path `CASES\\`, case name `SMITH`: `DIR/CASES/SMITH.BSC`).\n"
@@ -573,9 +574,11 @@ std::string schema_markdown() {
             for (const auto& fn : k.names)
                 if (fn.name == name) meaning = fn.meaning;
             if (n->field == 0) meaning = "bytes after the last field, kept as stored";
-            o << "| " << (n->field ? std::to_string(n->field) : "-") << " | " << n->offset + 1
-              << "-" << n->offset + n->width << " | " << n->width << " | `" << name << "` | "
-              << escape_cell(meaning) << " |\n";
+            const std::string bytes = n->width == 1 ? std::to_string(n->offset + 1)
+                                                    : std::to_string(n->offset + 1) + "-" +
+                                                          std::to_string(n->offset + n->width);
+            o << "| " << (n->field ? std::to_string(n->field) : "-") << " | " << bytes << " | "
+              << n->width << " | `" << name << "` | " << escape_cell(meaning) << " |\n";
         }
     }
     return o.str();

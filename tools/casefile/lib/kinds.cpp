@@ -555,7 +555,8 @@ std::vector<FileKind> make_kinds() {
     k.push_back(
         {"bsc", ".BSC", false, false, reclen::bsc, &bsc_table(), "case record", bsc_names()});
     k.push_back({"mat", ".MAT", false, true, reclen::mat, &mat_table(),
-                 "creditors (record 1 never listed; record 2 the attorney's fee)", mat_names()});
+                 "creditors; record 1 is never listed, record 2 is the attorney's fee",
+                 mat_names()});
     k.push_back({"exp", ".EXP", false, true, reclen::exp, &exp_layout(), "property", exp_names()});
     k.push_back({"esh", ".ESH", false, true, reclen::esh, &esh_layout(), "equity security holders",
                  esh_names()});
@@ -576,18 +577,18 @@ std::vector<FileKind> make_kinds() {
                      "creditors of chapter 13 plan " + d, pl_names()});
     }
     k.push_back({"plo", ".PLO", false, true, reclen::plo, &plo_table(),
-                 "chapter 13 plan options (record n: plan n)", plo_names()});
+                 "chapter 13 plan options; record n is plan n", plo_names()});
     k.push_back({"pld", ".PLD", false, false, reclen::pld, &pld_layout(),
                  "chapter 13 plan directory", pld_names()});
     k.push_back({"st2", ".ST2", false, true, reclen::st, &answer_layout(),
                  "statement answers, not in business", answer_names()});
     k.push_back({"adn", ".ADN", false, true, reclen::adn, &adn_layout(),
-                 "statement free text, not in business (record r: answer record r)",
+                 "statement free text, not in business; record r goes with answer record r",
                  free_text_names()});
     k.push_back({"ste", ".STE", false, true, reclen::st, &answer_layout(),
                  "statement answers, in business", answer_names()});
     k.push_back({"ade", ".ADE", false, true, reclen::ade, &ade_layout(),
-                 "statement free text, in business (record r: answer record r)",
+                 "statement free text, in business; record r goes with answer record r",
                  free_text_names()});
     return k;
 }
