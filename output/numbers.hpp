@@ -13,7 +13,9 @@ namespace fd {
 std::string number_text(const Decimal& v);
 // A number as the screen prints it: number_text followed by a blank (" 53 ").
 std::string screen_number_text(const Decimal& v);
-// A money cell: the last 10 characters of 10 blanks followed by number_text.
+// A money cell: the last 10 characters of 10 blanks followed by number_text. A total too
+// wide for the cell loses only its sign blank, never a digit or its minus sign, and is then
+// wider than 10.
 std::string money_cell(const Decimal& v);
 // Right-justifies `text` in `width`: the last `width` characters of width blanks + text.
 std::string right_justify(std::string_view text, int width);
