@@ -208,7 +208,7 @@ TEST(Menu, CommentItemOpensOnAnyOneCharacterKey) {
         {"S<ENTER>", true}, {"Su", true},       {"S9", true},           {"S%", true},
         {"S<TAB>", true},   {"S<CHR:0>", true}, {"A+S<ENTER>", true},   {"S+", false},
         {"S-", false},      {"Sa", false},      {"S<DOWN><UP>", false}, {"S<SCAN:59>", false},
-        {"S<HOME>", false}, {"u", false},       {"<ENTER>", false},
+        {"S<HOME>", false}, {"u", false},       {"A<TAB>", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.keys);
