@@ -258,6 +258,22 @@ TEST(CasefileDump, CaseFolderNamesMatchWithoutRegardToCase) {
     EXPECT_EQ(nlohmann::json(dump_case(d.path())), nlohmann::json(doc));
 }
 
+TEST(CasefileDump, OneRecordKindsWithOtherCountsRoundTrip) {
+    test::TempDir a, b;
+    for (const auto& [rel, bytes] : build_files({{"setup", setup_json()}}))
+        test::write_file(a.path() / rel, bytes);
+    const std::string two = pad("FIRST", reclen::bsc) + pad("SECOND", reclen::bsc);
+    test::write_file(a.path() / "CASES/SMITH.BSC", two);
+    test::write_file(a.path() / "CASES/SMITH.PLD", "");
+    const ojson doc = dump_case(a.path());
+    EXPECT_EQ(doc["bsc"].size(), 2u);
+    EXPECT_EQ(doc["pld"], ojson::array());
+    build_case(doc, b.path());
+    EXPECT_EQ(test::read_file(b.path() / "CASES/SMITH.BSC"), two);
+    EXPECT_TRUE(fs::exists(b.path() / "CASES/SMITH.PLD"));
+    EXPECT_EQ(fs::file_size(b.path() / "CASES/SMITH.PLD"), 0u);
+}
+
 TEST(CasefileDump, RefusesAPartialRecord) {
     test::TempDir d;
     for (const auto& [rel, bytes] : build_files({{"setup", setup_json()}}))
@@ -295,7 +311,6 @@ TEST(CasefileBuild, FaultsNameTheirPathAndWriteNothing) {
         {R"({"mat":{"name":"X"}})",
          "mat: wrong type: expected an array of records, found an object"},
         {R"({"mat":["X"]})", "mat[1]: wrong type: expected an object (one record), found a text"},
-        {R"({"bsc":[{},{}]})", "bsc: a .BSC file holds one record, found 2"},
         {R"({"pld":{"raw":"11"}})",
          "pld.raw: record-length mismatch: 2 characters, a .PLD record has 3"},
         {R"({"pld":{"raw":"111","plan":["1"]}})",

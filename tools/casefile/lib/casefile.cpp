@@ -386,9 +386,6 @@ std::vector<std::pair<std::filesystem::path, std::string>> build_files(const ojs
         if (!k) fail(key, "unknown file kind");
         std::string bytes;
         if (value.is_array()) {
-            if (!k->many && value.size() > 1)
-                fail(key, "a " + k->file_name + " file holds one record, found " +
-                              std::to_string(value.size()));
             for (std::size_t i = 0; i < value.size(); ++i)
                 bytes += build_record(*k, value[i], key + "[" + std::to_string(i + 1) + "]");
         } else if (value.is_object()) {
@@ -540,7 +537,8 @@ std::string schema_markdown() {
          "## Document\n\n"
          "- One key per file kind (below). A kind that holds one record takes an object; a kind\n"
          "  that holds a list takes an array, element n being record n. An array is accepted\n"
-         "  for a one-record kind too (an empty array writes an empty file).\n"
+         "  for a one-record kind too (an empty array writes an empty file; a dump shows a\n"
+         "  one-record file that holds some other number of records that way).\n"
          "- A record is an object of its fields by the names below. `a.b` is member `b` of\n"
          "  object `a`; `a[n]` is element n of array `a`, counted from 1 (messages count the\n"
          "  same way). Elements may be left off at the end of an array; `null` anywhere is\n"
@@ -557,7 +555,8 @@ std::string schema_markdown() {
          "  the wrong length, a character outside code page 437) are reported with their JSON\n"
          "  path; casefile then exits with status 1 and writes nothing.\n"
          "- Case files need `setup` with a drive A to F, an empty data path or one ending in\n"
-         "  `\\`, and a case name.\n";
+         "  `\\`, and a case name; a dump reads case files only when SETUP.DAT names such a\n"
+         "  case folder.\n";
     for (const auto& k : file_kinds()) {
         o << "\n## " << k.key << ": " << (k.settings ? k.file_name : "case folder + " + k.file_name)
           << " (" << k.title << ")\n\n";
