@@ -142,6 +142,18 @@ TEST(ErrorRecovery, PrinterFaultShowsItsMessage) {
     }
 }
 
+// What reached the printer before the fault stays printed.
+TEST(ErrorRecovery, OutputBeforeTheFaultStaysPrinted) {
+    TestMachine t;
+    write_case(t);
+    const std::filesystem::path out = t.path("printed.txt");
+    t.m.printer.use_pipe("cat > '" + out.string() + "'; exit 1");
+    t.m.script_keys("Q<ENTER>");
+    EXPECT_EQ(run_program(t.m).status, 3);
+    EXPECT_EQ(screen_text(t.m.screen, 25, 25, 30), "CHECK PRINTER THEN PRESS <ESC>");
+    EXPECT_NE(read_file(out).find(verification_text), std::string::npos);
+}
+
 // After the key FORMDECK starts afresh: menu redrawn, no marks, no comment.
 TEST(ErrorRecovery, RestartAfterPrinterFaultIsFresh) {
     for (const Fault& f : printer_faults()) {
