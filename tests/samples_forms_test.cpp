@@ -1,0 +1,145 @@
+// Every form that exists prints every sample case, on every shipped printer, without reaching
+// the error handler: the program runs in-process from start-up through the menu and the form
+// and is left waiting at the menu when the keys run out.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <map>
+#include <vector>
+
+#include "shell/form_table.hpp"
+#include "shell/menu.hpp"
+#include "shell/program.hpp"
+#include "tests/test_support.hpp"
+#include "tools/casefile/lib/casefile.hpp"
+
+namespace fd::casefile {
+namespace {
+
+namespace fs = std::filesystem;
+using ojson = nlohmann::ordered_json;
+
+const fs::path install_dir() {
+    return fs::path(FORMDECK_SOURCE_DIR) / "install";
+}
+
+std::vector<fs::path> sample_paths() {
+    std::vector<fs::path> out;
+    for (const auto& e : fs::directory_iterator(install_dir() / "samples"))
+        if (e.path().extension() == ".json") out.push_back(e.path());
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+std::vector<std::string> printer_types() {
+    std::vector<std::string> out;
+    for (const auto& e : fs::directory_iterator(install_dir()))
+        if (e.path().extension() == ".DEV") out.push_back(e.path().stem().string());
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+// The answers each form's own questions take, after the menu's ENTER; a form without
+// questions needs none. Several answer sets walk the different paths of a dialogue.
+std::vector<std::string> answers(int item, const std::string& chapter) {
+    const std::string plan_question = chapter == "13" ? "Y" : "";
+    switch (item) {
+        case 1:  // estimates, then (chapter 13) whether the plan is filed with the petition
+            return {"Y" + plan_question, "N" + (chapter == "13" ? std::string("N") : "")};
+        case 2:  // printer or file, columns, heading and footer, account numbers
+            return {"P1NN", "P2YY", "P3YN", "A3NY"};
+        default:
+            return {""};
+    }
+}
+
+struct FormRun {
+    ProgramEnd end{EndKind::exit, 0};
+    std::string printed;
+    std::string status_row;
+    int beeps = 0;
+    int jobs = 0;
+    std::vector<std::string> work_files;  // work files left in the current directory
+    std::string text_file;                // the matrix text file (case folder + ".ASC")
+};
+
+// The case folder of a sample on the host, every drive being `dir`.
+fs::path case_folder(const fs::path& dir, const ojson& setup) {
+    fs::path p = dir;
+    std::string part;
+    for (const char c : setup.value("data_path", "") + "\\") {
+        if (c != '\\') {
+            part += c;
+        } else if (!part.empty()) {
+            p /= part;
+            part.clear();
+        }
+    }
+    return p / setup.value("case_name", "");
+}
+
+FormRun run_form(const ojson& sample, const std::string& printer, int item,
+                 const std::string& keys) {
+    test::TestMachine t;
+    for (const auto& e : fs::directory_iterator(install_dir()))
+        if (e.path().filename() != "samples")
+            fs::copy(e.path(), t.dir.path() / e.path().filename());
+    ojson doc = sample;
+    doc["setup"]["printer_type"] = printer;
+    build_case(doc, t.dir.path());
+    t.m.script_keys(std::string(1, menu_letter(item)) + "<ENTER>" + keys);
+    FormRun r;
+    r.end = run_program(t.m);
+    r.printed = t.m.printer.captured();
+    r.status_row = t.m.screen.row_text(25);
+    r.beeps = t.m.beeps;
+    r.jobs = t.m.printer.jobs_ended();
+    for (const char* w : {"MATTEMP.DAT", "TRANSFER.MAT", "TEMP.TXT", "SPOOL.TMP", "TEMP02.DAT"})
+        if (fs::exists(t.dir.path() / w)) r.work_files.push_back(w);
+    fs::path asc = case_folder(t.dir.path(), doc["setup"]);
+    asc += ".ASC";
+    if (fs::exists(asc)) r.text_file = test::read_file(asc);
+    return r;
+}
+
+TEST(SamplesForms, EveryFormPrintsEverySampleWithoutAnError) {
+    const std::string menu_status_row = "ESC=Quit\xB0" + std::string(71, ' ');
+    const auto printers = printer_types();
+    ASSERT_GE(printers.size(), 4u);
+    int forms = 0;
+    for (const auto& path : sample_paths()) {
+        std::ifstream in(path, std::ios::binary);
+        const ojson sample = ojson::parse(in);
+        const std::string chapter = sample["setup"].value("chapter", "");
+        for (int item = 1; item <= 18; ++item) {
+            if (!form_printer(item)) continue;
+            ++forms;
+            for (const auto& keys : answers(item, chapter)) {
+                for (const auto& printer : printers) {
+                    SCOPED_TRACE(path.stem().string() + " item " + std::to_string(item) +
+                                 " keys \"" + keys + "\" printer " + printer);
+                    const FormRun r = run_form(sample, printer, item, keys);
+                    // Waiting at the menu for the next key: no restart, no CASEDESK, no message.
+                    EXPECT_EQ(r.end.kind, EndKind::exit);
+                    EXPECT_EQ(r.end.status, 3);
+                    EXPECT_EQ(r.beeps, 1) << "start-up ran again";
+                    EXPECT_EQ(r.status_row, menu_status_row);
+                    EXPECT_EQ(r.jobs, 1);
+                    if (item == 2 && keys.rfind("A", 0) == 0) {
+                        EXPECT_TRUE(r.printed.empty());
+                        EXPECT_GT(r.text_file.size(), 100u);
+                    } else {
+                        EXPECT_GT(r.printed.size(), 200u);
+                    }
+                    EXPECT_TRUE(r.work_files.empty()) << r.work_files.front();
+                }
+            }
+        }
+    }
+    EXPECT_GE(forms, 3 * 4);
+}
+
+}  // namespace
+}  // namespace fd::casefile
