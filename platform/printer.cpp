@@ -51,6 +51,7 @@ void Printer::begin_job(char letter) {
     if (in_job_) end_job();
     in_job_ = true;
     letter_ = letter;
+    job_letters_ += letter;
 }
 
 void Printer::end_job() {

@@ -42,8 +42,10 @@ class Printer {
     // Everything sent to a memory destination.
     const std::string& captured() const { return captured_; }
     void clear_captured() { captured_.clear(); }
-    // How many jobs have been ended (tests of the job boundaries).
+    // How many jobs have been ended, and the letters of the jobs begun, in order (tests of
+    // the job boundaries).
     int jobs_ended() const { return jobs_ended_; }
+    const std::string& job_letters() const { return job_letters_; }
 
   private:
     void open_destination();
@@ -63,6 +65,7 @@ class Printer {
     bool in_job_ = false;
     char letter_ = ' ';
     int jobs_ended_ = 0;
+    std::string job_letters_;
 };
 
 }  // namespace fd

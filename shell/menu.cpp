@@ -63,12 +63,11 @@ void show_mark(Screen& s, int item, bool on) {
     throw ProgramEnd{EndKind::start_casedesk, 0};
 }
 
-// One form printer inside its own print job; a form that does not exist yet does nothing.
+// One form printer inside its own print job. A form that does not exist yet prints nothing:
+// its job stays empty, which starts no spooler job.
 void print_form(Machine& m, const CommonValues& cv, int item) {
-    const FormPrinter form = form_printer(item);
-    if (!form) return;
     m.printer.begin_job(menu_letter(item));
-    form(m, cv);
+    if (const FormPrinter form = form_printer(item)) form(m, cv);
     m.printer.end_job();
 }
 

@@ -181,6 +181,26 @@ TEST(Menu, BatchOfThreeInMenuOrder) {
     for (int item : {1, 2, 17}) EXPECT_EQ(run.mark(item), std::string(10, ' ')) << item;
 }
 
+// Items 7, 2 and 12 marked in that order print 2, 7, 12: each form is called inside a job of
+// its own letter, so the job letters show the calls even of forms that print nothing. The
+// batch leaves no mark and no count: the next ENTER prints the current item alone.
+TEST(Menu, BatchOfSevenTwoTwelveRunsTwoSevenTwelve) {
+    MenuRun marked("G+B+L+");
+    for (int item : {7, 2, 12}) EXPECT_NE(marked.mark(item), std::string(10, ' ')) << item;
+
+    MenuRun run("G+B+L+<ENTER>" + std::string(matrix_keys) + "<ENTER>");
+    EXPECT_TRUE(run.still_in_menu());
+    EXPECT_EQ(run.t.m.printer.job_letters(), "BGLL");
+    EXPECT_EQ(run.t.m.printer.jobs_ended(), 4);
+    EXPECT_EQ(current_menu_item(run.screen()), 12);
+    for (int item = 1; item <= menu::forms; ++item)
+        EXPECT_EQ(run.mark(item), std::string(10, ' ')) << item;
+    // What was printed is the matrix alone, once.
+    MenuRun matrix_only("B<ENTER>" + std::string(matrix_keys));
+    EXPECT_FALSE(matrix_only.t.m.printer.captured().empty());
+    EXPECT_EQ(run.t.m.printer.captured(), matrix_only.t.m.printer.captured());
+}
+
 TEST(Menu, BatchOrderIsAscending) {
     MenuState st;
     for (int item : {12, 7, 2, 18}) st.marked[static_cast<std::size_t>(item)] = true;

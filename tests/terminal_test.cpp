@@ -3,11 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <thread>
+#include <vector>
 
 #include "platform/curses_terminal.hpp"
 #include "tests/test_support.hpp"
@@ -58,6 +60,10 @@ class Tmux {
         std::system((base() + " send-keys " + keys + " >/dev/null 2>&1").c_str());
     }
     std::string capture() { return run_output(base() + " capture-pane -p 2>/dev/null"); }
+    // The pane with its colours as escape sequences and every trailing blank kept.
+    std::string capture_coloured() {
+        return run_output(base() + " capture-pane -p -e -N 2>/dev/null");
+    }
 
   private:
     fs::path conf_;
@@ -78,6 +84,57 @@ std::vector<std::string> trimmed_lines(const std::string& text, std::size_t coun
     }
     lines.resize(count);
     return lines;
+}
+
+// The colours of a coloured capture in the dump's form: per row 160 hexadecimal digits,
+// foreground then background as DOS colour numbers ("X" for the terminal's default colour).
+std::vector<std::string> captured_colours(const std::string& text) {
+    // ANSI colour numbers to DOS ones: the same swap of blue and red, cyan and brown.
+    static constexpr int dos[16] = {0, 4, 2, 6, 1, 5, 3, 7, 8, 12, 10, 14, 9, 13, 11, 15};
+    static constexpr char hex[] = "0123456789ABCDEF";
+    int fg = -1, bg = -1;
+    std::vector<std::string> rows(1);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto b = static_cast<unsigned char>(text[i]);
+        if (b == '\n') {
+            rows.emplace_back();
+        } else if (b == 0x1B && i + 1 < text.size() && text[i + 1] == '[') {
+            std::size_t end = i + 2;
+            while (end < text.size() && !(text[end] >= 0x40 && text[end] <= 0x7E)) ++end;
+            if (end < text.size() && text[end] == 'm') {
+                std::vector<int> p;
+                std::string params = text.substr(i + 2, end - i - 2);
+                if (params.empty()) params = "0";
+                for (std::size_t at = 0; at <= params.size();) {
+                    const auto semi = std::min(params.find(';', at), params.size());
+                    p.push_back(std::atoi(params.substr(at, semi - at).c_str()));
+                    at = semi + 1;
+                }
+                for (std::size_t k = 0; k < p.size(); ++k) {
+                    const int v = p[k];
+                    if (v == 0) fg = bg = -1;
+                    if (v >= 30 && v <= 37) fg = dos[v - 30];
+                    if (v >= 90 && v <= 97) fg = dos[v - 90 + 8];
+                    if (v >= 40 && v <= 47) bg = dos[v - 40];
+                    if (v >= 100 && v <= 107) bg = dos[v - 100 + 8];
+                    if (v == 39) fg = -1;
+                    if (v == 49) bg = -1;
+                    if ((v == 38 || v == 48) && k + 2 < p.size() && p[k + 1] == 5) {
+                        const int n = p[k + 2];
+                        (v == 38 ? fg : bg) = n >= 0 && n < 16 ? dos[n] : -1;
+                        k += 2;
+                    }
+                }
+            }
+            i = end;
+        } else if (b < 0x80 || b >= 0xC0) {
+            // The first byte of a character: one cell.
+            rows.back() += fg < 0 ? 'X' : hex[fg];
+            rows.back() += bg < 0 ? 'X' : hex[bg];
+        }
+    }
+    rows.resize(25);
+    return rows;
 }
 
 template <class Pred>
@@ -155,8 +212,10 @@ TEST(Terminal, ShowsWhatTheHeadlessDumpShows) {
         "cd " + quoted(dir.path()) + " && env -u FORMDECK_LPT1 FORMDECK_KEYS=keys " +
         "FORMDECK_SCREEN=headless.txt " + quoted(binary) + " </dev/null >/dev/null 2>&1";
     ASSERT_EQ(WEXITSTATUS(std::system(headless.c_str())), 3);
-    const auto expected = trimmed_lines(test::read_file(dir.path() / "headless.txt"), 25);
+    const std::string dump = test::read_file(dir.path() / "headless.txt");
+    const auto expected = trimmed_lines(dump, 25);
     ASSERT_NE(expected[5].find("PRINT MENU"), std::string::npos);
+    const auto expected_colours = trimmed_lines(dump.substr(dump.find("--\n") + 3), 25);
 
     // The same keys on the terminal.
     Tmux tmux(dir.path());
@@ -173,6 +232,10 @@ TEST(Terminal, ShowsWhatTheHeadlessDumpShows) {
         return shown == expected;
     }));
     for (std::size_t r = 0; r < 25; ++r) EXPECT_EQ(shown[r], expected[r]) << "row " << r + 1;
+    // The colours too, cell by cell: the grey-on-black shadow, the frame, column 80.
+    const auto colours = captured_colours(tmux.capture_coloured());
+    for (std::size_t r = 0; r < 25; ++r)
+        EXPECT_EQ(colours[r], expected_colours[r]) << "row " << r + 1;
 
     // ESC quits to CASEDESK, which is not there: status 4, the terminal given back, and the
     // dump of the terminal run equal to the headless one.
