@@ -139,6 +139,37 @@ TEST(Samples, CoverBothDebtorKindsAndEveryDeclaration) {
     EXPECT_EQ(chapters, (std::set<std::string>{"07", "11", "13"}));
 }
 
+// Records 1 and 2 of .MAT have fixed roles: record 1 is listed on no schedule, the statement
+// of intentions or the contracts list, so it holds no claim; record 2 is the attorney's
+// record, its fee the agreed fee (field 49) and the balance still due (field 36).
+TEST(Samples, CreditorRecordsOneAndTwoKeepTheirRoles) {
+    for (const auto& s : samples()) {
+        SCOPED_TRACE(s.name);
+        const auto mat = s.records("mat", mat_table());
+        ASSERT_GE(mat.size(), 3u);
+        for (int f = 7; f <= 26; ++f) EXPECT_FALSE(x(mat[0], f)) << "record 1, field " << f;
+        EXPECT_TRUE(Decimal::value_of(mat[0].field(36)).is_zero());
+        const auto attorney = s.records("attorney", attorney_layout());
+        ASSERT_EQ(attorney.size(), 1u);
+        const Record& fee = mat[1];
+        if (is_none(attorney[0].field(1))) {
+            // A debtor without an attorney: record 2 is empty and on no list.
+            EXPECT_TRUE(is_none(fee.field(2)));
+            for (int f = 7; f <= 26; ++f) EXPECT_FALSE(x(fee, f)) << "record 2, field " << f;
+            EXPECT_TRUE(Decimal::value_of(fee.field(49)).is_zero());
+            continue;
+        }
+        EXPECT_EQ(rtrim(fee.field(2)), rtrim(attorney[0].field(1)));
+        EXPECT_TRUE(x(fee, 14)) << "the fee box of Schedule A-1";
+        EXPECT_FALSE(x(fee, 15) || x(fee, 16));
+        EXPECT_EQ(fee.field(33), "T") << "the attorney heads the matrix";
+        const Decimal agreed = Decimal::value_of(fee.field(49));
+        const Decimal due = Decimal::value_of(fee.field(36));
+        EXPECT_FALSE(agreed.is_zero());
+        EXPECT_FALSE(due > agreed);
+    }
+}
+
 TEST(Samples, JointChapter13FillsEveryForm) {
     const Sample& s = sample("joint13");
     EXPECT_EQ(s.files.at("setup").substr(77, 2), "13");
@@ -155,16 +186,22 @@ TEST(Samples, JointChapter13FillsEveryForm) {
     }
     std::set<int> intents;
     std::map<std::string, int> names;
-    bool none_line = false;
+    // Address lines the matrix drops: "NONE" in upper and in lower case with a filled line
+    // below it, so the lines below move up.
+    bool none_first = false, lower_none_middle = false;
     for (std::size_t r = 3; r < mat.size(); ++r) {
         for (int f = 17; f <= 26; ++f)
             if (x(mat[r], f)) intents.insert(f);
         ++names[mat[r].field(2)];
-        for (int f = 4; f <= 6; ++f) none_line = none_line || is_none(mat[r].field(f));
+        const bool filled_3 = !is_none_any_case(mat[r].field(6)) && !rtrim(mat[r].field(6)).empty();
+        none_first = none_first || (is_none(mat[r].field(4)) && filled_3);
+        lower_none_middle =
+            lower_none_middle || (mat[r].field(5).substr(0, 4) == "none" && filled_3);
     }
     EXPECT_GE(intents.size(), 6u);
     EXPECT_TRUE(std::any_of(names.begin(), names.end(), [](auto& n) { return n.second > 1; }));
-    EXPECT_TRUE(none_line);
+    EXPECT_TRUE(none_first);
+    EXPECT_TRUE(lower_none_middle);
     std::set<std::string> matrix;
     for (const auto& r : mat) matrix.insert(r.field(33));
     EXPECT_TRUE(matrix.count("T") && matrix.count("Y"));
@@ -208,7 +245,8 @@ TEST(Samples, StatementAnswersHaveChainsAndFreeText) {
             if (data.size() >= 2 && data.substr(data.size() - 2) == "+T") {
                 const int w = find_kind(ad)->record_length / 7;
                 const std::string lines = s.files.at(ad).substr(r * 7 * w, 7 * w);
-                free_text = !is_none(lines) && lines.find_first_not_of(' ') != std::string::npos;
+                free_text = free_text ||
+                            (!is_none(lines) && lines.find_first_not_of(' ') != std::string::npos);
             }
         }
         EXPECT_TRUE(chain) << name << " " << st;
