@@ -277,11 +277,18 @@ TEST(PetitionPage, PlanQuestionWaitsOnRow25BeforeAnythingPrints) {
     EXPECT_EQ(pc.t.m.screen.cell(25, 21).bg, 15);
     EXPECT_TRUE(pc.t.m.printer.captured().empty());
 
+    // ESC does not cancel; the answer blanks 43 cells from column 21 in white on black.
     PetitionCase answered;
     answered.v.chapter = "13";
-    answered.t.m.script_keys("Y");
+    answered.t.m.screen.print_at(25, 1, std::string(80, 'x'));
+    answered.t.m.script_keys("<ESC><DOWN>Y");
     answered.run();
-    EXPECT_EQ(answered.t.m.screen.row_text(25), b(80));
+    EXPECT_TRUE(answered.t.m.script.empty());
+    EXPECT_EQ(answered.t.m.screen.row_text(25),
+              std::string(20, 'x') + b(43) + std::string(17, 'x'));
+    EXPECT_EQ(answered.t.m.screen.cell(25, 63).fg, 15);
+    EXPECT_EQ(answered.t.m.screen.cell(25, 63).bg, 0);
+    EXPECT_EQ(answered.t.m.screen.cell(25, 64).fg, 7);
 }
 
 TEST(PetitionPage, EachDeclarationKindPrintsItsOwnLinesAndEndsAtLine25) {
@@ -453,6 +460,20 @@ TEST(PetitionInstallData, ShippedTextsHaveTheLineStructureTheFormsRead) {
         const std::string data = test::read_file(shipped(std::string("DISCLS") + ch + ".DAT"));
         EXPECT_EQ(data.size(), 15U * 79U);
         EXPECT_EQ(data.find_first_of("\r\n"), std::string::npos);
+    }
+}
+
+// The notice page emphasises lines 1, 3, 12, 27, 40 and 46: the shipped notice has its title
+// and headings there and nowhere else.
+TEST(PetitionInstallData, ShippedNoticeHasItsHeadingsOnTheEmphasisedLines) {
+    const Lines notice = test::printed_lines(test::read_file(shipped("NOTICE.OVL")));
+    ASSERT_EQ(notice.size(), 57U);
+    for (std::size_t n = 1; n <= notice.size(); ++n) {
+        const std::string& line = notice[n - 1];
+        bool heading = line.find_first_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ") != std::string::npos;
+        for (const char ch : line) heading = heading && !(ch >= 'a' && ch <= 'z');
+        const bool emphasised = n == 1 || n == 3 || n == 12 || n == 27 || n == 40 || n == 46;
+        EXPECT_EQ(heading, emphasised) << "line " << n << ": " << line;
     }
 }
 
