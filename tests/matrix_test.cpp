@@ -10,6 +10,7 @@
 
 #include "forms/creditors/matrix.hpp"
 #include "output/numbers.hpp"
+#include "output/page_footer.hpp"
 #include "output/printer_setup.hpp"
 #include "tests/fixtures.hpp"
 
@@ -151,6 +152,119 @@ std::string second_line(const Creditor& c, bool accounts) {
     for (const std::string& s : kept)
         if (!is_none_any_case(s)) return p35(s);
     return p35("");
+}
+
+// The printer stream of the matrix written out step by step from the form's layout, for the
+// fixture's case, the visible description with layout numbers `l` and creditors in matrix
+// order.
+std::string expected_printout(const Fixture& f, const std::vector<Creditor>& order, int columns,
+                              bool headings, bool accounts, const LayoutNumbers& l) {
+    auto line = [](const std::string& s) { return s + "\r\n"; };
+    auto repeat = [](const std::string& s, int n) {
+        std::string out;
+        for (int i = 0; i < n; ++i) out += s;
+        return out;
+    };
+    auto empties = [&](int n) { return repeat("\r\n", n); };
+    const int per_page = 9 * columns;
+    const int pages = (static_cast<int>(order.size()) + per_page - 1) / per_page;
+    const int pitch = columns == 3 ? l[0] : l[1];
+    std::string out = line("<INIT>") + line("<35>") + "<7>";
+    for (int p = 1; p <= pages; ++p) {
+        out += "<18>";
+        if (headings) {
+            out += line(
+                "UNITED STATES BANKRUPTCY COURT EASTERN DISTRICT OF VIRGINIA NORFOLK "
+                "DIVISION" +
+                blanks(44) + "MATRIX");
+            out += line(blanks(75) + f.cv.comment) + empties(3);
+            out += line("DEBTOR : SMITH, JOHN Q" + blanks(77) + f.cv.case_number);
+        } else {
+            out += columns == 1 ? repeat(line(" "), 16) : empties(14);
+        }
+        out += "<19>";
+        out += columns == 1 ? repeat(line(" "), 6) : empties(6);
+        if (columns < 3) out += "<8><20>";
+        for (int row = 0; row < 9; ++row) {
+            out += "<1>";
+            for (int i = 0; i < 5; ++i) {
+                std::string s = columns == 1 ? blanks(l[2]) : "  ";
+                for (int c = 0; c < columns; ++c) {
+                    const std::size_t entry = (p - 1) * per_page + c * 9 + row;
+                    const std::string block =
+                        entry < order.size() ? creditor_block(mat_record(order[entry]), accounts)
+                                             : blanks(175);
+                    if (c > 0) s += blanks(pitch - 35);
+                    s += block.substr(35 * i, 35);
+                }
+                out += line(s) + empties(3);
+            }
+            out += "<2>" + empties(4);
+        }
+        if (columns < 3) out += "<5><7>";
+        out += "<18>";
+        if (headings) {
+            out +=
+                line(blanks(114) + "PAGE  " + std::to_string(p) + " OF  " + std::to_string(pages)) +
+                empties(3);
+        } else if (columns > 1) {
+            out += line("<11>");
+        }
+        out += "<19>";
+        if (headings) {
+            out += line("CASE # " + f.cv.case_number + blanks(49) +
+                        "      Tidewell Ink    -FULL DOCKET DESK- " + std::string(maker_telephone));
+            out += empties(2) + line("<3>") +
+                   line("DEBTOR - SMITH, JOHN Q  ***** CHAPTER 07 *****") + line("<4>") +
+                   line("<11>");
+        } else if (columns == 1) {
+            out += line("<11>");
+        }
+    }
+    return out + line("<36>");
+}
+
+// The text file written out from the form's layout: rows of five lines and a separator,
+// three-column gaps from the one-column indent 43, two-column gaps from the pitch 40.
+std::string expected_text(const std::vector<Creditor>& order, int columns, bool accounts) {
+    const int per_page = 9 * columns;
+    const int pages = (static_cast<int>(order.size()) + per_page - 1) / per_page;
+    const std::string gap = blanks(columns == 3 ? 8 : 5);
+    std::string out;
+    for (int p = 1; p <= pages; ++p) {
+        for (int row = 0; row < 9; ++row) {
+            for (int i = 0; i < 5; ++i) {
+                std::string s;
+                for (int c = 0; c < columns; ++c) {
+                    const std::size_t entry = (p - 1) * per_page + c * 9 + row;
+                    const std::string block =
+                        entry < order.size() ? creditor_block(mat_record(order[entry]), accounts)
+                                             : blanks(175);
+                    if (c > 0) s += gap;
+                    s += block.substr(35 * i, 35);
+                }
+                out += s + "\r\n";
+            }
+            out += columns == 3 ? " \r\n" : "  \r\n";
+        }
+    }
+    return out;
+}
+
+// Compares two streams line by line, naming the first lines that differ.
+void expect_same_lines(const std::string& actual, const std::string& expected) {
+    const auto a = test::printed_lines(actual);
+    const auto e = test::printed_lines(expected);
+    EXPECT_EQ(a.size(), e.size());
+    int reported = 0;
+    for (std::size_t i = 0; i < std::min(a.size(), e.size()) && reported < 5; ++i) {
+        if (a[i] != e[i]) {
+            ADD_FAILURE() << "line " << i << "\n  printed: [" << a[i] << "]\n  expected: [" << e[i]
+                          << "]";
+            ++reported;
+        }
+    }
+    EXPECT_EQ(actual.size(), expected.size());
 }
 
 // Where the printed lines of a page are, for each column count and heading answer.
@@ -320,14 +434,20 @@ TEST(MatrixPrinter, SlotsRunDownTheColumnsOnEveryLayout) {
         int columns;
         bool headings, accounts;
         int pages;
+        std::string layout_line;  // "000000000": the defaults 25, 40 and 43 stay
     };
-    const std::vector<Case> cases = {{3, true, true, 1},  {3, false, false, 1},
-                                     {2, true, false, 2}, {2, false, true, 2},
-                                     {1, true, true, 3},  {1, false, false, 3}};
-    const LayoutNumbers l{45, 50, 10};
+    const std::vector<Case> cases = {
+        {3, true, true, 1, "045050010"},  {3, false, false, 1, "045050010"},
+        {2, true, false, 2, "045050010"}, {2, false, true, 2, "045050010"},
+        {1, true, true, 3, "045050010"},  {1, false, false, 3, "045050010"},
+        {3, false, true, 1, "000000000"}, {2, true, true, 2, "000000000"},
+        {1, true, false, 3, "000000000"}};
     for (const Case& k : cases) {
-        SCOPED_TRACE(k.columns * 100 + k.headings * 10 + k.accounts);
-        Fixture f("045050010");
+        SCOPED_TRACE(std::to_string(k.columns * 100 + k.headings * 10 + k.accounts) + " " +
+                     k.layout_line);
+        const LayoutNumbers l =
+            k.layout_line == "000000000" ? LayoutNumbers{25, 40, 43} : LayoutNumbers{45, 50, 10};
+        Fixture f(k.layout_line);
         const std::vector<Creditor> cs = realistic_case();
         f.write_mat(cs);
         const std::vector<Creditor> order = matrix_order(cs);
@@ -375,6 +495,8 @@ TEST(MatrixPrinter, SlotsRunDownTheColumnsOnEveryLayout) {
             }
         }
         EXPECT_EQ(lines.back(), k.headings || k.columns == 1 ? "<36>" : "<19><36>");
+        expect_same_lines(f.t.m.printer.captured(),
+                          expected_printout(f, order, k.columns, k.headings, k.accounts, l));
     }
 }
 
@@ -405,17 +527,20 @@ TEST(MatrixTextFile, OnlyTextInRowsOfFiveLinesAndASeparator) {
         int columns;
         std::string gap, separator;
         int lines;
+        bool accounts;
     };
     // Both three-column gaps take the one-column indent of 43; two columns the pitch of 40.
-    const std::vector<Case> cases = {
-        {3, std::string(8, ' '), " ", 54}, {2, std::string(5, ' '), "  ", 108}, {1, "", "  ", 162}};
+    const std::vector<Case> cases = {{3, std::string(8, ' '), " ", 54, true},
+                                     {3, std::string(8, ' '), " ", 54, false},
+                                     {2, std::string(5, ' '), "  ", 108, false},
+                                     {1, "", "  ", 162, true}};
     for (const Case& k : cases) {
         SCOPED_TRACE(k.columns);
         Fixture f("045050010");  // the description file is not read in text-file mode
         test::write_file(f.t.path("CASES/SMITH.ASC"), std::string(5000, 'x'));
         const std::vector<Creditor> cs = realistic_case();
         f.write_mat(cs);
-        f.run(std::string("a") + char('0' + k.columns) + "yy");
+        f.run(std::string("a") + char('0' + k.columns) + "y" + (k.accounts ? "y" : "n"));
         EXPECT_EQ(f.t.m.printer.captured(), "");
         const std::string raw = test::read_file(f.t.path("CASES/SMITH.ASC"));
         EXPECT_EQ(raw.find_first_of("<>x"), std::string::npos);
@@ -423,12 +548,18 @@ TEST(MatrixTextFile, OnlyTextInRowsOfFiveLinesAndASeparator) {
         ASSERT_EQ(static_cast<int>(text.size()), k.lines);
         EXPECT_TRUE(raw.ends_with(k.separator + "\r\n"));
         const std::vector<Creditor> order = matrix_order(cs);
-        if (k.columns == 3) {
+        if (k.columns == 3 && k.accounts) {
             EXPECT_EQ(text[0], p35("WESTSIDE MEDICAL GROUP") + k.gap + p35("DELTA DENTAL") + k.gap +
                                    p35("MERCHANTS CREDIT"));
             EXPECT_EQ(text[1], p35("MED-77") + k.gap + p35("DD-5") + k.gap + p35("MC-310"));
             EXPECT_EQ(text[4], p35("NORFOLK VA 23510") + k.gap + p35("") + k.gap + p35(""));
         }
+        if (k.columns == 3 && !k.accounts) {
+            EXPECT_EQ(text[1],
+                      p35("12 OAK ST") + k.gap + p35("5 TOOTH LN") + k.gap + p35("310 HIGH ST"));
+            EXPECT_EQ(text[4], p35("") + k.gap + p35("") + k.gap + p35(""));
+        }
+        expect_same_lines(raw, expected_text(order, k.columns, k.accounts));
         for (int row = 0; row < k.lines / 6; ++row) {
             EXPECT_EQ(text[6 * row + 5], k.separator);
             const int page = row / 9;
@@ -445,6 +576,26 @@ TEST(MatrixTextFile, OnlyTextInRowsOfFiveLinesAndASeparator) {
 
 TEST(MatrixPrinter, WorkFilesAreReplacedAndDeleted) {
     Fixture f;
+    {
+        // A run that stops on an error (here a missing printer description) leaves its work
+        // files; the next run builds them anew.
+        Fixture e;
+        std::vector<Creditor> five(5, {"T", "STALE", "S-1", "NONE", "NONE", "NONE"});
+        e.write_mat(five);
+        std::filesystem::remove(e.t.path("VISIBLE.DEV"));
+        e.t.m.script_keys("P1NY");
+        EXPECT_THROW(print_matrix(e.t.m, e.cv), RuntimeError);
+        EXPECT_EQ(std::filesystem::file_size(e.t.path("MATTEMP.DAT")), 5u * 626u);
+        EXPECT_EQ(std::filesystem::file_size(e.t.path("TRANSFER.MAT")), 5u * 175u);
+        test::write_file(e.t.path("VISIBLE.DEV"), test::visible_codes_description());
+        e.write_mat({{"T", "FRESH", "F-1", "NONE", "NONE", "NONE"}});
+        const auto lines = e.run("P1NY");
+        EXPECT_EQ(e.t.m.printer.captured().find("STALE"), std::string::npos);
+        ASSERT_EQ(lines.size(), 2u + 239u + 1u);
+        EXPECT_EQ(lines[2 + 22], "<8><20><1>" + std::string(43, ' ') + p35("FRESH"));
+        EXPECT_FALSE(std::filesystem::exists(e.t.path("MATTEMP.DAT")));
+        EXPECT_FALSE(std::filesystem::exists(e.t.path("TRANSFER.MAT")));
+    }
     // What an interrupted run left behind.
     test::write_file(f.t.path("MATTEMP.DAT"), std::string(626 * 5, 'J'));
     test::write_file(f.t.path("TRANSFER.MAT"), std::string(175 * 5, 'J'));
@@ -498,6 +649,38 @@ TEST(MatrixPrinter, CanonPrinterStartsItsOwnWayAndDropsHeadingsInNarrowLayouts) 
     }
 }
 
+TEST(MatrixPrompts, EachQuestionInTurnInBlackOnWhite) {
+    struct Case {
+        std::string keys, question;
+        bool text_file;  // created right after the first answer
+    };
+    const std::vector<Case> cases = {
+        {"", "SEND TO PRINTER OR ASCII FILE  A/P  ", false},
+        {"a", "PRESS 1,2 OR 3 FOR NUMBER OF COLUMNS", true},
+        {"P", "PRESS 1,2 OR 3 FOR NUMBER OF COLUMNS", false},
+        {"p3", "INCLUDE HEADER/FOOTER   Y/N         ", false},
+        {"A2n", "INCLUDE ACCOUNT NUMBERS Y/N         ", true},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.keys);
+        Fixture f;
+        f.write_mat({{"Y", "ONLY ONE", "A-1", "1 MAIN ST", "NONE", "NONE"}});
+        f.t.m.script_keys(k.keys);
+        EXPECT_THROW(print_matrix(f.t.m, f.cv), ProgramEnd);
+        const Screen& s = f.t.m.screen;
+        EXPECT_EQ(s.row_text(25), blanks(20) + k.question + blanks(24));
+        EXPECT_EQ(s.cell(25, 57).bg, 0);
+        for (int c = 21; c <= 56; ++c) {
+            EXPECT_EQ(s.cell(25, c).fg, 0) << c;
+            EXPECT_EQ(s.cell(25, c).bg, 15) << c;
+        }
+        EXPECT_EQ(s.fg(), 15);
+        EXPECT_EQ(s.bg(), 0);
+        EXPECT_EQ(std::filesystem::exists(f.t.path("CASES/SMITH.ASC")), k.text_file);
+        EXPECT_EQ(f.t.m.printer.captured(), "");
+    }
+}
+
 TEST(MatrixPrompts, TakeOnlyTheirKeysAndBlankTheRow) {
     Fixture f;
     f.write_mat({{"Y", "ONLY ONE", "A-1", "1 MAIN ST", "NONE", "NONE"}});
@@ -518,8 +701,17 @@ TEST(MatrixPrompts, TakeOnlyTheirKeysAndBlankTheRow) {
 
 TEST(MatrixPrinter, TenThousandCreditorsKeepTheLiteralExchangeOrder) {
     Fixture f;
-    const std::vector<std::string> names = {"SMITH BANK", "ACME",      " LEADING", "acme",
-                                            "ZED",        "MIDDLE CO", "ACME ",    "SMITH BANK"};
+    // "\x8e" (a letter of code page 437) sorts after every ASCII letter.
+    const std::vector<std::string> names = {"SMITH BANK",
+                                            "ACME",
+                                            " LEADING",
+                                            "acme",
+                                            "ZED",
+                                            "MIDDLE CO",
+                                            "ACME ",
+                                            "SMITH BANK",
+                                            "\x8e"
+                                            "BERG"};
     std::vector<std::string> recs, sort_names;
     for (int i = 0; i < 10000; ++i) {
         const std::string name = names[(i * 7919 + i / 13) % names.size()];

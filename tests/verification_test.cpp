@@ -6,6 +6,7 @@
 
 #include "forms/creditors/verification.hpp"
 #include "output/numbers.hpp"
+#include "output/page_footer.hpp"
 #include "tests/fixtures.hpp"
 
 namespace fd {
@@ -82,7 +83,7 @@ TEST(Verification, PageLineByLine) {
          pad("93-10442", 21),
          "Joint Debtor_______________________________________________"},
         // A name line longer than 60 characters is printed whole, the box line after it.
-        {"VISIBLE ",
+        {"HPDSKJET",
          {{7, long_last}, {8, long_first}, {9, "MIDDLE"}, {29, "NONE"}, {105, "NONE"}},
          long_last + ", " + long_first + " MIDDLE",
          "    ",
@@ -110,7 +111,7 @@ TEST(Verification, PageLineByLine) {
         EXPECT_EQ(lines[15], blanks(100) + std::string(28, '_') + "<3>");
         EXPECT_EQ(lines[18], blanks(100) + "        CASE NUMBER");
         EXPECT_EQ(lines[21], "<4><14><18>");
-        EXPECT_EQ(lines[42], blanks(k.printer == "HPLASRII" ? 20 : 14) +
+        EXPECT_EQ(lines[42], blanks(k.printer == "HPLASRII" || k.printer == "HPDSKJET" ? 20 : 14) +
                                  "VERIFICATION OF CREDITOR MATRIX<19><15>");
         EXPECT_EQ(lines[63],
                   "    The above named Debtor(s) hereby verifies that the attached list of "
@@ -124,8 +125,14 @@ TEST(Verification, PageLineByLine) {
             for (int i = from; i < from + 20; ++i) EXPECT_EQ(lines[i], "") << i;
         for (int i = 64; i < 68; ++i) EXPECT_EQ(lines[i], "") << i;
         for (int i = 132; i < 217; ++i) EXPECT_EQ(lines[i], "") << i;
-        EXPECT_EQ(lines[217].substr(0, 7), "CASE # ");
+        EXPECT_EQ(lines[217], "CASE # " + f.cv.case_number + blanks(49) +
+                                  "      Tidewell Ink    -FULL DOCKET DESK- " +
+                                  std::string(maker_telephone));
+        EXPECT_EQ(lines[218], "");
+        EXPECT_EQ(lines[219], "");
+        EXPECT_EQ(lines[220], "<3>");
         EXPECT_EQ(lines[221], "DEBTOR - SMITH, JOHN Q  ***** CHAPTER 13 *****");
+        EXPECT_EQ(lines[222], "<4>");
         EXPECT_EQ(lines[223], "<11>");
         if (canon) {
             EXPECT_EQ(lines[224], "<6>");
