@@ -30,10 +30,14 @@ std::string numbered_text(char prefix, int count) {
     return s;
 }
 
-std::string services_file() {
+// Services records that name their chapter's file: "07 SERVICE 1" ..
+std::string services_record(const std::string& chapter, int n) {
+    return (chapter + " SERVICE " + std::to_string(n) + std::string(79, ' ')).substr(0, 79);
+}
+
+std::string services_file(const std::string& chapter) {
     std::string s;
-    for (int n = 1; n <= 15; ++n)
-        s += ("S" + std::to_string(n) + std::string(79, ' ')).substr(0, 79);
+    for (int n = 1; n <= 15; ++n) s += services_record(chapter, n);
     return s;
 }
 
@@ -54,7 +58,7 @@ struct PetitionCase {
         test::write_file(t.path("PETITI13.OVL"), numbered_text('C', 28));
         test::write_file(t.path("NOTICE.OVL"), numbered_text('N', 57));
         for (const char* ch : {"07", "11", "13"})
-            test::write_file(t.path(std::string("DISCLS") + ch + ".DAT"), services_file());
+            test::write_file(t.path(std::string("DISCLS") + ch + ".DAT"), services_file(ch));
 
         v.codes = visible_codes();
         v.district = "EASTERN";
@@ -260,6 +264,11 @@ TEST(PetitionPage, ChapterChoosesFormTextTitleAndItemSix) {
         const std::string indent = b(r.printer_type[0] == 'H' ? 32 : 26);
         index_of(page, "<18><14>" + indent + "DECLARATION");
         index_of(page, "<18><14>" + indent + "EXHIBIT -B-");
+        // The statement lists the services of the chapter's own file.
+        const Lines all = test::printed_lines(pc.t.m.printer.captured());
+        const std::size_t first =
+            index_of(all, "The services rendered or to be rendered include the following:");
+        EXPECT_EQ(all[first + 3], services_record(r.chapter, 1));
     }
 }
 
