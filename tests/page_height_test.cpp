@@ -6,28 +6,58 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <fstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "forms/creditors/matrix.hpp"
+#include "forms/creditors/verification.hpp"
+#include "forms/petition/petition.hpp"
 #include "output/printer_setup.hpp"
+#include "shell/startup.hpp"
 #include "tests/test_support.hpp"
+#ifdef FORMDECK_HAVE_CASEFILE
+#include "tools/casefile/lib/casefile.hpp"
+#endif
 
 namespace fd {
 namespace {
 
-// The longest page each form prints, in printed lines: every line ends in CR LF and the
-// page's last line carries the form feed.
+// The longest page each form prints, in printed lines, counted entry by entry from the forms'
+// line lists: every line ends in CR LF and the page's last line carries the form feed. A form
+// that prints more pages than one takes its longest, with the case data that makes it longest.
 struct FormPage {
     const char* form;
     int lines;
 };
 const FormPage longest_pages[] = {
-    // Cover sheet: the 54 entries of its line list, every frame row, rule, empty line and text
-    // line counted once (the last line ends with codes 17 and 11).
+    // The 54 entries of the cover sheet's line list, every frame row, rule, separator, empty
+    // line and text line once: 1+1+3+1+9+1+9+2+4+16+4+4+4+10+9+5+4+6+4+3+2+6+4+4+4+6+4+6+4+4+4
+    // +4+4+4+4+4+4+6+2+4+12+4+2+2+7+4+4+4+4+4+1+4+6+1 (the last line ends with codes 17, 11).
     {"petition cover sheet", 243},
-    // Matrix, three columns with headings: heading 6, empty 6, nine rows of five block lines
-    // with three empty lines each plus 4 empty lines (9 x 24), page-number lines 4, footer 7.
+    // Voluntary petition of a chapter 13 case (item 6 adds its line and five empty ones) with a
+    // nine-line declaration (joint, corporation or partnership; the individual one has six):
+    // 48 entries, the caption to IN RE 10, names and case number 10, tax id 3, other names
+    // 1+3+3+12+4, introduction 8, title 2+3, item 1 5+7+4, item 2 1+23, items 3 to 5 8+8+5,
+    // item 6 6, closing 6, attorney 3+2+10+4, declaration title 1+6, declaration 9, execution
+    // 6+9+12+4+6, exhibit B title 1+5, exhibit 14+7+7, product line 1, codes 4 and 11 2.
+    {"voluntary petition", 241},
+    // Fee disclosure: the caption (67 lines: 32 for its first 20 entries, the other names 15,
+    // twenty empty lines) runs on into the statement without a page end; the statement with all
+    // fifteen
+    // services records printed (3 lines each) is 170 lines more, ending with codes 4 and 11.
+    {"fee disclosure statement", 237},
+    // Notice: ten empty lines, 57 text lines of 3 lines each, 6 of them with code 19 on a line
+    // of its own, and the code 11 line: 10 + 171 + 6 + 1.
+    {"notice", 188},
+    // Matrix, three columns with headings (two columns and one column come out the same):
+    // heading 6, code 19 and empty lines 6, nine rows of five block lines with three empty lines
+    // each plus 4 empty lines (9 x 24), page-number lines 4, footer 7.
     {"creditor matrix page", 239},
+    // Verification: caption 10, name lines 4, case number 6, code 4 line, 20 empty, title, 20
+    // empty, statement 1+4+1+20, date 21, debtor 21, joint debtor 1, 85 empty, footer 7.
+    {"verification of the matrix", 223},
 };
 // A page also carries up to two lines in front of its own: the line end after the previous
 // page's form feed moves one line down the new sheet, and the matrix's first page starts with
@@ -89,10 +119,22 @@ void apply_pcl(std::string_view s, Geometry& g) {
             const double v = number(value);
             const char f = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
             if (p == '&' && group == 'l') {
-                if (f == 'a') g.letter = v == 2;
+                // A new page size or orientation puts the spacing and margins back to their
+                // defaults, and a new top margin the text length: the order of the
+                // parameters matters.
+                if (f == 'a' || f == 'o') {
+                    const Geometry defaults;
+                    g.line_in = defaults.line_in;
+                    g.top_in = defaults.top_in;
+                    g.text_in = defaults.text_in;
+                    if (f == 'a') g.letter = v == 2;
+                }
                 if (f == 'c') g.line_in = v / 48;
-                if (f == 'd') g.line_in = 1 / v;
-                if (f == 'e') g.top_in = v * g.line_in;
+                if (f == 'd' && v > 0) g.line_in = 1 / v;
+                if (f == 'e') {
+                    g.top_in = v * g.line_in;
+                    g.text_in = 11 - g.top_in - 0.5;
+                }
                 if (f == 'f') g.text_in = v * g.line_in;
             } else if (p == '(' && group == 's') {
                 if (f == 'h') g.char_in = 1 / v;
@@ -213,6 +255,117 @@ TEST(PageHeight, LongestPagesFitOneLetterSheet) {
         EXPECT_EQ(l.codes[code::page_end], "\x0c");
     }
 }
+
+int counted_lines(std::string_view form) {
+    for (const auto& page : longest_pages)
+        if (form == page.form) return page.lines;
+    ADD_FAILURE() << "no counted page " << form;
+    return 0;
+}
+
+#ifdef FORMDECK_HAVE_CASEFILE
+// The lines that each sheet of a printed stream takes: a form feed ends a sheet on its own line
+// and the printer's reset starts a fresh one. Line ends alone make no sheet of their own only
+// where they stand before a reset.
+std::vector<int> sheet_lines(std::string_view s, std::string_view reset) {
+    std::vector<int> sheets;
+    int lines = 0;
+    bool open_line = false;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        if (s.substr(i, reset.size()) == reset) {
+            if (lines > 0 || open_line) sheets.push_back(lines + (open_line ? 1 : 0));
+            lines = 0;
+            open_line = false;
+            i += reset.size() - 1;
+        } else if (s[i] == '\f') {
+            sheets.push_back(lines + 1);
+            lines = 0;
+            open_line = false;
+        } else if (s[i] == '\n') {
+            ++lines;
+            open_line = false;
+        } else if (s[i] != '\r') {
+            open_line = true;
+        }
+    }
+    if (lines > 0 || open_line) sheets.push_back(lines + (open_line ? 1 : 0));
+    return sheets;
+}
+
+// The forms printed on each shipped printer from a case that makes their pages longest: the
+// joint chapter 13 sample (item 6 and the joint declaration on the petition) with all fifteen
+// services records filled. Every sheet fits the text area, and each holds its counted page
+// and at most the lines that may stand in front of it.
+TEST(PageHeight, PrintedSheetsFitTheTextArea) {
+    namespace fs = std::filesystem;
+    const fs::path install = fs::path(FORMDECK_SOURCE_DIR) / "install";
+    struct Run {
+        const char* what;
+        const char* keys;
+        void (*form)(Machine&, const CommonValues&);
+        std::vector<const char*> pages;  // the counted page on each sheet, in order
+    };
+    const Run runs[] = {
+        {"petition",
+         "YN",
+         print_petition,
+         {"petition cover sheet", "voluntary petition", "fee disclosure statement", "notice"}},
+        {"matrix", "P3YY", print_matrix, {"creditor matrix page"}},
+        // More than nine creditors: two pages.
+        {"matrix in one column",
+         "P1YY",
+         print_matrix,
+         {"creditor matrix page", "creditor matrix page"}},
+        {"verification", "", print_verification, {"verification of the matrix"}},
+    };
+    for (const auto& p : printers) {
+        SCOPED_TRACE(p.name);
+        Geometry g;
+        apply(p.lang, load_shipped(p.name).init, g);
+        for (const auto& run : runs) {
+            SCOPED_TRACE(run.what);
+            test::TestMachine t;
+            std::ifstream in(install / "samples" / "joint13.json", std::ios::binary);
+            nlohmann::ordered_json doc = nlohmann::ordered_json::parse(in);
+            doc["setup"]["printer_type"] = p.name;
+            ASSERT_EQ(doc["setup"]["chapter"], "13");
+            casefile::build_case(doc, t.dir.path());
+            for (const auto& e : fs::directory_iterator(install))
+                if (e.is_regular_file())
+                    fs::copy_file(e.path(), t.path(e.path().filename().string()));
+            std::string services;
+            for (int r = 1; r <= 15; ++r) {
+                std::string record = "SERVICE " + std::to_string(r);
+                record.resize(79, ' ');
+                services += record;
+            }
+            test::write_file(t.path("DISCLS13.DAT"), services);
+
+            const CommonValues cv = start_up(t.m);
+            t.m.printer.use_memory();
+            t.m.script_keys(run.keys);
+            run.form(t.m, cv);
+            const std::vector<int> sheets =
+                sheet_lines(t.m.printer.captured(), p.lang == Language::pcl ? "\x1b"
+                                                                              "E"
+                                                                            : "\x1b"
+                                                                              "c");
+            ASSERT_GE(sheets.size(), run.pages.size());
+            for (std::size_t k = 0; k < sheets.size(); ++k) {
+                EXPECT_LE(sheets[k], g.lines()) << "sheet " << k;
+                if (k < run.pages.size()) {
+                    const int counted = counted_lines(run.pages[k]);
+                    EXPECT_GE(sheets[k], counted) << run.pages[k];
+                    EXPECT_LE(sheets[k], counted + lines_before_page) << run.pages[k];
+                } else {
+                    // After the last page only line ends and end codes.
+                    EXPECT_LE(sheets[k], lines_before_page) << "sheet " << k;
+                }
+            }
+        }
+    }
+}
+#endif
 
 TEST(PageHeight, LinesAndTitlesFitTheWidth) {
     for (const auto& p : printers) {
