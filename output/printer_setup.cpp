@@ -60,9 +60,10 @@ void apply_layout_numbers(std::string_view line, LayoutNumbers& layout) {
     for (std::size_t i = 0; i < layout.size(); ++i) {
         const std::size_t at = i * 3;
         const std::string_view text = at < line.size() ? line.substr(at, 3) : std::string_view();
-        const Decimal v = Decimal::value_of(text).round_half_even();
-        // Three columns hold at most 999 or -99, so the value fits an int.
-        if (!v.is_zero()) layout[i] = static_cast<int>(v.to_integer());
+        // Any value but 0 replaces the default, a fraction such as 0.4 too: it is rounded only
+        // when stored. Three columns hold at most 999 or -99, so the value fits an int.
+        const Decimal v = Decimal::value_of(text);
+        if (!v.is_zero()) layout[i] = static_cast<int>(v.round_half_even().to_integer());
     }
 }
 

@@ -72,6 +72,7 @@ TEST(PrinterSetUp, LayoutNumbers) {
         {"000000040", {25, 40, 40}}, {"045065048", {45, 65, 48}},
         {"   ABC  7", {25, 40, 7}},  {"1.51.42.5", {2, 1, 2}},  // rounded, halves to even
         {"-10", {-10, 40, 43}},      {"", {25, 40, 43}},
+        {"0.4-.4  0", {0, 0, 43}},  // not 0, so they replace; rounded only then
     };
     for (const auto& c : cases) {
         test::TestMachine t;
