@@ -395,10 +395,16 @@ TEST(PetitionPage, LongNamesPrintOnWithoutPadding) {
     pc.v.debtor_line = std::string(70, 'D');
     pc.v.joint_line = std::string(65, 'J');
     set_working_field(pc.v, 18, std::string(70, 'C'));
-    const Lines page = first_page(pc.run());
+    const Lines all = pc.run();
+    const Lines page = first_page(all);
     index_of(page, std::string(70, 'D') + "123-45-6789  <22>");
     index_of(page, std::string(65, 'J') + "987-65-4321  <22>");
     index_of(page, "<3>COUNTY OF RESIDENCE<4>  HENRICO" + b(23));
+    // The fee disclosure's caption prints them whole too.
+    const Lines caption(all.begin() + static_cast<long>(page.size()), all.end());
+    ASSERT_GT(caption.size(), 11U);
+    EXPECT_EQ(caption[8], std::string(70, 'D'));
+    EXPECT_EQ(caption[11], std::string(65, 'J'));
 }
 
 TEST(PetitionPage, MissingFormTextEndsTheFormWithWhatCameBefore) {
