@@ -388,8 +388,31 @@ TEST(PageHeight, LinesAndTitlesFitTheWidth) {
             // title font is exactly twice as wide.
             EXPECT_NEAR(37 * title.char_in + 29 * column, 103 * column, 1e-9);
         }
+        // The other titles: the blanks in front of them print in the title font too (HP types
+        // first, then the others).
+        const struct {
+            int hp_blanks, other_blanks;
+            std::string_view text;
+        } titles[] = {
+            {17, 11, "CHAPTER 13 VOLUNTARY PETITION AND EXHIBIT 'B'"},
+            {32, 26, "DECLARATION"},
+            {32, 26, "EXHIBIT -B-"},
+            {20, 14, "VERIFICATION OF CREDITOR MATRIX"},
+        };
+        for (const auto& t : titles) {
+            const auto width =
+                static_cast<double>((hp ? t.hp_blanks : t.other_blanks) + t.text.size());
+            EXPECT_LE(width * title.char_in, 132 * column) << t.text;
+        }
         apply(p.lang, l.codes[code::title_off], title);
         EXPECT_DOUBLE_EQ(title.char_in, column);
+        // Bold on and off around the 132-column heading and caption lines keep the pitch.
+        for (int k : {code::caption_on, code::caption_off, code::heading_start, code::heading_on,
+                      code::heading_off}) {
+            Geometry after = g;
+            apply(p.lang, l.codes[static_cast<std::size_t>(k)], after);
+            EXPECT_DOUBLE_EQ(after.char_in, column) << "code " << k;
+        }
     }
 }
 
