@@ -337,8 +337,9 @@ TEST(PetitionPage, EachDeclarationKindPrintsItsOwnLinesAndEndsAtLine25) {
                             page.begin() + static_cast<long>(start + r.declaration.size()));
         EXPECT_EQ(printed, r.declaration);
         const std::size_t after = start + r.declaration.size();
-        EXPECT_EQ(page[after + 5], "");
-        EXPECT_EQ(page[after + 6], executed);
+        EXPECT_EQ(Lines(page.begin() + static_cast<long>(after),
+                        page.begin() + static_cast<long>(after + 7)),
+                  (Lines{"", "", "", "", "", "", executed}));
         index_of(page, "     I, JANE DOE A26", after);
     }
 }
