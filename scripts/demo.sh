@@ -27,7 +27,7 @@ fi
 
 if [ -x scripts/setup.sh ]; then scripts/setup.sh; fi
 cmake -S . -B build -G Ninja >/dev/null
-ninja -C build >&2
+ninja -C build formdeck casefile >&2
 
 run="$root/run/$sample"
 rm -rf "$run"
@@ -47,7 +47,7 @@ demo: printed output is appended to $run/LPT1.PRN
 demo: another case:    scripts/demo.sh SAMPLE [PRINTER]   (samples: $(cd install/samples && ls *.json | sed 's/\.json$//' | tr '\n' ' '))
 demo: another printer: scripts/demo.sh $sample PRINTER   (printers: $(cd install && ls *.DEV 2>/dev/null | sed 's/\.DEV$//' | tr '\n' ' '))
 demo: look at the case: build/casefile dump $run
-demo: QUIT PROGRAM (T) ends the demo (there is no CASEDESK.EXE to start).
+demo: ESC or QUIT PROGRAM (T) ends the demo (there is no CASEDESK.EXE to start).
 MSG
 cd "$run"
 export FORMDECK_LPT1="$run/LPT1.PRN"

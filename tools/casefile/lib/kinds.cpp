@@ -366,11 +366,17 @@ std::vector<FieldName> exa_names() {
     n.add(3, "line_6", "answer after text line 6");
     n.add(4, "line_7", "answer after text line 7");
     n.add(5, "line_8", "answer after text line 8");
-    n.groups(6, "pairs", 6,
-             {{"first", "pair #: first answer"}, {"second", "pair #: second answer"}});
-    n.run(18, "line_18", 3, "answer after text line 18, line #");
-    n.run(21, "line_19", 2, "answer after text line 19, line #");
-    const Members entry = {{"name", "entry #: first column"},
+    // The six pairs follow text lines 11, 12, 13, 14, 16 and 17 (line 15 has none).
+    const int pair_lines[] = {11, 12, 13, 14, 16, 17};
+    for (int i = 1; i <= 6; ++i) {
+        const std::string p = "pairs[" + std::to_string(i) + "].";
+        const std::string after = " (after text line " + std::to_string(pair_lines[i - 1]) + ")";
+        n.add(4 + 2 * i, p + "first", "pair " + std::to_string(i) + ": first answer" + after);
+        n.add(5 + 2 * i, p + "second", "pair " + std::to_string(i) + ": second answer" + after);
+    }
+    n.run(18, "line_18", 3, "answer after text line 18, line # (lines 2, 3: \"NONE\" = empty)");
+    n.run(21, "line_19", 2, "answer after text line 19, line # (line 2: \"NONE\" = empty)");
+    const Members entry = {{"name", "entry #: first column (\"NONE\": no entry)"},
                            {"line_2", "entry #: second column"},
                            {"line_3", "entry #: third column"}};
     n.groups(23, "first_list", 4, entry);
