@@ -9,10 +9,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <thread>
 
+#include "output/case_files.hpp"
 #include "tests/test_support.hpp"
 
 extern char** environ;
@@ -135,8 +137,20 @@ TEST(Headless, KeysUsedUpEndWithStatus3AndTheDump) {
     EXPECT_EQ(lines[9].substr(30, 20), "SETUP.DAT FILE ERROR");
     EXPECT_EQ(lines[25], "--");
     // The settings error screen ends the program with status 0 after its key.
+    // The dump then shows the screen cleared in black on bright white.
     test::write_file(dir.path() / "keys", "x");
-    EXPECT_EQ(run_formdeck(dir.path(), {{"FORMDECK_KEYS", "keys"}}).status, 0);
+    EXPECT_EQ(
+        run_formdeck(dir.path(), {{"FORMDECK_KEYS", "keys"}, {"FORMDECK_SCREEN", "screen.txt"}})
+            .status,
+        0);
+    const auto after = dump_lines(test::read_file(dir.path() / "screen.txt"));
+    ASSERT_EQ(after.size(), 51u);
+    for (std::size_t r = 0; r < 25; ++r) {
+        EXPECT_EQ(after[r], std::string(80, ' ')) << r;
+        std::string colours;
+        for (int c = 0; c < 80; ++c) colours += "0F";
+        EXPECT_EQ(after[26 + r], colours) << r;
+    }
 }
 
 TEST(Headless, QuitWithoutCasedeskEndsWithStatus4) {
@@ -188,6 +202,98 @@ TEST(Headless, QuitStartsCasedeskInPlaceOfFormdeck) {
     EXPECT_EQ(test::read_file(dir.path() / "fds.txt"), "0 1 2 3 ");
     // The dump was written just before CASEDESK started.
     EXPECT_EQ(dump_lines(test::read_file(dir.path() / "screen.txt")).size(), 51u);
+}
+
+// The installation (settings, printer description) in the current directory, the case on a
+// drive of its own: C:\CASES\SMITH with one creditor on the matrix. The printer type is
+// stored blank-padded, as CASEDESK writes it.
+struct SplitInstallation {
+    test::TempDir dir;
+    fs::path run = dir.path() / "run", drive = dir.path() / "drive";
+    SplitInstallation() {
+        std::string setup = "C" + pad("CASES\\", 60) + "PLAIN   " + "SMITH   " + "07";
+        setup.resize(91, ' ');
+        test::write_file(run / "SETUP.DAT", setup);
+        test::write_file(run / "PLAIN.DEV",
+                         test::read_file(fs::path(FORMDECK_SOURCE_DIR) / "install/PLAIN.DEV"));
+        test::write_file(drive / "CASES/SMITH.BSC", std::string(reclen::bsc, ' '));
+        Record creditor(std::string(reclen::mat, ' '), mat_table());
+        creditor.set_field(2, "FIRST EXAMPLE BANK");
+        for (int f = 3; f <= 6; ++f) creditor.set_field(f, "NONE");
+        creditor.set_field(33, "Y");
+        test::write_file(drive / "CASES/SMITH.MAT", creditor.bytes());
+    }
+    std::vector<std::string> files_under(const fs::path& root) const {
+        std::vector<std::string> names;
+        for (const auto& e : fs::recursive_directory_iterator(root))
+            names.push_back(fs::relative(e.path(), root).string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+};
+
+// The matrix (B, to the printer) and the verification (Q), then quit: both forms are appended
+// to the printer file after what it held, the case is read from drive C's own directory, the
+// description is PLAIN.DEV, and the work files live in the current directory only.
+TEST(Headless, PrinterFileAppendedDriveRootAndWorkFiles) {
+    SplitInstallation inst;
+    test::write_file(inst.run / "keys", "B<ENTER>P1NNQ<ENTER><ESC>");
+    test::write_file(inst.dir.path() / "lpt1.prn", "EARLIER JOB\r\n");
+    const Outcome o = run_formdeck(inst.run, {{"FORMDECK_KEYS", "keys"},
+                                              {"FORMDECK_SCREEN", "screen.txt"},
+                                              {"FORMDECK_DRIVE_C", inst.drive.string()},
+                                              {"FORMDECK_LPT1", "../lpt1.prn"}});
+    EXPECT_EQ(o.status, 4) << o.err;
+    EXPECT_EQ(o.out, "");
+    // No run-time error on the way: the status row is the menu's.
+    const auto lines = dump_lines(test::read_file(inst.run / "screen.txt"));
+    ASSERT_EQ(lines.size(), 51u);
+    EXPECT_EQ(lines[24], "ESC=Quit\u2591" + std::string(71, ' '));
+    const std::string printed = test::read_file(inst.dir.path() / "lpt1.prn");
+    EXPECT_EQ(printed.rfind("EARLIER JOB\r\n", 0), 0u);
+    const auto bank = printed.find("FIRST EXAMPLE BANK");
+    const auto verification = printed.find("VERIFICATION OF CREDITOR MATRIX");
+    EXPECT_NE(bank, std::string::npos);
+    EXPECT_NE(verification, std::string::npos);
+    EXPECT_LT(bank, verification);
+    // Nothing was made on drive C; the current directory got only the empty COURT.DAT that
+    // start-up creates when it is missing, and no work file stayed behind.
+    EXPECT_EQ(inst.files_under(inst.drive),
+              (std::vector<std::string>{"CASES", "CASES/SMITH.BSC", "CASES/SMITH.MAT"}));
+    EXPECT_EQ(
+        inst.files_under(inst.run),
+        (std::vector<std::string>{"COURT.DAT", "PLAIN.DEV", "SETUP.DAT", "keys", "screen.txt"}));
+
+    // While the matrix prints, its work files are in the current directory: a printer command
+    // looks once the first bytes arrive. The case is large enough (over half a megabyte of
+    // print) that FORMDECK waits on the full pipe, before its work files go, until the
+    // command has looked.
+    std::string many;
+    for (int k = 0; k < 1200; ++k) {
+        Record creditor(std::string(reclen::mat, ' '), mat_table());
+        creditor.set_field(2, "CREDITOR " + std::to_string(100000 - k));
+        for (int f = 3; f <= 6; ++f) creditor.set_field(f, "STREET LINE " + std::to_string(f));
+        creditor.set_field(33, "Y");
+        many += creditor.bytes();
+    }
+    test::write_file(inst.drive / "CASES/SMITH.MAT", many);
+    test::write_file(inst.run / "keys", "B<ENTER>P1NN");
+    const Outcome p = run_formdeck(
+        inst.run, {{"FORMDECK_KEYS", "keys"},
+                   {"FORMDECK_DRIVE_C", inst.drive.string()},
+                   {"FORMDECK_LPT1", "|head -c 1 >/dev/null; ls > here.txt; ls -R '" +
+                                         inst.drive.string() + "' > drive.txt; wc -c > size.txt"}});
+    EXPECT_EQ(p.status, 3) << p.err;
+    EXPECT_GT(std::atol(test::read_file(inst.run / "size.txt").c_str()), 500000);
+    const std::string here = test::read_file(inst.run / "here.txt");
+    EXPECT_NE(here.find("MATTEMP.DAT\n"), std::string::npos) << here;
+    EXPECT_NE(here.find("TRANSFER.MAT\n"), std::string::npos) << here;
+    const std::string on_drive = test::read_file(inst.run / "drive.txt");
+    EXPECT_NE(on_drive.find("SMITH.MAT"), std::string::npos) << on_drive;
+    EXPECT_EQ(on_drive.find("MATTEMP"), std::string::npos) << on_drive;
+    EXPECT_EQ(on_drive.find("TRANSFER"), std::string::npos) << on_drive;
+    EXPECT_FALSE(fs::exists(inst.run / "MATTEMP.DAT"));
+    EXPECT_FALSE(fs::exists(inst.run / "TRANSFER.MAT"));
 }
 
 }  // namespace
