@@ -334,6 +334,32 @@ TEST(PetitionCover, EscapeAtThePromptPrintsAndCreatesNothing) {
     for (int col = 21; col < 21 + 36; ++col) EXPECT_EQ(c.t.m.screen.char_at(25, col), ' ');
 }
 
+TEST(PetitionCover, PromptWaitsOnRow25InBlackOnWhiteAndIsBlankedInWhiteOnBlack) {
+    const std::string prompt = "CALCULATE DEBTOR'S ESTIMATES    Y/N ";
+    {
+        CoverCase c;
+        c.case_record(typical_case());
+        c.t.m.script_keys("");
+        EXPECT_THROW(print_petition(c.t.m, c.cv), ProgramEnd);
+        EXPECT_EQ(c.t.m.screen.row_text(25).substr(20, prompt.size()), prompt);
+        for (int col = 21; col < 21 + 36; ++col) {
+            EXPECT_EQ(c.t.m.screen.cell(25, col).fg, 0) << col;
+            EXPECT_EQ(c.t.m.screen.cell(25, col).bg, 15) << col;
+        }
+        EXPECT_TRUE(c.t.m.printer.captured().empty());
+    }
+    for (const char* keys : {"<ESC>", "Y", "n"}) {
+        CoverCase c;
+        c.case_record(typical_case());
+        (void)c.print(keys);
+        for (int col = 21; col < 21 + 36; ++col) {
+            EXPECT_EQ(c.t.m.screen.char_at(25, col), ' ') << keys << " " << col;
+            EXPECT_EQ(c.t.m.screen.cell(25, col).fg, 15) << keys << " " << col;
+            EXPECT_EQ(c.t.m.screen.cell(25, col).bg, 0) << keys << " " << col;
+        }
+    }
+}
+
 TEST(PetitionCover, PromptTakesLowerCaseAnswersAndIgnoresOtherKeys) {
     Fields f = typical_case();
     f[66] = "X";
