@@ -122,7 +122,6 @@ int dos_error_code(int e, bool input_file) {
             return input_file ? err::file_not_found : err::path_not_found;
         case ENOTDIR:
         case ELOOP:
-        case ENAMETOOLONG:
             return err::path_not_found;
         case EACCES:
         case EPERM:

@@ -31,7 +31,8 @@ public:
     void remove(std::string_view dos_name) const;
 };
 
-// Maps a host errno to a DOS run-time error code; `want_dir` for failures on a directory.
+// Maps a host errno to a DOS run-time error code; `input_file` when opening a text file for
+// input, where a missing file is 53 rather than a missing path.
 int dos_error_code(int host_errno, bool input_file = false);
 
 // A random-access file of fixed-length records.
