@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -292,11 +293,46 @@ std::vector<int> sheet_lines(std::string_view s, std::string_view reset) {
     return sheets;
 }
 
+// The widest line of a printed stream, in inches: the printable bytes at the character spacing
+// in force, which the control sequences on the way change.
+double widest_line_in(std::string_view s, Language lang, Geometry g) {
+    double widest = 0, x = 0;
+    std::size_t i = 0;
+    while (i < s.size()) {
+        const auto b = static_cast<unsigned char>(s[i]);
+        std::size_t end = i + 1;
+        if (b == 0x1b && end < s.size()) {
+            const char p = s[end++];
+            if (lang == Language::pcl && p >= '!' && p <= '/') {
+                // A parameterised sequence ends at its upper-case letter.
+                while (end < s.size() && !(s[end] >= '@' && s[end] <= '^')) ++end;
+                ++end;
+            }
+        } else if (b == 155) {
+            while (end < s.size() && !(s[end] >= 0x40 && s[end] <= 0x7e)) ++end;
+            ++end;
+        } else {
+            if (b == '\r' || b == '\n' || b == '\f') {
+                x = 0;
+            } else if (b >= 32 && b != 127) {
+                x += g.char_in;
+                widest = std::max(widest, x);
+            }
+            ++i;
+            continue;
+        }
+        end = std::min(end, s.size());
+        apply(lang, s.substr(i, end - i), g);
+        i = end;
+    }
+    return widest;
+}
+
 // The forms printed on each shipped printer from a case that makes their pages longest: the
 // joint chapter 13 sample (item 6 and the joint declaration on the petition) with all fifteen
-// services records filled. Every sheet fits the text area, and each holds its counted page
-// and at most the lines that may stand in front of it.
-TEST(PageHeight, PrintedSheetsFitTheTextArea) {
+// services records filled. Every line fits the 132 columns, every sheet the text area, and
+// each sheet holds its counted page and at most the lines that may stand in front of it.
+TEST(PageHeight, PrintedFormsFitTheSheet) {
     namespace fs = std::filesystem;
     const fs::path install = fs::path(FORMDECK_SOURCE_DIR) / "install";
     struct Run {
@@ -345,6 +381,7 @@ TEST(PageHeight, PrintedSheetsFitTheTextArea) {
             t.m.printer.use_memory();
             t.m.script_keys(run.keys);
             run.form(t.m, cv);
+            EXPECT_LE(widest_line_in(t.m.printer.captured(), p.lang, g), 132 * g.char_in + 1e-9);
             const std::vector<int> sheets =
                 sheet_lines(t.m.printer.captured(), p.lang == Language::pcl ? "\x1b"
                                                                               "E"
