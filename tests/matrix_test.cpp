@@ -522,6 +522,15 @@ TEST(MatrixPrinter, TwentyEightCreditorsInThreeColumnsMakeTwoPages) {
     EXPECT_EQ(lines[page2 + 228], "<18>" + std::string(114, ' ') + "PAGE  2 OF  2");
 }
 
+TEST(MatrixPrinter, CaptionWiderThanItsRoomMeetsTheCaseNumber) {
+    Fixture f;
+    f.cv.debtor_caption = std::string(95, 'C');
+    f.write_mat({{"Y", "ONLY ONE", "A-1", "1 MAIN ST", "NONE", "NONE"}});
+    const auto lines = f.run("P3YN");
+    ASSERT_EQ(lines.size(), 2u + 239u + 1u);
+    EXPECT_EQ(lines[7], "DEBTOR : " + std::string(95, 'C') + f.cv.case_number);
+}
+
 TEST(MatrixTextFile, OnlyTextInRowsOfFiveLinesAndASeparator) {
     struct Case {
         int columns;
@@ -620,6 +629,10 @@ TEST(MatrixPrinter, MissingCreditorFileGivesOnlyStartAndEnd) {
     g.run("A3YY");
     EXPECT_EQ(test::read_file(g.t.path("CASES/SMITH.ASC")), "");
     EXPECT_EQ(g.t.m.printer.captured(), "");
+    for (const Fixture* x : {&f, &g}) {
+        EXPECT_FALSE(std::filesystem::exists(x->t.path("MATTEMP.DAT")));
+        EXPECT_FALSE(std::filesystem::exists(x->t.path("TRANSFER.MAT")));
+    }
 }
 
 TEST(MatrixPrinter, CanonPrinterStartsItsOwnWayAndDropsHeadingsInNarrowLayouts) {
