@@ -247,6 +247,30 @@ TEST(Startup, BadInputNeverCrashes) {
     }
 }
 
+// A SETUP.DAT shorter than its record reads as its bytes followed by blanks: cut before the
+// case name it is a settings error, cut inside the case name it names a shorter case.
+TEST(Startup, ShortSetupReadsAsBlanksPastItsEnd) {
+    const std::string full = setup_record({});
+    for (std::size_t n = 0; n <= full.size(); ++n) {
+        SCOPED_TRACE(n);
+        TestMachine t;
+        std::filesystem::create_directory(t.path("CASES"));
+        write_file(t.path("SETUP.DAT"), full.substr(0, n));
+        t.m.script_keys("x");
+        const ProgramEnd end = run_program(t.m);
+        EXPECT_EQ(end.kind, EndKind::exit);
+        if (n <= 69) {
+            EXPECT_EQ(end.status, 0);
+            EXPECT_EQ(t.m.beeps, 0);
+            continue;
+        }
+        EXPECT_EQ(end.status, 3);
+        EXPECT_EQ(current_menu_item(t.m.screen), 1);
+        const std::string name = std::string("SMITH").substr(0, std::min<std::size_t>(n - 69, 5));
+        EXPECT_TRUE(std::filesystem::exists(t.path("CASES/" + name + ".BSC"))) << name;
+    }
+}
+
 TEST(Startup, RandomCaseRecordReachesTheMenu) {
     std::mt19937 rng(99);
     for (int round = 0; round < 5; ++round) {
