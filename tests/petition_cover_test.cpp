@@ -686,24 +686,38 @@ TEST(PetitionCover, Chapter11EmployeeAndHolderBoxesInTheirColumns) {
 }
 
 TEST(PetitionCover, DescriptionWithoutLineCharactersEndsTheForm) {
-    CoverCase c;
-    c.case_record(typical_case());
-    std::string d = test::visible_codes_description();
+    const std::string full = test::visible_codes_description();
     // Section 3 emptied: its end line right after section 2's.
-    const std::size_t end_1 = d.find("\r\nE\r\n");
-    const std::size_t end_2 = d.find("\r\nE\r\n", end_1 + 1);
+    const std::size_t end_1 = full.find("\r\nE\r\n");
+    const std::size_t end_2 = full.find("\r\nE\r\n", end_1 + 1);
     ASSERT_NE(end_2, std::string::npos);
-    d = d.substr(0, end_2 + 5) + "E\r\n";
-    test::write_file(c.t.path("VISIBLE.DEV"), d);
-    c.t.m.script_keys("N");
-    try {
-        print_petition(c.t.m, c.cv);
-        ADD_FAILURE() << "no error";
-    } catch (const RuntimeError& e) {
-        EXPECT_EQ(e.code, err::illegal_function_call);
+    // One code left empty: its line ends before any byte.
+    auto without = [&](const std::string& code_line) {
+        std::string d = full;
+        const std::size_t at = d.find("\r\n" + code_line + "\r\n", end_2);
+        EXPECT_NE(at, std::string::npos) << code_line;
+        return at == std::string::npos ? d : d.replace(at + 2, code_line.size(), "'   ");
+    };
+    const std::pair<const char*, std::string> cases[] = {
+        {"no line-drawing codes", full.substr(0, end_2 + 5) + "E\r\n"},
+        {"no horizontal line (code 21)", without("D045'   ")},
+        {"no separator (code 33)", without("L=- '   ")},
+    };
+    for (const auto& [what, description] : cases) {
+        SCOPED_TRACE(what);
+        CoverCase c;
+        c.case_record(typical_case());
+        test::write_file(c.t.path("VISIBLE.DEV"), description);
+        c.t.m.script_keys("N");
+        try {
+            print_petition(c.t.m, c.cv);
+            ADD_FAILURE() << "no error";
+        } catch (const RuntimeError& e) {
+            EXPECT_EQ(e.code, err::illegal_function_call);
+        }
+        // Nothing of the sheet was printed.
+        EXPECT_EQ(test::printed_lines(c.t.m.printer.captured()), Lines{"<INIT>"});
     }
-    // Nothing of the sheet was printed.
-    EXPECT_EQ(test::printed_lines(c.t.m.printer.captured()), Lines{"<INIT>"});
 }
 
 }  // namespace
