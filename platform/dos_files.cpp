@@ -53,6 +53,10 @@ std::string match_entry(const fs::path& dir, const std::string& name) {
 }  // namespace
 
 fs::path DosFiles::resolve(std::string_view name) const {
+    // Control bytes are no part of a DOS name; a NUL would also cut the host name short and
+    // open another file.
+    for (const char c : name)
+        if (static_cast<unsigned char>(c) < 32) raise(err::bad_file_name);
     fs::path root = current_dir;
     if (name.size() >= 2 && name[1] == ':') {
         char d = name[0];
@@ -113,7 +117,8 @@ bool DosFiles::exists(std::string_view dos_name) const {
 void DosFiles::remove(std::string_view dos_name) const {
     const fs::path p = resolve(dos_name);
     if (is_dir(p)) raise(err::path_file_access_error);
-    if (::unlink(p.c_str()) != 0) raise(errno == ENOENT ? err::file_not_found : dos_error_code(errno));
+    if (::unlink(p.c_str()) != 0)
+        raise(errno == ENOENT ? err::file_not_found : dos_error_code(errno));
 }
 
 int dos_error_code(int e, bool input_file) {
@@ -156,10 +161,9 @@ int open_checked(const fs::path& p, int flags, bool input_file = false) {
 void write_all(int fd, std::string_view bytes, off_t at, bool positioned) {
     std::size_t done = 0;
     while (done < bytes.size()) {
-        const ssize_t n = positioned
-                              ? ::pwrite(fd, bytes.data() + done, bytes.size() - done,
-                                         at + static_cast<off_t>(done))
-                              : ::write(fd, bytes.data() + done, bytes.size() - done);
+        const ssize_t n = positioned ? ::pwrite(fd, bytes.data() + done, bytes.size() - done,
+                                                at + static_cast<off_t>(done))
+                                     : ::write(fd, bytes.data() + done, bytes.size() - done);
         if (n < 0) {
             if (errno == EINTR) continue;
             raise(dos_error_code(errno));
@@ -204,8 +208,8 @@ std::string RandomFile::get(long n) const {
     if (at >= size_) return rec;
     std::size_t done = 0;
     while (done < rec.size()) {
-        const ssize_t got = ::pread(fd_, rec.data() + done, rec.size() - done,
-                                    static_cast<off_t>(at + done));
+        const ssize_t got =
+            ::pread(fd_, rec.data() + done, rec.size() - done, static_cast<off_t>(at + done));
         if (got < 0) {
             if (errno == EINTR) continue;
             raise(err::device_io_error);

@@ -24,7 +24,7 @@ public:
     void use_one_directory(const std::filesystem::path& dir);
 
     // The host path of a DOS name. Throws 68 (drive root missing), 76 (a directory on the
-    // way missing, or the name climbs out of its root), 64 (blank name).
+    // way missing, or the name climbs out of its root), 64 (blank name, or a control byte).
     std::filesystem::path resolve(std::string_view dos_name) const;
     bool exists(std::string_view dos_name) const;
     // Deletes the file; 53 when it does not exist.

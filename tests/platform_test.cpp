@@ -207,6 +207,15 @@ TEST(DosFiles, DotsDrivesAndMissingDirectories) {
     expect_code([&] { t.m.files.resolve("G:\\X.BSC"); }, err::device_unavailable, "drive G");
     expect_code([&] { t.m.files.resolve("C:\\CASES\\   "); }, err::bad_file_name, "blank");
     expect_code([&] { t.m.files.resolve(""); }, err::bad_file_name, "empty");
+    // A NUL must not cut the name short to an existing "A" or "CASES".
+    test::write_file(t.path("CASES/A"), "a");
+    expect_code([&] { t.m.files.resolve(std::string("C:\\CASES\\A\0B.BSC", 16)); },
+                err::bad_file_name, "NUL");
+    expect_code([&] { t.m.files.resolve(std::string("C:\\CASES\0", 9)); }, err::bad_file_name,
+                "NUL at the end");
+    expect_code([&] { t.m.files.resolve("C:\\CASES\\A\x01.BSC"); }, err::bad_file_name,
+                "control byte");
+    EXPECT_EQ(t.m.files.resolve("C:\\CASES\\A\x80.BSC"), t.path("CASES/A\x80.BSC"));
 }
 
 TEST(RandomFile, MissingIsCreatedEmptyAndReadsBlanks) {
