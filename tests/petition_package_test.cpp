@@ -844,6 +844,8 @@ TEST(PetitionPackage, MissingOrShortFormTextEndsInTheUndefinedErrorPath) {
             EXPECT_FALSE(p.t.m.printer.in_job());
             EXPECT_EQ(test::read_file(p.file(".BSC")), bsc);
             EXPECT_EQ(test::read_file(p.file(".MAT")), mat);
+            EXPECT_TRUE(std::filesystem::exists(p.file(".EXP")));
+            EXPECT_TRUE(std::filesystem::exists(p.file(".ESH")));
             if (key_after_message) {
                 EXPECT_EQ(end.kind, EndKind::start_casedesk);
             } else {
