@@ -257,6 +257,7 @@ TEST(PageHeight, LongestPagesFitOneLetterSheet) {
     }
 }
 
+#ifdef FORMDECK_HAVE_CASEFILE
 int counted_lines(std::string_view form) {
     for (const auto& page : longest_pages)
         if (form == page.form) return page.lines;
@@ -264,7 +265,6 @@ int counted_lines(std::string_view form) {
     return 0;
 }
 
-#ifdef FORMDECK_HAVE_CASEFILE
 // The lines that each sheet of a printed stream takes: a form feed ends a sheet on its own line
 // and the printer's reset starts a fresh one. Line ends alone make no sheet of their own only
 // where they stand before a reset.
