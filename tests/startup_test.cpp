@@ -271,6 +271,19 @@ TEST(Startup, ShortSetupReadsAsBlanksPastItsEnd) {
     }
 }
 
+// A NUL inside the case name is a bad file name (64, the undefined-error path back to
+// CASEDESK); it never opens or creates the file named by the part before it.
+TEST(Startup, NulInTheCaseNameOpensNoOtherFile) {
+    TestMachine t;
+    write_case(t);
+    write_file(t.path("SETUP.DAT"), setup_record({.case_name = std::string("SM\0TH", 5)}));
+    const ProgramEnd end = run_program(t.m);
+    EXPECT_EQ(end.status, 3);  // waiting for the message's key
+    EXPECT_EQ(screen_text(t.m.screen, 25, 25, 34), "UNDEFINED ERROR  64  PRESS ANY KEY");
+    for (const auto& e : std::filesystem::directory_iterator(t.path("CASES")))
+        EXPECT_EQ(e.path().filename(), "SMITH.BSC");
+}
+
 TEST(Startup, RandomCaseRecordReachesTheMenu) {
     std::mt19937 rng(99);
     for (int round = 0; round < 5; ++round) {
