@@ -439,6 +439,16 @@ TEST(CasefileCommand, ExitStatusAndMessages) {
             EXPECT_EQ(test::read_file(out / "X.PLD"), "101");
         }
     }
+    // A directory given as the document: a message, not a crash.
+    test::TempDir d;
+    const std::string cmd = "'" + exe + "' build '" + d.path().string() + "' '" +
+                            (d.path() / "out").string() + "' 2>'" + (d.path() / "err").string() +
+                            "'";
+    const int rc = std::system(cmd.c_str());
+    ASSERT_TRUE(WIFEXITED(rc)) << cmd;
+    EXPECT_EQ(WEXITSTATUS(rc), 1);
+    EXPECT_NE(test::read_file(d.path() / "err").find("cannot read the file"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(d.path() / "out"));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // casefile build CASE.json DIR | casefile dump DIR | casefile schema
 
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 
@@ -22,6 +23,9 @@ int main(int argc, char** argv) {
     const std::string cmd = argv[1];
     try {
         if (cmd == "build" && argc == 4) {
+            std::error_code ec;
+            if (std::filesystem::is_directory(argv[2], ec))
+                throw Error(std::string(argv[2]) + ": cannot read the file: it is a directory");
             std::ifstream in(argv[2], std::ios::binary);
             if (!in) throw Error(std::string(argv[2]) + ": cannot read the file");
             nlohmann::ordered_json doc;
@@ -42,6 +46,10 @@ int main(int argc, char** argv) {
             return 0;
         }
     } catch (const Error& e) {
+        std::cerr << "casefile: " << e.what() << "\n";
+        return 1;
+    } catch (const std::exception& e) {
+        // A host failure the checks above did not foresee: said, never a crash.
         std::cerr << "casefile: " << e.what() << "\n";
         return 1;
     }
