@@ -141,6 +141,16 @@ TEST(CaseFilesRecord, CutsFieldsAtRunningSums) {
     EXPECT_EQ(r.field(14), numbered_bytes(269).substr(259, 10));
 }
 
+// Bytes 1674 to 1779 of the case record belong to no field: whatever they hold, every field
+// reads the same.
+TEST(CaseFilesRecord, BscBytesPastTheFieldsAreIgnored) {
+    const std::string fields = numbered_bytes(1673);
+    const Record blank_tail(fields + blanks(reclen::bsc - 1673), bsc_table());
+    const Record odd_tail(fields + std::string(reclen::bsc - 1673, '\xFF'), bsc_table());
+    for (int k = 1; k <= 106; ++k) EXPECT_EQ(odd_tail.field(k), blank_tail.field(k)) << k;
+    EXPECT_EQ(odd_tail.field(106), fields.substr(1672, 1));
+}
+
 TEST(CaseFilesRecord, ShortAndOutsideFieldsNeverFail) {
     // 10 bytes: field 1 whole, field 2 cut after 4 bytes, field 3 beyond the end.
     const Record r("123456abcd", exp_layout());
