@@ -249,18 +249,21 @@ TEST(Terminal, ShowsWhatTheHeadlessDumpShows) {
 
 TEST(Terminal, TooSmallIsRefusedBeforeDrawing) {
     if (std::system("tmux -V >/dev/null 2>&1") != 0) GTEST_SKIP() << "tmux is not installed";
-    test::TempDir dir;
-    write_setup(dir.path());
-    Tmux tmux(dir.path());
-    const std::string command =
-        "cd " + quoted(dir.path()) + " && stty cols 79 rows 25 && env -u FORMDECK_KEYS " +
-        quoted(FORMDECK_BINARY_DIR "/formdeck") + " 2>err.txt; echo $? >status.txt";
-    ASSERT_TRUE(tmux.start(command));
-    ASSERT_TRUE(wait_for([&] { return exit_status(dir.path()) >= 0; })) << tmux.capture();
-    EXPECT_EQ(exit_status(dir.path()), 2);
-    EXPECT_NE(test::read_file(dir.path() / "err.txt").find("80 columns and 25 rows"),
-              std::string::npos);
-    EXPECT_FALSE(fs::exists(dir.path() / "COURT.DAT")) << "start-up ran";
+    for (const char* size : {"cols 79 rows 25", "cols 80 rows 24", "cols 40 rows 10"}) {
+        SCOPED_TRACE(size);
+        test::TempDir dir;
+        write_setup(dir.path());
+        Tmux tmux(dir.path());
+        const std::string command =
+            "cd " + quoted(dir.path()) + " && stty " + size + " && env -u FORMDECK_KEYS " +
+            quoted(FORMDECK_BINARY_DIR "/formdeck") + " 2>err.txt; echo $? >status.txt";
+        ASSERT_TRUE(tmux.start(command));
+        ASSERT_TRUE(wait_for([&] { return exit_status(dir.path()) >= 0; })) << tmux.capture();
+        EXPECT_EQ(exit_status(dir.path()), 2);
+        EXPECT_NE(test::read_file(dir.path() / "err.txt").find("80 columns and 25 rows"),
+                  std::string::npos);
+        EXPECT_FALSE(fs::exists(dir.path() / "COURT.DAT")) << "start-up ran";
+    }
 }
 
 TEST(Terminal, GivenBackWhenEndedBySignals) {
