@@ -22,31 +22,43 @@ Screen patterned_screen() {
     return s;
 }
 
+// The three boxes of the program: start-up's progress box, the print menu, comment entry.
 TEST(StartupBox, FrameShadowAndUntouchedCells) {
-    const Screen before = patterned_screen();
-    Screen s = before;
-    draw_box(s, 11, 14, 27, 54);
+    const struct {
+        int top, bottom, left, right;
+    } boxes[] = {{11, 14, 27, 54}, {6, 19, 2, 79}, {21, 24, 2, 64}};
+    for (const auto& b : boxes) {
+        SCOPED_TRACE(testing::Message()
+                     << "box " << b.top << " " << b.bottom << " " << b.left << " " << b.right);
+        const Screen before = patterned_screen();
+        Screen s = before;
+        draw_box(s, b.top, b.bottom, b.left, b.right);
 
-    EXPECT_EQ(s.fg(), 7);
-    EXPECT_EQ(s.bg(), 0);
-    const std::string top = "\xDA" + std::string(25, '\xC4') + "\xBF";
-    const std::string mid = "\xB3" + std::string(25, ' ') + "\xB3";
-    const std::string bottom = "\xC0" + std::string(25, '\xC4') + "\xD9";
-    EXPECT_EQ(screen_text(s, 11, 27, 27), top);
-    EXPECT_EQ(screen_text(s, 12, 27, 27), mid);
-    EXPECT_EQ(screen_text(s, 13, 27, 27), bottom);
-    for (int r = 1; r <= Screen::rows; ++r) {
-        for (int c = 1; c <= Screen::cols; ++c) {
-            SCOPED_TRACE(testing::Message() << "row " << r << " col " << c);
-            const bool frame = r >= 11 && r <= 13 && c >= 27 && c <= 53;
-            const bool shadow = (c == 54 && r >= 12 && r <= 14) || (r == 14 && c >= 28 && c <= 54);
-            if (frame) {
-                EXPECT_TRUE(has_colour(s, r, c, 0, 7));
-            } else if (shadow) {
-                EXPECT_EQ(s.char_at(r, c), before.char_at(r, c));
-                EXPECT_TRUE(has_colour(s, r, c, 7, 0));
-            } else {
-                EXPECT_EQ(s.cell(r, c), before.cell(r, c));
+        EXPECT_EQ(s.fg(), 7);
+        EXPECT_EQ(s.bg(), 0);
+        const int inner = b.right - b.left - 2;
+        const std::string top = "\xDA" + std::string(inner, '\xC4') + "\xBF";
+        const std::string mid = "\xB3" + std::string(inner, ' ') + "\xB3";
+        const std::string bottom = "\xC0" + std::string(inner, '\xC4') + "\xD9";
+        EXPECT_EQ(screen_text(s, b.top, b.left, inner + 2), top);
+        for (int r = b.top + 1; r <= b.bottom - 2; ++r)
+            EXPECT_EQ(screen_text(s, r, b.left, inner + 2), mid) << r;
+        EXPECT_EQ(screen_text(s, b.bottom - 1, b.left, inner + 2), bottom);
+        for (int r = 1; r <= Screen::rows; ++r) {
+            for (int c = 1; c <= Screen::cols; ++c) {
+                SCOPED_TRACE(testing::Message() << "row " << r << " col " << c);
+                const bool frame =
+                    r >= b.top && r <= b.bottom - 1 && c >= b.left && c <= b.right - 1;
+                const bool shadow = (c == b.right && r >= b.top + 1 && r <= b.bottom) ||
+                                    (r == b.bottom && c >= b.left + 1 && c <= b.right);
+                if (frame) {
+                    ASSERT_TRUE(has_colour(s, r, c, 0, 7));
+                } else if (shadow) {
+                    ASSERT_EQ(s.char_at(r, c), before.char_at(r, c));
+                    ASSERT_TRUE(has_colour(s, r, c, 7, 0));
+                } else {
+                    ASSERT_EQ(s.cell(r, c), before.cell(r, c));
+                }
             }
         }
     }
