@@ -42,6 +42,8 @@ bool same_ignoring_case(std::string_view a, std::string_view b) {
 std::string match_entry(const fs::path& dir, const std::string& name) {
     std::error_code ec;
     if (fs::symlink_status(dir / name, ec).type() != fs::file_type::not_found && !ec) return name;
+    // A folder we may not look into is a permission problem, not a missing path.
+    if (ec == std::errc::permission_denied) raise(err::permission_denied);
     std::string best;
     for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
         const std::string entry = it->path().filename().string();

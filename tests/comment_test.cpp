@@ -75,8 +75,9 @@ TEST(CommentEditField, Keys) {
 }
 
 TEST(CommentEditField, ScreenShowsTheText) {
-    Edit e("ABCDE", 5, "<RIGHT><INS>x<DEL><END>q<ENTER>", 4, 20);
-    EXPECT_EQ(screen_text(e.m.screen, 4, 19, 7), " AxCDq ");
+    Edit e("ABCDE", 5, "<RIGHT><INS>x<DEL><END>q<LEFT><BS><ENTER>", 4, 20);
+    EXPECT_EQ(e.text, "AxC q");
+    EXPECT_EQ(screen_text(e.m.screen, 4, 19, 7), " AxC q ");
     for (int c = 20; c <= 24; ++c) EXPECT_TRUE(has_colour(e.m.screen, 4, c, 0, 15)) << c;
     EXPECT_TRUE(has_colour(e.m.screen, 4, 25, 7, 0));
 }

@@ -145,6 +145,20 @@ TEST(ErrorRecovery, PathMessageThenCasedesk) {
     EXPECT_TRUE(has_colour(again.m.screen, 25, 1, 0, 11));
 }
 
+// A case folder that may not be looked into is a permission problem: FORMDECK again.
+TEST(ErrorRecovery, UnreadableCaseFolderIsWriteProtected) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root may look into any folder";
+    TestMachine t;
+    write_case(t, {.data_path = "CASES\\SUB\\"});
+    std::filesystem::permissions(t.path("CASES"), std::filesystem::perms::none);
+    t.m.script_keys("x");
+    EXPECT_EQ(run_program(t.m).status, 3);
+    EXPECT_EQ(screen_text(t.m.screen, 25, 14, 54),
+              " DISK IS WRITE PROTECTED - CORRECT THEN PRESS <ESC>   ");
+    EXPECT_EQ(screen_text(t.m.screen, 12, 28, 25), "INITIALIZING FILE INDICES");
+    std::filesystem::permissions(t.path("CASES"), std::filesystem::perms::owner_all);
+}
+
 // A drive whose host directory is missing restarts FORMDECK: start-up runs again and the
 // key script goes on.
 TEST(ErrorRecovery, MissingDriveRestartsFormdeck) {
