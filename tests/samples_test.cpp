@@ -141,7 +141,9 @@ TEST(Samples, CoverBothDebtorKindsAndEveryDeclaration) {
 
 // Records 1 and 2 of .MAT have fixed roles: record 1 is listed on no schedule, the statement
 // of intentions or the contracts list, so it holds no claim; record 2 is the attorney's
-// record, its fee the agreed fee (field 49) and the balance still due (field 36).
+// record, its fee the agreed fee (field 49) and the balance still due (field 36). The
+// statement of intentions and the contracts list also pass over record 3, so no secured
+// creditor or contract stands there.
 TEST(Samples, CreditorRecordsOneAndTwoKeepTheirRoles) {
     for (const auto& s : samples()) {
         SCOPED_TRACE(s.name);
@@ -149,6 +151,7 @@ TEST(Samples, CreditorRecordsOneAndTwoKeepTheirRoles) {
         ASSERT_GE(mat.size(), 3u);
         for (int f = 7; f <= 26; ++f) EXPECT_FALSE(x(mat[0], f)) << "record 1, field " << f;
         EXPECT_TRUE(Decimal::value_of(mat[0].field(36)).is_zero());
+        EXPECT_FALSE(x(mat[2], 12) || x(mat[2], 15)) << "record 3";
         const auto attorney = s.records("attorney", attorney_layout());
         ASSERT_EQ(attorney.size(), 1u);
         const Record& fee = mat[1];
