@@ -118,6 +118,14 @@ TEST(Startup, CommonValuesFromTheSettingsAndTheCase) {
     EXPECT_EQ(t.m.beeps, 1);
 }
 
+TEST(Startup, EveryDriveFromAToF) {
+    for (const char* drive : {"A", "B", "C", "D", "E", "F"}) {
+        TestMachine t;
+        write_case(t, SetupFields{.drive = drive});
+        EXPECT_EQ(start_up(t.m).case_folder, std::string(drive) + ":\\CASES\\SMITH");
+    }
+}
+
 TEST(Startup, PrinterTypeAndChapterKeptAsStored) {
     TestMachine t;
     SetupFields f;
