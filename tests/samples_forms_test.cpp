@@ -6,7 +6,8 @@
 
 #include <algorithm>
 #include <fstream>
-#include <map>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "shell/form_table.hpp"
@@ -21,7 +22,7 @@ namespace {
 namespace fs = std::filesystem;
 using ojson = nlohmann::ordered_json;
 
-const fs::path install_dir() {
+fs::path install_dir() {
     return fs::path(FORMDECK_SOURCE_DIR) / "install";
 }
 
@@ -44,10 +45,10 @@ std::vector<std::string> printer_types() {
 // The answers each form's own questions take, after the menu's ENTER; a form without
 // questions needs none. Several answer sets walk the different paths of a dialogue.
 std::vector<std::string> answers(int item, const std::string& chapter) {
-    const std::string plan_question = chapter == "13" ? "Y" : "";
+    const bool plan_question = chapter == "13";
     switch (item) {
         case 1:  // estimates, then (chapter 13) whether the plan is filed with the petition
-            return {"Y" + plan_question, "N" + (chapter == "13" ? std::string("N") : "")};
+            return {plan_question ? "YY" : "Y", plan_question ? "NN" : "N"};
         case 2:  // printer or file, columns, heading and footer, account numbers
             return {"P1NN", "P2YY", "P3YN", "A3NY"};
         default:
