@@ -317,6 +317,17 @@ bool key_from_curses(bool function_key, unsigned code, Key& key) {
     return false;
 }
 
+// The extended key DOS gave for Alt and a key: the key's scan code for letters and digits.
+static Key alt_key(unsigned c) {
+    static constexpr std::uint8_t letters[26] = {30, 48, 46, 32, 18, 33, 34, 35, 23, 36, 37, 38, 50,
+                                                 49, 24, 25, 16, 19, 31, 20, 22, 47, 17, 45, 21, 44};
+    if (c >= 'a' && c <= 'z') c -= 32;
+    if (c >= 'A' && c <= 'Z') return Key::scan(letters[c - 'A']);
+    if (c >= '1' && c <= '9') return Key::scan(static_cast<std::uint8_t>(120 + (c - '1')));
+    if (c == '0') return Key::scan(129);
+    return Key::scan(0);
+}
+
 Key CursesTerminal::read_key() {
     State& st = *state_;
     g_waiting = 1;
@@ -339,6 +350,17 @@ Key CursesTerminal::read_key() {
         }
         Key key;
         if (key_from_curses(r == KEY_CODE_YES, static_cast<unsigned>(ch), key)) {
+            // A terminal sends Alt+key as ESC and the key at once; the DOS keyboard gave an
+            // extended key instead, which the menu and the prompts ignore. A person typing
+            // ESC and then a key is never that fast.
+            if (key == keys::esc) {
+                wint_t next = 0;
+                wtimeout(stdscr, 0);
+                const int r2 = wget_wch(stdscr, &next);
+                wtimeout(stdscr, 100);
+                if (r2 == OK) key = alt_key(static_cast<unsigned>(next));
+                else if (r2 == KEY_CODE_YES) continue;
+            }
             g_waiting = 0;
             return key;
         }

@@ -76,7 +76,7 @@ void Printer::open_destination() {
             return;
         case Kind::file: {
             const int fd = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
-            if (fd < 0) raise(err::device_fault);
+            if (fd < 0) raise(write_error_code(errno));
             fd_ = fd;
             return;
         }

@@ -225,6 +225,9 @@ TEST(Terminal, ShowsWhatTheHeadlessDumpShows) {
     ASSERT_TRUE(tmux.start(command));
     ASSERT_TRUE(wait_for([&] { return tmux.capture().find("PRINT MENU") != std::string::npos; }))
         << tmux.capture();
+    // Alt+B reaches the program as ESC and "b" together: an extended key the menu ignores,
+    // not ESC (which would quit).
+    tmux.send("M-b");
     tmux.send("Down Down +");
     std::vector<std::string> shown;
     EXPECT_TRUE(wait_for([&] {
