@@ -1,6 +1,7 @@
 #include "shell/form_table.hpp"
 
 #include "forms/creditors/matrix.hpp"
+#include "forms/creditors/schedules_a.hpp"
 #include "forms/creditors/verification.hpp"
 #include "forms/petition/petition.hpp"
 
@@ -11,6 +12,7 @@ FormPrinter form_printer(int item) {
         // Each form adds its line here: case 1: return print_petition; ...
         case 1: return print_petition;
         case 2: return print_matrix;
+        case 3: return print_schedules_a;
         case 17: return print_verification;
         default:
             return nullptr;
