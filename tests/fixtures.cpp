@@ -2,7 +2,8 @@
 
 namespace fd::test {
 
-std::string record_with(const FieldTable& table, int length, const std::map<int, std::string>& fields) {
+std::string record_with(const FieldTable& table, int length,
+                        const std::map<int, std::string>& fields) {
     std::string rec(static_cast<std::size_t>(length), ' ');
     for (const auto& [k, v] : fields) {
         const int w = table.width(k);
@@ -55,7 +56,8 @@ void install_settings(TestMachine& t, const Settings& s) {
     write_file(t.path("COURT.DAT"), court);
     write_file(t.path(rtrim(s.printer_type) + ".DEV"), visible_codes_description());
     std::string dir = s.data_path;
-    for (char& c : dir) if (c == '\\') c = '/';
+    for (char& c : dir)
+        if (c == '\\') c = '/';
     std::filesystem::create_directories(t.path(dir.empty() ? "." : dir));
 }
 
@@ -63,6 +65,46 @@ void write_records(const std::filesystem::path& p, const std::vector<std::string
     std::string all;
     for (const auto& r : records) all += r;
     write_file(p, all);
+}
+
+SmithCase::SmithCase(const std::string& printer_type, const std::string& chapter) {
+    Settings s;
+    s.printer_type = printer_type;
+    s.chapter = chapter;
+    install_settings(t, s);
+    cv.case_folder = "C:\\CASES\\SMITH";
+    cv.printer_type = pad(printer_type, 8);
+    cv.chapter = chapter;
+    cv.district = "EASTERN";
+    cv.state = "VIRGINIA";
+    cv.comment = pad("FIRST DRAFT", 25);
+}
+
+void SmithCase::case_record(const std::map<int, std::string>& fields) {
+    write_records(file(".BSC"), {record_with(bsc_table(), reclen::bsc, fields)});
+}
+
+void SmithCase::creditors(int count, const std::string& agreed, const std::string& balance,
+                          const std::map<int, std::string>& claims) {
+    std::vector<std::string> recs;
+    for (int n = 1; n <= count; ++n) {
+        std::map<int, std::string> f;
+        if (n == 2) f = {{36, balance}, {49, agreed}};
+        if (auto it = claims.find(n); it != claims.end()) f[36] = it->second;
+        recs.push_back(record_with(mat_table(), reclen::mat, f));
+    }
+    write_records(file(".MAT"), recs);
+}
+
+void SmithCase::property(const std::vector<std::string>& values) {
+    std::vector<std::string> recs;
+    for (const auto& v : values) recs.push_back(record_with(exp_layout(), reclen::exp, {{5, v}}));
+    write_records(file(".EXP"), recs);
+}
+
+void SmithCase::holders(int count) {
+    write_records(file(".ESH"), std::vector<std::string>(static_cast<std::size_t>(count),
+                                                         std::string(reclen::esh, 'H')));
 }
 
 }  // namespace fd::test

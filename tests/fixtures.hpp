@@ -8,19 +8,21 @@
 #include <vector>
 
 #include "output/case_files.hpp"
+#include "output/common_values.hpp"
 #include "tests/test_support.hpp"
 
 namespace fd::test {
 
 // A record of `length` bytes, blank except for the given fields of `table`.
-std::string record_with(const FieldTable& table, int length, const std::map<int, std::string>& fields);
+std::string record_with(const FieldTable& table, int length,
+                        const std::map<int, std::string>& fields);
 
 // The text of a description file whose codes are visible.
 std::string visible_codes_description();
 // What each line-drawing code prints in the visible description.
 inline constexpr char visible_line_char[38] = {
-    0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,
-    0,   0,   '-', '|', '7', 'L', 'F', 'J', '?', '[', 'T', ']', '^', 'X', '=', 'o', 0,   0,   0};
+    0, 0, 0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0, 0, 0,
+    0, 0, '-', '|', '7', 'L', 'F', 'J', '?', '[', 'T', ']', '^', 'X', '=', 'o', 0, 0, 0};
 
 struct Settings {
     char drive = 'C';
@@ -39,5 +41,24 @@ void install_settings(TestMachine& t, const Settings& s = {});
 
 // Writes records to the host file (no separators).
 void write_records(const std::filesystem::path& p, const std::vector<std::string>& records);
+
+// The case C:\CASES\SMITH with the settings installed and the common values the start-up
+// hands on (district, state and a comment); its case files written field by field.
+struct SmithCase {
+    TestMachine t;
+    CommonValues cv;
+
+    explicit SmithCase(const std::string& printer_type = "VISIBLE",
+                       const std::string& chapter = "07");
+    std::filesystem::path file(const std::string& ext) const { return t.path("CASES/SMITH" + ext); }
+    void case_record(const std::map<int, std::string>& fields);
+    // .MAT: `count` records, record 2 the attorney's with the fees; claims by record.
+    void creditors(int count, const std::string& agreed = "", const std::string& balance = "",
+                   const std::map<int, std::string>& claims = {});
+    // .EXP: one record a value.
+    void property(const std::vector<std::string>& values);
+    // .ESH: `count` holders.
+    void holders(int count);
+};
 
 }  // namespace fd::test

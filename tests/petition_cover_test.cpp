@@ -69,22 +69,10 @@ Fields typical_case() {
     };
 }
 
-struct CoverCase {
-    test::TestMachine t;
-    CommonValues cv;
-
+struct CoverCase : test::SmithCase {
     explicit CoverCase(const std::string& printer_type = "VISIBLE",
-                       const std::string& chapter = "07") {
-        test::Settings s;
-        s.printer_type = printer_type;
-        s.chapter = chapter;
-        test::install_settings(t, s);
-        cv.case_folder = "C:\\CASES\\SMITH";
-        cv.printer_type = pad(printer_type, 8);
-        cv.chapter = chapter;
-        cv.district = "EASTERN";
-        cv.state = "VIRGINIA";
-        cv.comment = pad("FIRST DRAFT", 25);
+                       const std::string& chapter = "07")
+        : SmithCase(printer_type, chapter) {
         test::write_file(t.path("PETITON7.OVL"), text_lines('A', 80));
         test::write_file(t.path("PETITION.OVL"), text_lines('B', 80));
         test::write_file(t.path("PETITI13.OVL"), text_lines('C', 80));
@@ -92,33 +80,6 @@ struct CoverCase {
         for (const char* ch : {"07", "11", "13"}) {
             test::write_file(t.path(std::string("DISCLS") + ch + ".DAT"), pad("NONE", 79 * 15));
         }
-    }
-    std::filesystem::path file(const std::string& ext) const { return t.path("CASES/SMITH" + ext); }
-    void case_record(const Fields& f) {
-        test::write_records(file(".BSC"), {test::record_with(bsc_table(), reclen::bsc, f)});
-    }
-    // .MAT: `count` records, record 2 the attorney's with the fees, claims as given.
-    void creditors(int count, const std::string& agreed = "", const std::string& balance = "",
-                   const std::map<int, std::string>& claims = {}) {
-        std::vector<std::string> recs;
-        for (int n = 1; n <= count; ++n) {
-            Fields f;
-            if (n == 2) f = {{36, balance}, {49, agreed}};
-            if (auto it = claims.find(n); it != claims.end()) f[36] = it->second;
-            recs.push_back(test::record_with(mat_table(), reclen::mat, f));
-        }
-        test::write_records(file(".MAT"), recs);
-    }
-    void property(const std::vector<std::string>& values) {
-        std::vector<std::string> recs;
-        for (const auto& val : values) {
-            recs.push_back(test::record_with(exp_layout(), reclen::exp, {{5, val}}));
-        }
-        test::write_records(file(".EXP"), recs);
-    }
-    void holders(int count) {
-        test::write_records(file(".ESH"), std::vector<std::string>(static_cast<std::size_t>(count),
-                                                                   std::string(reclen::esh, 'H')));
     }
     void attorney(const Fields& f) {
         test::write_records(t.path("ATTORNEY.DAT"),

@@ -428,21 +428,9 @@ const std::vector<std::string> joint_services = {
     "NONE",
 };
 
-struct Package {
-    test::TestMachine t;
-    CommonValues cv;
-
-    Package(const std::string& printer_type, const std::string& chapter) {
-        test::Settings s;
-        s.printer_type = printer_type;
-        s.chapter = chapter;
-        test::install_settings(t, s);
-        cv.case_folder = "C:\\CASES\\SMITH";
-        cv.printer_type = pad(printer_type, 8);
-        cv.chapter = chapter;
-        cv.district = "EASTERN";
-        cv.state = "VIRGINIA";
-        cv.comment = pad("FIRST DRAFT", 25);
+struct Package : test::SmithCase {
+    Package(const std::string& printer_type, const std::string& chapter)
+        : SmithCase(printer_type, chapter) {
         // Exactly as long as the forms read, and one notice line more than the notice prints.
         test::write_file(t.path("PETITON7.OVL"), numbered_text('A', 28));
         test::write_file(t.path("PETITION.OVL"), numbered_text('B', 28));
@@ -460,32 +448,6 @@ struct Package {
                                                 {4, "RICHMOND VA 23219"},
                                                 {5, "NOT PRINTED"},
                                                 {6, "(804) 555-0100"}})});
-    }
-    std::filesystem::path file(const std::string& ext) const { return t.path("CASES/SMITH" + ext); }
-    void case_record(const Fields& f) {
-        test::write_records(file(".BSC"), {test::record_with(bsc_table(), reclen::bsc, f)});
-    }
-    // .MAT: `count` records, record 2 the attorney's with the fees; claims by record.
-    void creditors(int count, const std::string& agreed, const std::string& balance,
-                   const std::map<int, std::string>& claims = {}) {
-        std::vector<std::string> recs;
-        for (int n = 1; n <= count; ++n) {
-            Fields f;
-            if (n == 2) f = {{36, balance}, {49, agreed}};
-            if (auto it = claims.find(n); it != claims.end()) f[36] = it->second;
-            recs.push_back(test::record_with(mat_table(), reclen::mat, f));
-        }
-        test::write_records(file(".MAT"), recs);
-    }
-    void property(const std::vector<std::string>& values) {
-        std::vector<std::string> recs;
-        for (const auto& v : values)
-            recs.push_back(test::record_with(exp_layout(), reclen::exp, {{5, v}}));
-        test::write_records(file(".EXP"), recs);
-    }
-    void holders(int count) {
-        test::write_records(file(".ESH"), std::vector<std::string>(static_cast<std::size_t>(count),
-                                                                   std::string(reclen::esh, 'H')));
     }
     Lines print(const std::string& keys) {
         t.m.script_keys(keys);
