@@ -129,10 +129,7 @@ void print_statement_page(Machine& m, const PetitionValues& v) {
     print_line(m, "___________________________________________");
     print_empty_lines(m, 2);
     print_line(m, "         ATTORNEY FOR PETITIONER(S)");
-    print_empty_lines(m, 3);
-    print_line(m, maker_line(c));
-    print_line(m, c[code::caption_off]);
-    print_line(m, c[code::page_end]);
+    print_maker_line_and_page_end(m, c);
 }
 
 void print_notice_page(Machine& m, const PetitionValues& v) {

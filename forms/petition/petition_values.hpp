@@ -45,8 +45,9 @@ std::string joint_caption_line(const std::string& joint_line);
 // The other names used by the debtors, as both captions print them: five lines, each
 // followed by two empty lines.
 void print_other_names(Machine& m, const PetitionValues& v);
-// Code 3 and the maker's line that close the petition and the fee disclosure.
-std::string maker_line(const PrinterCodes& codes);
+// What closes the petition and the fee disclosure: three empty lines, the maker's line
+// between codes 3 and 4, and the page end.
+void print_maker_line_and_page_end(Machine& m, const PrinterCodes& codes);
 
 // The voluntary petition with its declaration and exhibit B; goes on to the fee
 // disclosure and notice before returning.

@@ -234,10 +234,7 @@ void print_page(Machine& m, PetitionValues& v, const ChapterText& chapter, bool 
     print_line(m, signature_rule);
     print_empty_lines(m, 2);
     print_line(m, "(ATTORNEY FOR PETITIONER)");
-    print_empty_lines(m, 3);
-    print_line(m, maker_line(c));
-    print_line(m, c[code::caption_off]);
-    print_line(m, c[code::page_end]);
+    print_maker_line_and_page_end(m, c);
 }
 
 }  // namespace
@@ -278,9 +275,12 @@ void print_other_names(Machine& m, const PetitionValues& v) {
     }
 }
 
-std::string maker_line(const PrinterCodes& codes) {
-    return codes[code::caption_on] + blanks(77) + "      Tidewell Ink    -FULL DOCKET DESK- " +
-           std::string(maker_telephone);
+void print_maker_line_and_page_end(Machine& m, const PrinterCodes& codes) {
+    print_empty_lines(m, 3);
+    print_line(m, codes[code::caption_on] + blanks(77) +
+                      "      Tidewell Ink    -FULL DOCKET DESK- " + std::string(maker_telephone));
+    print_line(m, codes[code::caption_off]);
+    print_line(m, codes[code::page_end]);
 }
 
 void print_voluntary_petition(Machine& m, const PetitionValues& values) {
