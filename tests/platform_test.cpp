@@ -72,21 +72,6 @@ TEST(Machine, ScriptUsedUpEndsWithStatus3) {
     }
 }
 
-std::vector<std::string> split_lines(const std::string& s) {
-    std::vector<std::string> lines;
-    std::size_t pos = 0;
-    while (pos < s.size()) {
-        const auto end = s.find('\n', pos);
-        if (end == std::string::npos) {
-            lines.push_back(s.substr(pos));
-            break;
-        }
-        lines.push_back(s.substr(pos, end - pos));
-        pos = end + 1;
-    }
-    return lines;
-}
-
 // Code points of a UTF-8 line (the dump writes only well-formed UTF-8).
 std::u32string decode(const std::string& s) {
     std::u32string out;
@@ -125,7 +110,7 @@ TEST(ScreenDump, LayoutGlyphsAndColourDigits) {
     const std::string dump = screen_dump(s);
     ASSERT_EQ(dump.back(), '\n');
     EXPECT_EQ(dump.find('\r'), std::string::npos);
-    const auto lines = split_lines(dump);
+    const auto lines = test::split_at(dump, "\n");
     ASSERT_EQ(lines.size(), 51u);
     EXPECT_EQ(lines[25], "--");
     for (int r = 0; r < 25; ++r) {

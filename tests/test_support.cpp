@@ -34,19 +34,23 @@ std::string read_file(const std::filesystem::path& p) {
     return s.str();
 }
 
-std::vector<std::string> printed_lines(std::string_view stream) {
+std::vector<std::string> split_at(std::string_view text, std::string_view line_end) {
     std::vector<std::string> lines;
     std::size_t pos = 0;
-    while (pos < stream.size()) {
-        const auto end = stream.find("\r\n", pos);
+    while (pos < text.size()) {
+        const auto end = text.find(line_end, pos);
         if (end == std::string_view::npos) {
-            lines.emplace_back(stream.substr(pos));
+            lines.emplace_back(text.substr(pos));
             break;
         }
-        lines.emplace_back(stream.substr(pos, end - pos));
-        pos = end + 2;
+        lines.emplace_back(text.substr(pos, end - pos));
+        pos = end + line_end.size();
     }
     return lines;
+}
+
+std::vector<std::string> printed_lines(std::string_view stream) {
+    return split_at(stream, "\r\n");
 }
 
 }  // namespace fd::test

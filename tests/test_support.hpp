@@ -5,20 +5,21 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/machine.hpp"
 
 namespace fd::test {
 
 class TempDir {
-public:
+  public:
     TempDir();
     ~TempDir();
     TempDir(const TempDir&) = delete;
     TempDir& operator=(const TempDir&) = delete;
     const std::filesystem::path& path() const { return path_; }
 
-private:
+  private:
     std::filesystem::path path_;
 };
 
@@ -38,7 +39,9 @@ struct TestMachine {
     std::filesystem::path path(std::string_view rel) const { return dir.path() / rel; }
 };
 
-// The lines of a printed stream, split at CR LF (the line ends removed).
+// The lines of a text, split at `line_end` (the line ends removed; none after the last).
+std::vector<std::string> split_at(std::string_view text, std::string_view line_end);
+// The lines of a printed stream, split at CR LF.
 std::vector<std::string> printed_lines(std::string_view stream);
 
 }  // namespace fd::test
