@@ -490,6 +490,11 @@ void joint_case_files(Package& p) {
 const Lines attorney_lines = {w("ANN LAWYER", 40), w("LAWYER & LAWYER, P.C.", 40),
                               w("1 COURT SQUARE", 40), w("RICHMOND VA 23219", 40),
                               w("(804) 555-0100", 40)};
+// The cover sheet's attorney block for the attorney file, as both cases print it.
+const Lines cover_attorney = {two_column(attorney_lines[0], w("NONE", 40)),
+                              two_column(attorney_lines[1], b(4)),
+                              two_column(attorney_lines[2], b(4)),
+                              two_column(attorney_lines[3], b(4)), " " + attorney_lines[4]};
 
 Lines joint_stream(const std::string& chapter, bool hp, const std::string& comment) {
     CoverFacts c;
@@ -515,9 +520,7 @@ Lines joint_stream(const std::string& chapter, bool hp, const std::string& comme
     c.employees = "ooooo";
     c.liabilities = "oXooo";
     c.holders = "ooooo";
-    c.attorney = {two_column(attorney_lines[0], w("NONE", 40)), two_column(attorney_lines[1], b(4)),
-                  two_column(attorney_lines[2], b(4)), two_column(attorney_lines[3], b(4)),
-                  " " + attorney_lines[4]};
+    c.attorney = cover_attorney;
     c.related = " " + w("NONE", 40) + b(60) + w("NONE", 30);
     c.related_court = " " + w("NONE", 30) + b(8) + b(30) + b(8) + w("NONE", 40);
     c.attorney_name = attorney_lines[0];
@@ -710,9 +713,7 @@ TEST(PetitionPackage, Chapter11PartnershipOnTheCanonPrinter) {
     c.employees = "oXooo";
     c.liabilities = "ooXoo";
     c.holders = "oXooo";
-    c.attorney = {two_column(attorney_lines[0], w("NONE", 40)), two_column(attorney_lines[1], b(4)),
-                  two_column(attorney_lines[2], b(4)), two_column(attorney_lines[3], b(4)),
-                  " " + attorney_lines[4]};
+    c.attorney = cover_attorney;
     c.related = " " + w("SMITH HOLDINGS", 40) + b(60) + w("87-00012-SSM", 30);
     c.related_court = " " + w("EASTERN", 30) + b(8) + w("NORFOLK", 30) + b(8) + w("JUDGE ROE", 40);
     c.attorney_name = attorney_lines[0];
