@@ -59,6 +59,11 @@ const FormPage longest_pages[] = {
     // Verification: caption 10, name lines 4, case number 6, code 4 line, 20 empty, title, 20
     // empty, statement 1+4+1+20, date 21, debtor 21, joint debtor 1, 85 empty, footer 7.
     {"verification of the matrix", 223},
+    // Schedules A, a section with no creditor: heading 31 (its 15 entries 1+1+1+1+2+1+1+1+4+1
+    // +2+1+1+12+1), the "NONE" block 2+1+26, filler for six more slots 6 x 29, page end 3 empty,
+    // case number line, code 3 line and an empty line, debtor line, codes 4, 8 and 11 (8). A
+    // page of boxes is shorter: one box is 27 lines, a slot of filler 29.
+    {"schedules A page", 242},
 };
 // A page also carries up to two lines in front of its own: the line end after the previous
 // page's form feed moves one line down the new sheet, and the matrix's first page starts with
@@ -435,6 +440,10 @@ TEST(PageHeight, LinesAndTitlesFitTheWidth) {
             {32, 26, "DECLARATION"},
             {32, 26, "EXHIBIT -B-"},
             {20, 14, "VERIFICATION OF CREDITOR MATRIX"},
+            // Schedules A: the section titles and subtitles, the longest of each indent.
+            {26, 20, "       SCHEDULE A-2"},
+            {26, 20, "CREDITORS HOLDING SECURITY"},
+            {14, 8, "CREDITORS HAVING UNSECURED CLAIMS WITHOUT PRIORITY"},
         };
         for (const auto& t : titles) {
             const auto width =
