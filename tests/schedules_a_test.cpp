@@ -494,14 +494,23 @@ TEST(SchedulesA, PagesOfSevenBoxes) {
     }
 }
 
-// A file of one record lists nothing, even with its section flags set.
+// A file of one record lists nothing, even with its section flags set; nor does a piece of a
+// record after it, though its flags are set too.
 TEST(SchedulesA, OneRecordPrintsThreeNoneSections) {
-    Fixture f;
-    const auto pages = pages_of(f.run({unused_first}));
-    ASSERT_EQ(pages.size(), 3u);
-    for (const Page& p : pages) {
-        EXPECT_EQ(p.lines[heading_lines + 2], "<18>NONE<19>");
-        EXPECT_EQ(p.lines.size(), heading_lines + 29 + 6 * 29 + page_end_lines);
+    const std::string first = test::record_with(mat_table(), reclen::mat, unused_first);
+    const Fields flagged = {{2, "PIECE OF A RECORD"}, {14, "X"}, {15, "X"}, {16, "X"}};
+    const std::string piece =
+        test::record_with(mat_table(), reclen::mat, flagged).substr(0, reclen::mat / 2);
+    for (const std::string& file : {first, first + piece}) {
+        SCOPED_TRACE(file.size());
+        Fixture f;
+        test::write_file(f.t.path("CASES/SMITH.MAT"), file);
+        const auto pages = pages_of(f.print());
+        ASSERT_EQ(pages.size(), 3u);
+        for (const Page& p : pages) {
+            EXPECT_EQ(p.lines[heading_lines + 2], "<18>NONE<19>");
+            EXPECT_EQ(p.lines.size(), heading_lines + 29 + 6 * 29 + page_end_lines);
+        }
     }
 }
 
