@@ -99,43 +99,18 @@ std::size_t count(const Lines& lines, const std::string& needle) {
 }
 
 Lines statement_page(bool hp, const Lines& services, const Lines& further) {
-    Lister p;
-    p({"<18>", b(62) + "STATEMENT"})
-        .E(2)({b(55) + "Pursuant to Rule 2016(b)"})
-        .E(2)({"<19><8>", hp ? "" : "<20>"})
-        .E(1)({"The undersigned, pursuant to Rule 2016(b), Rules of Bankruptcy Procedure,"})
-        .E(2)({"states that the compensation paid or promised by the Debtor(s), to the"})
-        .E(2)({"undersigned, is as follows:"})
-        .E(4)({"  (1) For the legal services set forth below, Debtor agreed"})
-        .E(2)({"      to pay (including spouse, if both file)                    $ 750.00    "})
-        .E(2)({"  (2) Prior to the filing this statement, debtor has paid"})
-        .E(2)({"      to the undersigned                                         $        250"})
-        .E(2)({"  (3) Balance due                                                $ 500.00    "})
-        .E(3)({"The filing fee has been paid."})
-        .E(4)({"The services rendered or to be rendered include the following:"})
-        .E(2);
-    for (const std::string& s : services) p({record79(s)}).E(2);
-    p.E(6)({"    The undersigned further states that the source of monies paid or to be"})
-        .E(2)({"paid by the debtor to the undersigned was and is, or will be, earnings, wages"})
-        .E(2)({"and compensation for services performed by the debtor(s)."})
-        .E(4)({"    The undersigned further states that the undersigned has not shared or"})
-        .E(2)({"agreed to share with any other person, other than with members of the"})
-        .E(2)({"undersigned's law firm, any compensation, except as herein set forth."})
-        .E(2);
-    for (const std::string& s : further) p({record79(s)}).E(2);
-    p.E(6)({hp ? "<3><7>" : "<5><3><7>", "ATTORNEY FOR PETITIONER(S):", "<4>"})
-        .E(3)({"JANE DOE"})
-        .E(2)({"DOE & ROE"})
-        .E(2)({"1 MAIN ST"})
-        .E(2)({"RICHMOND VA"})
-        .E(2)({"    "})
-        .E(2)({"<3>"})
-        .E(5)({"DATE : ____________________________________"})
-        .E(10)({"___________________________________________"})
-        .E(2)({"         ATTORNEY FOR PETITIONER(S)"})
-        .E(3)({"<3>" + b(77) + "      Tidewell Ink    -FULL DOCKET DESK- (555) 014-2290", "<4>",
-               "<11>"});
-    return p.lines;
+    auto records = [](const Lines& texts) {
+        Lines r;
+        for (const std::string& s : texts) r.push_back(record79(s));
+        return r;
+    };
+    return test::statement_page({hp,
+                                 "750.00    ",
+                                 "       250",
+                                 "500.00    ",
+                                 records(services),
+                                 records(further),
+                                 {"JANE DOE", "DOE & ROE", "1 MAIN ST", "RICHMOND VA", "    "}});
 }
 
 TEST(FeeDisclosure, CaptionAndStatementPagesLineByLine) {

@@ -67,6 +67,48 @@ void write_records(const std::filesystem::path& p, const std::vector<std::string
     write_file(p, all);
 }
 
+std::vector<std::string> statement_page(const StatementFacts& f) {
+    std::vector<std::string> p;
+    // Appends the lines, then `empty` empty lines.
+    auto add = [&p](std::initializer_list<std::string> lines, int empty) {
+        p.insert(p.end(), lines);
+        p.insert(p.end(), static_cast<std::size_t>(empty), "");
+    };
+    const std::string b55(55, ' '), b62(62, ' '), b77(77, ' ');
+    add({"<18>", b62 + "STATEMENT"}, 2);
+    add({b55 + "Pursuant to Rule 2016(b)"}, 2);
+    add({"<19><8>", f.hp ? "" : "<20>"}, 1);
+    add({"The undersigned, pursuant to Rule 2016(b), Rules of Bankruptcy Procedure,"}, 2);
+    add({"states that the compensation paid or promised by the Debtor(s), to the"}, 2);
+    add({"undersigned, is as follows:"}, 4);
+    add({"  (1) For the legal services set forth below, Debtor agreed"}, 2);
+    add({"      to pay (including spouse, if both file)                    $ " + f.agreed}, 2);
+    add({"  (2) Prior to the filing this statement, debtor has paid"}, 2);
+    add({"      to the undersigned                                         $ " + f.paid}, 2);
+    add({"  (3) Balance due                                                $ " + f.balance}, 3);
+    add({"The filing fee has been paid."}, 4);
+    add({"The services rendered or to be rendered include the following:"}, 2);
+    for (const std::string& s : f.services) add({s}, 2);
+    add({}, 6);
+    add({"    The undersigned further states that the source of monies paid or to be"}, 2);
+    add({"paid by the debtor to the undersigned was and is, or will be, earnings, wages"}, 2);
+    add({"and compensation for services performed by the debtor(s)."}, 4);
+    add({"    The undersigned further states that the undersigned has not shared or"}, 2);
+    add({"agreed to share with any other person, other than with members of the"}, 2);
+    add({"undersigned's law firm, any compensation, except as herein set forth."}, 2);
+    for (const std::string& s : f.further) add({s}, 2);
+    add({}, 6);
+    add({f.hp ? "<3><7>" : "<5><3><7>", "ATTORNEY FOR PETITIONER(S):", "<4>"}, 3);
+    for (const std::string& s : f.attorney) add({s}, 2);
+    add({"<3>"}, 5);
+    add({"DATE : ____________________________________"}, 10);
+    add({"___________________________________________"}, 2);
+    add({"         ATTORNEY FOR PETITIONER(S)"}, 3);
+    add({"<3>" + b77 + "      Tidewell Ink    -FULL DOCKET DESK- (555) 014-2290", "<4>", "<11>"},
+        0);
+    return p;
+}
+
 SmithCase::SmithCase(const std::string& printer_type, const std::string& chapter) {
     Settings s;
     s.printer_type = printer_type;

@@ -42,6 +42,16 @@ void install_settings(TestMachine& t, const Settings& s = {});
 // Writes records to the host file (no separators).
 void write_records(const std::filesystem::path& p, const std::vector<std::string>& records);
 
+// The fee disclosure's statement page as the visible codes print it, from code 18 to the page
+// end: the fees as stored, the services records that print (1 to 12, then 13 to 15) and the
+// attorney's five lines.
+struct StatementFacts {
+    bool hp = false;
+    std::string agreed, paid, balance;
+    std::vector<std::string> services, further, attorney;
+};
+std::vector<std::string> statement_page(const StatementFacts& f);
+
 // The case C:\CASES\SMITH with the settings installed and the common values the start-up
 // hands on (district, state and a comment); its case files written field by field.
 struct SmithCase {

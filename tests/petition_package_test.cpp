@@ -350,36 +350,8 @@ Lines fee_pages(const FeeFacts& f) {
     for (const std::string& l : f.other_names) o({l}).E(2);
     o.E(20);
 
-    o({"<18>", b(62) + "STATEMENT"})
-        .E(2)({b(55) + "Pursuant to Rule 2016(b)"})
-        .E(2)({"<19><8>", f.hp ? "" : "<20>"})
-        .E()({"The undersigned, pursuant to Rule 2016(b), Rules of Bankruptcy Procedure,"})
-        .E(2)({"states that the compensation paid or promised by the Debtor(s), to the"})
-        .E(2)({"undersigned, is as follows:"})
-        .E(4)({"  (1) For the legal services set forth below, Debtor agreed"})
-        .E(2)({"      to pay (including spouse, if both file)                    $ " + f.agreed})
-        .E(2)({"  (2) Prior to the filing this statement, debtor has paid"})
-        .E(2)({"      to the undersigned                                         $ " + f.paid})
-        .E(2)({"  (3) Balance due                                                $ " + f.balance})
-        .E(3)({"The filing fee has been paid."})
-        .E(4)({"The services rendered or to be rendered include the following:"})
-        .E(2);
-    for (const std::string& l : f.services) o({l}).E(2);
-    o.E(6)({"    The undersigned further states that the source of monies paid or to be"})
-        .E(2)({"paid by the debtor to the undersigned was and is, or will be, earnings, wages"})
-        .E(2)({"and compensation for services performed by the debtor(s)."})
-        .E(4)({"    The undersigned further states that the undersigned has not shared or"})
-        .E(2)({"agreed to share with any other person, other than with members of the"})
-        .E(2)({"undersigned's law firm, any compensation, except as herein set forth."})
-        .E(2);
-    for (const std::string& l : f.further) o({l}).E(2);
-    o.E(6)({std::string(f.hp ? "" : "<5>") + "<3><7>", "ATTORNEY FOR PETITIONER(S):", "<4>"}).E(3);
-    for (const std::string& l : f.attorney) o({l}).E(2);
-    o({"<3>"})
-        .E(5)({"DATE : " + under(36)})
-        .E(10)({under(43)})
-        .E(2)({"         ATTORNEY FOR PETITIONER(S)"})
-        .E(3)({"<3>" + b(77) + maker, "<4>", "<11>"});
+    o.add(test::statement_page(
+        {f.hp, f.agreed, f.paid, f.balance, f.services, f.further, f.attorney}));
 
     o.E(10);
     for (int n = 1; n <= 57; ++n) {
