@@ -1,0 +1,86 @@
+#include "output/caption.hpp"
+
+#include "output/print.hpp"
+
+namespace fd {
+
+namespace {
+
+namespace field {
+constexpr int beside = 3, case_number = 4, last = 7, other_names = 10, joint_beside = 28,
+              joint_last = 29, joint_other_names = 32, caption = 105;
+}
+
+// A name line with the vertical line of the caption box after it. A name longer than 60
+// characters is printed whole and pushes the line to the right.
+std::string name_line(const std::string& name, const std::string& beside,
+                      const PrinterCodes& codes) {
+    return name + blanks(60 - static_cast<int>(name.size())) + beside + "  " +
+           codes[code::vertical];
+}
+
+}  // namespace
+
+std::string last_first_middle(const Record& bsc, int last_field) {
+    return rtrim(bsc.field(last_field)) + ", " + rtrim(bsc.field(last_field + 1)) + " " +
+           rtrim(bsc.field(last_field + 2));
+}
+
+std::string first_middle_last(const Record& bsc, int last_field) {
+    return rtrim(bsc.field(last_field + 1)) + " " + rtrim(bsc.field(last_field + 2)) + " " +
+           rtrim(bsc.field(last_field));
+}
+
+InReCaption in_re_caption(const Record& bsc, std::string_view no_joint) {
+    InReCaption c;
+    const std::string caption = bsc.field(field::caption);
+    c.name_1 = is_none(caption) ? last_first_middle(bsc, field::last) : caption;
+    c.name_2 = last_first_middle(bsc, field::joint_last);
+    if (is_none(c.name_2)) c.name_2 = std::string(no_joint);
+    c.beside_1 = bsc.field(field::beside);
+    c.beside_2 = bsc.field(field::joint_beside);
+    if (is_none(c.beside_2)) c.beside_2 = blanks(11);
+    const std::string entered = bsc.field(field::case_number);
+    c.number = is_none(entered) ? blanks(21) : entered;
+    return c;
+}
+
+void print_in_re_caption(Machine& m, const PrinterCodes& codes, const CommonValues& cv,
+                         const InReCaption& c) {
+    print_line(m, codes[code::heading_start] + codes[code::heading_on] +
+                      "UNITED STATES BANKRUPTCY COURT FOR THE " + cv.district + " DISTRICT OF " +
+                      cv.state);
+    print_line(m, blanks(75) + cv.comment);
+    print_code_line(m, codes, code::heading_off);
+    print_empty_lines(m, 2);
+    print_code_line(m, codes, code::caption_on);
+    print_line(m, "IN RE:");
+    print_empty_lines(m, 2);
+    print_code_line(m, codes, code::caption_off);
+    print_line(m, name_line(c.name_1, c.beside_1, codes));
+    print_empty_lines(m, 1);
+    print_line(m, blanks(static_cast<int>(c.beside_2.size()) + 62) + codes[code::vertical] +
+                      blanks(30) + c.number);
+    print_line(m, name_line(c.name_2, c.beside_2, codes));
+    print_line(m, blanks(100) + "____________________________" + codes[code::caption_on]);
+    print_empty_lines(m, 2);
+    print_line(m, blanks(100) + "        CASE NUMBER");
+}
+
+void print_other_names(Machine& m, const Record& bsc, std::string_view no_joint_first) {
+    for (int i = 0; i < 5; ++i) {
+        const std::string own = bsc.field(field::other_names + i);
+        const std::string joint = bsc.field(field::joint_other_names + i);
+        std::string line;
+        if (i == 0) {
+            line = (is_none(own) ? "NONE" + blanks(46) : own) + "  " +
+                   (is_none(joint) ? std::string(no_joint_first) : joint);
+        } else {
+            line = (is_none(own) ? blanks(50) : own) + "  " + (is_none(joint) ? blanks(50) : joint);
+        }
+        print_line(m, line);
+        print_empty_lines(m, 2);
+    }
+}
+
+}  // namespace fd

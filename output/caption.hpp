@@ -1,0 +1,42 @@
+#pragma once
+// The case caption that several forms print alike: the court line with the comment, "IN RE:",
+// the debtor's and the joint debtor's name lines in a box beside the case number, and the
+// names the debtors used in the last six years.
+
+#include <string>
+#include <string_view>
+
+#include "output/case_files.hpp"
+#include "output/common_values.hpp"
+#include "output/printer_setup.hpp"
+#include "platform/machine.hpp"
+
+namespace fd {
+
+struct InReCaption {
+    std::string name_1;    // the debtor's name line, or the caption that replaces it
+    std::string name_2;    // the joint debtor's name line, or the form's blanks for none
+    std::string beside_1;  // printed beside the names (.BSC fields 3 and 28)
+    std::string beside_2;
+    std::string number;  // the case number as entered, 21 blanks for none
+};
+
+// Last, first and middle name from three consecutive fields: "LAST, FIRST MIDDLE".
+std::string last_first_middle(const Record& bsc, int last_field);
+// First, middle and last name from three consecutive fields (last, first, middle):
+// "FIRST MIDDLE LAST".
+std::string first_middle_last(const Record& bsc, int last_field);
+
+// The caption from the case record; `no_joint` is what a form prints for a missing joint
+// debtor's name line.
+InReCaption in_re_caption(const Record& bsc, std::string_view no_joint);
+
+// The court line to the "CASE NUMBER" line under the box.
+void print_in_re_caption(Machine& m, const PrinterCodes& codes, const CommonValues& cv,
+                         const InReCaption& c);
+
+// The five lines of other names, debtor's beside joint debtor's, two empty lines after each;
+// `no_joint_first` stands for a missing first name of the joint debtor's.
+void print_other_names(Machine& m, const Record& bsc, std::string_view no_joint_first);
+
+}  // namespace fd
