@@ -28,18 +28,6 @@ std::string notice_text(int count) {
     return s;
 }
 
-struct Lister {
-    Lines lines;
-    Lister& operator()(std::initializer_list<std::string> l) {
-        lines.insert(lines.end(), l);
-        return *this;
-    }
-    Lister& E(int n) {
-        lines.insert(lines.end(), static_cast<std::size_t>(n), "");
-        return *this;
-    }
-};
-
 // Values as the voluntary petition hands them on: field 6 labelled, field 28 as stored.
 struct DisclosureCase {
     test::TestMachine t;
@@ -118,7 +106,7 @@ TEST(FeeDisclosure, CaptionAndStatementPagesLineByLine) {
     const std::vector<Lines> got = pages(dc.run());
     ASSERT_EQ(got.size(), 2U);
 
-    Lister caption;
+    test::LineList caption;
     caption({"<18>", "United States Bankruptcy Court for the EASTERN District of VIRGINIA" + b(35)})
         .E(3)({"<19>In re:" + b(59) + "<22>"})
         .E(1)({b(65) + "<22>", "SMITH, JOHN QUINCY" + b(47)})
@@ -199,7 +187,7 @@ TEST(FeeDisclosure, NoJointDebtorLeavesBlanksWithoutSsn) {
 TEST(FeeDisclosure, NoticeEmphasisesSixLines) {
     DisclosureCase dc;
     const Lines notice = pages(dc.run())[1];
-    Lister p;
+    test::LineList p;
     p.E(10);
     for (int n = 1; n <= 57; ++n) {
         const std::string line = "NOTICE LINE " + std::to_string(n);

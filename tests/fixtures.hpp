@@ -42,6 +42,24 @@ void install_settings(TestMachine& t, const Settings& s = {});
 // Writes records to the host file (no separators).
 void write_records(const std::filesystem::path& p, const std::vector<std::string>& records);
 
+// Expected lines in print order: (lines) appends them, E(n) appends n empty lines, add(list)
+// appends another list.
+struct LineList {
+    std::vector<std::string> lines;
+    LineList& operator()(std::initializer_list<std::string> l) {
+        lines.insert(lines.end(), l);
+        return *this;
+    }
+    LineList& E(int n = 1) {
+        lines.insert(lines.end(), static_cast<std::size_t>(n), "");
+        return *this;
+    }
+    LineList& add(const std::vector<std::string>& l) {
+        lines.insert(lines.end(), l.begin(), l.end());
+        return *this;
+    }
+};
+
 // The fee disclosure's statement page as the visible codes print it, from code 18 to the page
 // end: the fees as stored, the services records that print (1 to 12, then 13 to 15) and the
 // attorney's five lines.

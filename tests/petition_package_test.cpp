@@ -45,23 +45,6 @@ std::string marked(char m) {
     return m == 'X' ? lc(code::marked_box) : lc(code::empty_box);
 }
 
-// Lines in print order; "" is one empty line.
-struct Out {
-    Lines lines;
-    Out& operator()(std::initializer_list<std::string> l) {
-        lines.insert(lines.end(), l);
-        return *this;
-    }
-    Out& E(int n = 1) {
-        lines.insert(lines.end(), static_cast<std::size_t>(n), "");
-        return *this;
-    }
-    Out& add(const Lines& l) {
-        lines.insert(lines.end(), l.begin(), l.end());
-        return *this;
-    }
-};
-
 const std::string V = lc(code::vertical);
 const std::string maker =
     "      Tidewell Ink    -FULL DOCKET DESK- " + std::string(maker_telephone);
@@ -124,7 +107,7 @@ Lines cover_sheet(const CoverFacts& f) {
     const int dollar_gaps[5] = {6, 8, 7, 8, 9};
     const int people_gaps[5] = {17, 4, 6, 7, 9};
 
-    Out o;
+    test::LineList o;
     o({"<16><7>" + lc(25) + hz(102) + lc(29) + hz(27) + lc(23),
        "<3>" + b(104) + "CASE NUMBER  Court use only<4>"})
         .E()({row_a})
@@ -271,7 +254,7 @@ std::string text_line(char prefix, int n) {
 Lines petition_page(const PageFacts& f) {
     auto t = [&](int n) { return text_line(f.text, n); };
     const std::string executed = "<3>EXECUTED ON ____________________________ 19 __________";
-    Out o;
+    test::LineList o;
     o({"<18>",
        "UNITED STATES BANKRUPTCY COURT FOR THE EASTERN DISTRICT OF VIRGINIA" + b(10) + f.comment,
        "<19>"})
@@ -333,7 +316,7 @@ struct FeeFacts {
 const int emphasised_notice_lines[] = {1, 3, 12, 27, 40, 46};
 
 Lines fee_pages(const FeeFacts& f) {
-    Out o;
+    test::LineList o;
     o({"<18>",
        "United States Bankruptcy Court for the EASTERN District of VIRGINIA" + b(10) + f.comment})
         .E(3)({"<19>In re:" + b(59) + V})
@@ -554,7 +537,7 @@ Lines joint_stream(const std::string& chapter, bool hp, const std::string& comme
     f.further = {w(joint_services[13], 79)};
     f.attorney = attorney_lines;
 
-    Out all;
+    test::LineList all;
     all({"<INIT>"}).add(cover_sheet(c)).add(petition_page(p)).add(fee_pages(f));
     return all.lines;
 }
@@ -735,7 +718,7 @@ TEST(PetitionPackage, Chapter11PartnershipOnTheCanonPrinter) {
     f.balance = w("5000", 10);
     f.attorney = attorney_lines;
 
-    Out e;
+    test::LineList e;
     e({"<INIT>"}).add(cover_sheet(c)).add(petition_page(g)).add(fee_pages(f))({"<6>"});
     expect_lines(got, e.lines);
 }

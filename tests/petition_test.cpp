@@ -111,19 +111,6 @@ struct PetitionCase {
     }
 };
 
-// Appends lines, "" standing for one empty line; E(n) for n of them.
-struct Page {
-    Lines lines;
-    Page& operator()(std::initializer_list<std::string> l) {
-        lines.insert(lines.end(), l);
-        return *this;
-    }
-    Page& E(int n) {
-        lines.insert(lines.end(), static_cast<std::size_t>(n), "");
-        return *this;
-    }
-};
-
 // The lines up to and including the first page end.
 Lines first_page(const Lines& all) {
     Lines page;
@@ -150,7 +137,7 @@ TEST(PetitionPage, JointChapter7PrintsEveryLineInPlace) {
 
     const std::string debtor = "SMITH, JOHN QUINCY";
     const std::string joint = "SMITH, MARY ROSE";
-    Page p;
+    test::LineList p;
     p({"<18>",
        "UNITED STATES BANKRUPTCY COURT FOR THE EASTERN DISTRICT OF VIRGINIA" + b(10) + "DRAFT" +
            b(20),
