@@ -67,6 +67,11 @@ void print_in_re_caption(Machine& m, const PrinterCodes& codes, const CommonValu
     print_line(m, blanks(100) + "        CASE NUMBER");
 }
 
+std::string district_page_line(const CommonValues& cv, std::string_view page) {
+    const int gap = 105 - static_cast<int>(cv.state.size()) - static_cast<int>(cv.district.size());
+    return cv.district + " DISTRICT OF " + cv.state + "    " + blanks(gap) + std::string(page);
+}
+
 void print_other_names(Machine& m, const Record& bsc, std::string_view no_joint_first) {
     for (int i = 0; i < 5; ++i) {
         const std::string own = bsc.field(field::other_names + i);

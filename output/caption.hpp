@@ -35,6 +35,10 @@ InReCaption in_re_caption(const Record& bsc, std::string_view no_joint);
 void print_in_re_caption(Machine& m, const PrinterCodes& codes, const CommonValues& cv,
                          const InReCaption& c);
 
+// The court's district and state with a page text that starts in column 123, as the
+// continuation headings print it: "PAGE 01", "PAGE  2".
+std::string district_page_line(const CommonValues& cv, std::string_view page);
+
 // The five lines of other names, debtor's beside joint debtor's, two empty lines after each;
 // `no_joint_first` stands for a missing first name of the joint debtor's.
 void print_other_names(Machine& m, const Record& bsc, std::string_view no_joint_first);

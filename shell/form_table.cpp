@@ -2,6 +2,7 @@
 
 #include "forms/creditors/matrix.hpp"
 #include "forms/creditors/schedules_a.hpp"
+#include "forms/creditors/summary.hpp"
 #include "forms/creditors/verification.hpp"
 #include "forms/petition/petition.hpp"
 
@@ -13,6 +14,7 @@ FormPrinter form_printer(int item) {
         case 1: return print_petition;
         case 2: return print_matrix;
         case 3: return print_schedules_a;
+        case 13: return print_summary;
         case 17: return print_verification;
         default:
             return nullptr;
