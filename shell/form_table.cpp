@@ -1,7 +1,9 @@
 #include "shell/form_table.hpp"
 
+#include "forms/creditors/equity_holders.hpp"
 #include "forms/creditors/matrix.hpp"
 #include "forms/creditors/schedules_a.hpp"
+#include "forms/creditors/statement_of_intent.hpp"
 #include "forms/creditors/summary.hpp"
 #include "forms/creditors/verification.hpp"
 #include "forms/petition/petition.hpp"
@@ -15,7 +17,9 @@ FormPrinter form_printer(int item) {
         case 2: return print_matrix;
         case 3: return print_schedules_a;
         case 13: return print_summary;
+        case 15: return print_equity_holders;
         case 17: return print_verification;
+        case 18: return print_statement_of_intent;
         default:
             return nullptr;
     }
