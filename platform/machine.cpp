@@ -1,5 +1,8 @@
 #include "platform/machine.hpp"
 
+#include <chrono>
+#include <thread>
+
 namespace fd {
 
 Key Machine::wait_key() {
@@ -16,6 +19,12 @@ Key Machine::wait_key() {
 void Machine::beep() {
     ++beeps;
     if (terminal) terminal->beep();
+}
+
+void Machine::pause_shown(int milliseconds) {
+    if (!terminal) return;
+    terminal->draw(screen);
+    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
 }
 
 void Machine::script_keys(std::string_view key_script) {

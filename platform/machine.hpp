@@ -37,6 +37,9 @@ struct Machine {
     // scripted key; when the script is used up the program ends with status 3.
     Key wait_key();
     void beep();
+    // Mirrors the screen on the terminal and lets it stand for a moment, for a message that
+    // is taken away again without a key; without a terminal there is nothing to wait for.
+    void pause_shown(int milliseconds);
 
     void script_keys(std::string_view key_script);
 };

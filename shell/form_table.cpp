@@ -3,6 +3,7 @@
 #include "forms/creditors/equity_holders.hpp"
 #include "forms/creditors/matrix.hpp"
 #include "forms/creditors/schedules_a.hpp"
+#include "forms/creditors/schedules_b.hpp"
 #include "forms/creditors/statement_of_intent.hpp"
 #include "forms/creditors/summary.hpp"
 #include "forms/creditors/verification.hpp"
@@ -16,6 +17,7 @@ FormPrinter form_printer(int item) {
         case 1: return print_petition;
         case 2: return print_matrix;
         case 3: return print_schedules_a;
+        case 4: return print_schedules_b;
         case 13: return print_summary;
         case 15: return print_equity_holders;
         case 17: return print_verification;

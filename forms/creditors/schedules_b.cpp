@@ -1,0 +1,412 @@
+#include "forms/creditors/schedules_b.hpp"
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "output/case_files.hpp"
+#include "output/decimal.hpp"
+#include "output/numbers.hpp"
+#include "output/page_footer.hpp"
+#include "output/print.hpp"
+#include "output/printer_setup.hpp"
+
+namespace fd {
+
+namespace {
+
+namespace field {
+constexpr int category = 3, description = 4, market = 5, secured = 6, exempt_1 = 7, exempt_2 = 8,
+              law_1 = 9, law_2 = 10, other_law_1 = 11, other_law_2 = 12, equity = 13;
+}
+
+constexpr int categories = 22;
+// The line counter: a page holds 216 counted lines, and nothing new starts past 209.
+constexpr int page_lines = 216, page_fill_limit = 209, first_page_count = 60,
+              continuation_count = 22;
+// Law code 23 takes the exemption from the second list.
+constexpr int second_list_code = 23;
+constexpr int description_width = 31, description_lines = 6;
+
+using Wording = std::vector<std::string>;
+
+// PRPEXMPT.OVL: three sections of entries, each entry one or more fixed-width lines.
+struct FormText {
+    std::vector<Wording> first_list;   // 23 exemption law wordings
+    std::vector<Wording> captions;     // 22 category captions
+    std::vector<Wording> second_list;  // 33 exemption law wordings
+};
+
+int first_list_lines(int entry) {
+    if (entry == 2 || entry == 7 || entry == 18) return 2;
+    if (entry == 19) return 5;
+    return 1;
+}
+
+int caption_lines(int category) {
+    switch (category) {
+        case 3:
+        case 12:
+        case 15:
+        case 21:
+            return 3;
+        case 5:
+        case 6:
+        case 9:
+        case 13:
+        case 16:
+        case 18:
+            return 2;
+        case 10:
+            return 4;
+        case 20:
+            return 5;
+        default:
+            return 1;
+    }
+}
+
+std::vector<Wording> read_section(TextIn& in, int entries, int (*lines_of)(int), int width) {
+    std::vector<Wording> section;
+    for (int e = 1; e <= entries; ++e) {
+        Wording w;
+        for (int k = 0; k < lines_of(e); ++k) w.push_back(pad(in.read_line(), width));
+        section.push_back(std::move(w));
+    }
+    return section;
+}
+
+FormText read_form_text(const Machine& m) {
+    TextIn in(m.files, "PRPEXMPT.OVL");
+    FormText t;
+    t.first_list = read_section(in, 23, first_list_lines, 36);
+    t.captions = read_section(in, categories, caption_lines, 53);
+    t.second_list = read_section(
+        in, 33, [](int) { return 1; }, 36);
+    return t;
+}
+
+Decimal value(const Record& rec, int k) {
+    return Decimal::value_of(rec.field(k));
+}
+
+// Entry `code` of a list; a code that names no entry has no wording.
+const Wording& entry(const std::vector<Wording>& list, const Decimal& code) {
+    static const Wording none;
+    if (code.floor() != code || code < Decimal(1) ||
+        code > Decimal(static_cast<long long>(list.size())))
+        return none;
+    return list[static_cast<std::size_t>(code.to_integer() - 1)];
+}
+
+const Wording& law_wording(const FormText& text, const Record& rec, int law_field,
+                           int other_field) {
+    const Decimal code = value(rec, law_field);
+    if (code == Decimal(second_list_code)) return entry(text.second_list, value(rec, other_field));
+    return entry(text.first_list, code);
+}
+
+bool is_digit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+struct Exemption {
+    std::string cell;
+    const Wording* wording;
+};
+
+// The printed lines of one item: the description in columns 1-31, the amount cells from
+// column 34, the exemption amounts in column 73 and their law wording from column 86. The item
+// ends before its first empty line.
+std::vector<std::string> item_lines(const FormText& text, const Record& rec) {
+    std::vector<std::string> work(20);
+    const std::string description = rec.field(field::description);
+    for (int i = 0; i < description_lines; ++i)
+        work[static_cast<std::size_t>(i)] =
+            description.substr(static_cast<std::size_t>(i * description_width), description_width);
+
+    const std::string secured = "$" + rec.field(field::secured);
+    const std::string market = "$" + rec.field(field::market);
+    // A value stored as text ("UNKNOWN") leaves no equity to show but the same text. Amounts
+    // are stored left-aligned, so the test looks at the value's last character, not the
+    // cell's padding.
+    const std::string shown_market = rtrim(market);
+    const std::string equity =
+        is_digit(shown_market.back()) ? "$" + rec.field(field::equity) : market;
+    work[0] += "  " + secured + "  " + market + "  " + equity + "  ";
+
+    const Exemption first{"$" + rec.field(field::exempt_1),
+                          &law_wording(text, rec, field::law_1, field::other_law_1)};
+    const Exemption second{"$" + rec.field(field::exempt_2),
+                           &law_wording(text, rec, field::law_2, field::other_law_2)};
+    const bool first_zero = value(rec, field::exempt_1).is_zero();
+    const bool second_zero = value(rec, field::exempt_2).is_zero();
+    std::vector<Exemption> shown{first};
+    if (!first_zero && !second_zero) shown.push_back(second);
+    // Only the second exemption claimed: it is shown alone, with its own law.
+    if (first_zero && !second_zero) shown[0] = second;
+
+    std::size_t t = 0;
+    auto line_at = [&](std::size_t k) -> std::string& {
+        if (k >= work.size()) work.resize(k + 1);
+        // Lines past the description still keep its columns.
+        if (work[k].size() < description_width) work[k] = pad(work[k], description_width);
+        return work[k];
+    };
+    for (const Exemption& e : shown) {
+        std::string& amount_line = line_at(t);
+        if (t > 0) amount_line += blanks(41);
+        amount_line += e.cell + "  ";
+        if (e.wording->empty()) {
+            // No wording: the next amount still goes on a line of its own.
+            ++t;
+            continue;
+        }
+        for (std::size_t k = 0; k < e.wording->size(); ++k) {
+            std::string& l = line_at(t);
+            if (k > 0) l += blanks(54);
+            l += (*e.wording)[k];
+            ++t;
+        }
+    }
+
+    std::vector<std::string> lines;
+    for (const std::string& w : work) {
+        std::string l = rtrim(w);
+        if (l.empty()) break;
+        lines.push_back(std::move(l));
+    }
+    return lines;
+}
+
+struct Totals {
+    Decimal secured, market, equity, exempt;
+};
+
+struct Form {
+    Machine& m;
+    const CommonValues& cv;
+    PrinterCodes codes;
+    FormText text;
+    int counter = 0;
+    int page = 1;
+    Totals totals;
+
+    const std::string& code(int k) const { return codes[static_cast<std::size_t>(k)]; }
+    void line(std::string_view s) { print_line(m, s); }
+    void empty(int n) { print_empty_lines(m, n); }
+    bool hp() const {
+        return printer_is(cv.printer_type, "HPLASRII") || printer_is(cv.printer_type, "HPDSKJET");
+    }
+};
+
+const std::string_view column_head_1 =
+    "                                    SECURED       MARKET                     AMOUNT        "
+    "            ";
+const std::string_view column_head_2 =
+    "DESCRIPTION OF PROPERTY             INTEREST      VALUE         EQUITY       EXEMPT  "
+    "EXEMPTION ELECTION";
+
+int name_lengths(const CommonValues& cv) {
+    return static_cast<int>(cv.state.size()) + static_cast<int>(cv.district.size());
+}
+
+// The heading lines from the case number to the three empty lines after the schedule title.
+void print_titles(Form& f) {
+    f.line(f.cv.case_number);
+    print_code_line(f.m, f.codes, code::title_on);
+    f.line(blanks(f.hp() ? 26 : 20) + "PROPERTY AND EXEMPTION ELECTION");
+    f.empty(1);
+    print_code_line(f.m, f.codes, code::title_off);
+    f.line(blanks(52) + "SCHEDULES B-1 / B-2 / B-3 / B-4");
+    print_code_line(f.m, f.codes, code::heading_off);
+    f.empty(3);
+}
+
+void print_first_heading(Form& f) {
+    const CommonValues& cv = f.cv;
+    f.line(f.code(code::heading_start) + f.code(code::heading_on) +
+           "UNITED STATES BANKRUPTCY COURT" + blanks(80) + "PROPERTY AND EXEMPTIONS");
+    f.line(blanks(50) + cv.comment);
+    f.empty(1);
+    // "PAGE" in column 111.
+    f.line(cv.district + " DISTRICT OF " + cv.state + "    " + blanks(93 - name_lengths(cv)) +
+           "PAGE " + number_text(Decimal(f.page)) + " ");
+    f.empty(2);
+    print_titles(f);
+    f.line(
+        "The property listed below represents all of the Debtor(s) legal and equitable interest "
+        "in property of every kind as of the date");
+    f.empty(2);
+    f.line("of filing this petition.");
+    f.empty(4);
+    f.line(
+        "All property is owned exclusively and is located at the residence of the Debtor(s) "
+        "unless otherwise stated.                    ");
+    f.empty(4);
+    f.line(
+        "Any omissions of property are unintentional and are not omitted to waive any  allowable "
+        "exemption.   Property may  be  added or");
+    f.empty(2);
+    f.line("exemption amended at any time allowed by law.");
+    f.empty(4);
+    f.line("Creditors may be found on the attached Schedule of Debts.");
+    f.empty(4);
+    f.line(column_head_1);
+    f.empty(2);
+    f.line(column_head_2);
+    f.empty(1);
+    f.line(rule(f.codes, code::horizontal, 132));
+    f.empty(4);
+    print_text(f.m, f.code(code::caption_off));
+    f.counter = first_page_count;
+}
+
+void print_continuation_heading(Form& f) {
+    const CommonValues& cv = f.cv;
+    f.line(f.code(code::heading_on) + "UNITED STATES BANKRUPTCY COURT" + blanks(79) +
+           "PROPERTY AND EXEMPTIONS");
+    f.line(blanks(50) + cv.comment);
+    f.empty(1);
+    // "PAGE" in column 110.
+    f.line(cv.district + " DISTRICT OF " + cv.state + "    " + blanks(92 - name_lengths(cv)) +
+           "PAGE " + number_text(Decimal(f.page)));
+    f.empty(2);
+    print_titles(f);
+    f.line(f.code(code::caption_on) + std::string(column_head_1));
+    f.empty(2);
+    f.line(column_head_2);
+    f.empty(1);
+    f.line(rule(f.codes, code::horizontal, 132));
+    f.empty(4);
+    print_text(f.m, f.code(code::caption_off));
+    f.counter = continuation_count;
+}
+
+// Empty lines until the counter has passed the page length.
+void fill_page(Form& f) {
+    if (f.counter <= page_lines) f.empty(page_lines - f.counter + 1);
+}
+
+void page_break(Form& f) {
+    fill_page(f);
+    print_page_footer(f.m, f.codes, f.cv.case_number, f.cv.debtor_caption, f.cv.chapter);
+    ++f.page;
+    print_continuation_heading(f);
+}
+
+void print_category_block(Form& f, const Wording& caption) {
+    f.line(rule(f.codes, code::horizontal, 53));
+    for (const std::string& c : caption) {
+        f.empty(1);
+        f.line(c);
+        f.empty(1);
+    }
+    f.empty(4);
+    f.counter += 3 * static_cast<int>(caption.size()) + 4;
+}
+
+// The category's caption again at the top of a new page, its rule below it.
+void print_repeated_category_block(Form& f, const Wording& caption) {
+    for (const std::string& c : caption) {
+        f.line(c);
+        f.empty(2);
+    }
+    f.line(rule(f.codes, code::horizontal, 53));
+    f.empty(4);
+    f.counter += 3 * static_cast<int>(caption.size()) + 4;
+}
+
+void print_category(Form& f, int category, const std::vector<Record>& items) {
+    const Wording& caption = f.text.captions[static_cast<std::size_t>(category - 1)];
+    if (3 * static_cast<int>(caption.size()) + f.counter + 4 > page_fill_limit) page_break(f);
+    print_category_block(f, caption);
+    if (items.empty()) {
+        f.line(category == 2 || category == 3 ? "NOMINAL" : "NONE");
+        f.empty(5);
+        f.counter += 6;
+        if (f.counter > page_fill_limit) page_break(f);
+        return;
+    }
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const Record& rec = items[i];
+        const std::vector<std::string> lines = item_lines(f.text, rec);
+        for (const std::string& l : lines) {
+            f.line(l);
+            f.empty(2);
+        }
+        f.empty(3);
+        f.counter += 3 * static_cast<int>(lines.size()) + 3;
+        f.totals.secured += value(rec, field::secured);
+        f.totals.market += value(rec, field::market);
+        f.totals.equity += value(rec, field::equity);
+        f.totals.exempt += value(rec, field::exempt_1) + value(rec, field::exempt_2);
+        if (f.counter > page_fill_limit) {
+            page_break(f);
+            if (i + 1 < items.size()) print_repeated_category_block(f, caption);
+        }
+    }
+}
+
+std::string total_cell(const Decimal& v) {
+    return "$" + money_cell(v);
+}
+
+void print_totals(Form& f) {
+    f.counter += 4;
+    f.empty(3);
+    f.line("TOTALS FOR ALL LISTED PROPERTY   " + total_cell(f.totals.secured) + "  " +
+           total_cell(f.totals.market) + "  " + total_cell(f.totals.equity) + "  " +
+           total_cell(f.totals.exempt));
+    fill_page(f);
+    print_page_footer(f.m, f.codes, f.cv.case_number, f.cv.debtor_caption, f.cv.chapter);
+}
+
+// The message for a case without property, shown for a moment and taken away again.
+void show_no_property(Machine& m) {
+    m.screen.colour(15, 0);
+    m.screen.print_at(25, 25, "NO PROPERTY OR EXPEMTIONS");
+    m.pause_shown(500);
+    m.screen.print_at(25, 25, blanks(32));
+}
+
+}  // namespace
+
+void print_schedules_b(Machine& m, const CommonValues& cv) {
+    Form f{m, cv, {}, {}, 0, 1, {}};
+    LayoutNumbers layout{0, 0, 0};
+    set_up_printer(m, f.codes, cv.printer_type, layout);
+    std::vector<std::vector<Record>> by_category(categories);
+    bool no_record = false, no_bytes = false;
+    {
+        const RandomFile exp(m.files, cv.case_file(".EXP"), reclen::exp);
+        const long n = exp.records();
+        no_record = n == 0;
+        no_bytes = exp.size_bytes() == 0;
+        // Items in file order under their categories; other category numbers are not listed.
+        for (long r = 1; r <= n; ++r) {
+            Record rec = read_record(exp, r, exp_layout());
+            const Decimal c = value(rec, field::category);
+            for (int k = 1; k <= categories; ++k) {
+                if (c == Decimal(k)) by_category[static_cast<std::size_t>(k - 1)].push_back(rec);
+            }
+        }
+    }
+    if (no_record) {
+        show_no_property(m);
+        // Only a file that is truly empty (the one the opening made) goes; a part record is
+        // someone's data.
+        if (no_bytes) m.files.remove(cv.case_file(".EXP"));
+        return;
+    }
+    f.text = read_form_text(m);
+    print_first_heading(f);
+    for (int k = 1; k <= categories; ++k)
+        print_category(f, k, by_category[static_cast<std::size_t>(k - 1)]);
+    print_totals(f);
+    if (printer_is(cv.printer_type, "CANNONLR")) print_code_line(m, f.codes, code::end_of_form);
+}
+
+}  // namespace fd

@@ -1,0 +1,559 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "forms/creditors/schedules_b.hpp"
+#include "output/numbers.hpp"
+#include "output/page_footer.hpp"
+#include "platform/run_time_error.hpp"
+#include "tests/fixtures.hpp"
+
+namespace fd {
+namespace {
+
+using Fields = std::map<int, std::string>;
+
+std::string b(int n) {
+    return blanks(n);
+}
+
+// Entry counts and lines per entry of the three sections of the form text.
+int first_lines(int e) {
+    return e == 19 ? 5 : (e == 2 || e == 7 || e == 18) ? 2 : 1;
+}
+int caption_lines(int c) {
+    const std::map<int, int> more{{3, 3}, {12, 3}, {15, 3}, {21, 3}, {5, 2},  {6, 2},
+                                  {9, 2}, {13, 2}, {16, 2}, {18, 2}, {10, 4}, {20, 5}};
+    const auto it = more.find(c);
+    return it == more.end() ? 1 : it->second;
+}
+
+// A form text whose every line says where it stands: "LAW1 E2 L1", "CAPTION 3 LINE 2", "LAW2 E5".
+std::vector<std::string> form_text_lines() {
+    std::vector<std::string> lines;
+    for (int e = 1; e <= 23; ++e)
+        for (int k = 1; k <= first_lines(e); ++k)
+            lines.push_back("LAW1 E" + std::to_string(e) + " L" + std::to_string(k));
+    for (int c = 1; c <= 22; ++c)
+        for (int k = 1; k <= caption_lines(c); ++k)
+            lines.push_back("CAPTION " + std::to_string(c) + " LINE " + std::to_string(k));
+    for (int e = 1; e <= 33; ++e) lines.push_back("LAW2 E" + std::to_string(e));
+    return lines;
+}
+
+// A caption or wording line as printed: blank-padded to its slot.
+std::string law1(int e, int k = 1) {
+    return pad("LAW1 E" + std::to_string(e) + " L" + std::to_string(k), 36);
+}
+std::string law2(int e) {
+    return pad("LAW2 E" + std::to_string(e), 36);
+}
+std::string caption(int c, int k = 1) {
+    return pad("CAPTION " + std::to_string(c) + " LINE " + std::to_string(k), 53);
+}
+
+// A property item: category, description lines, and the amounts and codes by field.
+Fields item(const std::string& category, const std::vector<std::string>& description,
+            const Fields& more = {}) {
+    std::string d;
+    for (const auto& l : description) d += pad(l, 31);
+    Fields f{{3, category}, {4, d}};
+    for (const auto& [k, v] : more) f[k] = v;
+    return f;
+}
+
+struct Fixture {
+    test::TestMachine t;
+    CommonValues cv;
+
+    explicit Fixture(const std::string& printer_type = "VISIBLE ") {
+        test::install_settings(t);
+        test::write_file(t.path(rtrim(printer_type) + ".DEV"), test::visible_codes_description());
+        std::string text;
+        for (const auto& l : form_text_lines()) text += l + "\r\n";
+        test::write_file(t.path("PRPEXMPT.OVL"), text);
+        cv.case_folder = "C:\\CASES\\SMITH";
+        cv.printer_type = printer_type;
+        cv.chapter = "07";
+        cv.district = "EASTERN";
+        cv.state = "VIRGINIA";
+        cv.case_number = right_justify("93-10442", 21);
+        cv.debtor_caption = "SMITH, JOHN Q";
+        cv.comment = pad("AMENDED", 25);
+    }
+    std::vector<std::string> run(const std::vector<Fields>& items) {
+        std::vector<std::string> recs;
+        for (const Fields& f : items)
+            recs.push_back(test::record_with(exp_layout(), reclen::exp, f));
+        test::write_records(t.path("CASES/SMITH.EXP"), recs);
+        print_schedules_b(t.m, cv);
+        return test::printed_lines(t.m.printer.captured());
+    }
+};
+
+// Pages of a printed stream: the lines after the initialisation up to each code 11 line.
+std::vector<std::vector<std::string>> pages_of(const std::vector<std::string>& lines) {
+    std::vector<std::vector<std::string>> pages(1);
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        pages.back().push_back(lines[i]);
+        if (lines[i] == "<11>") pages.emplace_back();
+    }
+    if (pages.back().empty()) pages.pop_back();
+    return pages;
+}
+
+const std::string column_head_1 =
+    "                                    SECURED       MARKET                     AMOUNT        "
+    "            ";
+const std::string column_head_2 =
+    "DESCRIPTION OF PROPERTY             INTEREST      VALUE         EQUITY       EXEMPT  "
+    "EXEMPTION ELECTION";
+constexpr int first_heading_lines = 52, continuation_heading_lines = 26;
+
+std::vector<std::string> footer(const Fixture& f) {
+    return {case_number_line(f.cv.case_number),
+            "",
+            "",
+            "<3>",
+            "DEBTOR - SMITH, JOHN Q  ***** CHAPTER 07 *****",
+            "<4>",
+            "<11>"};
+}
+
+// The lines of a category after its rule line, for categories without items.
+std::vector<std::string> empty_category(int c) {
+    std::vector<std::string> out;
+    for (int k = 1; k <= caption_lines(c); ++k) {
+        out.push_back("");
+        out.push_back(caption(c, k));
+        out.push_back("");
+    }
+    for (int i = 0; i < 4; ++i) out.push_back("");
+    out.push_back(c == 2 || c == 3 ? "NOMINAL" : "NONE");
+    for (int i = 0; i < 5; ++i) out.push_back("");
+    return out;
+}
+
+TEST(SchedulesB, FirstPageHeadingLineByLine) {
+    Fixture f;
+    const auto lines = f.run({item(" 1", {"HOUSE"})});
+    ASSERT_GE(lines.size(), 60u);
+    EXPECT_EQ(lines[0], "<INIT>");
+    const std::vector<std::string> expected = {
+        "<7><18>UNITED STATES BANKRUPTCY COURT" + b(80) + "PROPERTY AND EXEMPTIONS",
+        b(50) + "AMENDED                  ",
+        "",
+        "EASTERN DISTRICT OF VIRGINIA    " + b(78) + "PAGE  1 ",
+        "",
+        "",
+        b(13) + "93-10442",
+        "<14>",
+        b(20) + "PROPERTY AND EXEMPTION ELECTION",
+        "",
+        "<15>",
+        b(52) + "SCHEDULES B-1 / B-2 / B-3 / B-4",
+        "<19>",
+        "",
+        "",
+        "",
+        "The property listed below represents all of the Debtor(s) legal and equitable interest in "
+        "property of every kind as of the date",
+        "",
+        "",
+        "of filing this petition.",
+        "",
+        "",
+        "",
+        "",
+        "All property is owned exclusively and is located at the residence of the Debtor(s) "
+        "unless otherwise stated." +
+            b(20),
+        "",
+        "",
+        "",
+        "",
+        "Any omissions of property are unintentional and are not omitted to waive any  allowable "
+        "exemption.   Property may  be  added or",
+        "",
+        "",
+        "exemption amended at any time allowed by law.",
+        "",
+        "",
+        "",
+        "",
+        "Creditors may be found on the attached Schedule of Debts.",
+        "",
+        "",
+        "",
+        "",
+        column_head_1,
+        "",
+        "",
+        column_head_2,
+        "",
+        std::string(132, '-'),
+        "",
+        "",
+        "",
+        "",
+        // Code 4 goes out without a line end, in front of the first category's rule.
+        "<4>" + std::string(53, '-'),
+        "",
+        caption(1),
+        "",
+        "",
+        "",
+        "",
+        "",
+    };
+    for (std::size_t i = 0; i < expected.size(); ++i)
+        EXPECT_EQ(lines[i + 1], expected[i]) << "line " << i + 1;
+    // "PAGE" in column 111.
+    EXPECT_EQ(lines[4].find("PAGE"), 110u);
+}
+
+// One item's printed lines (each followed by two empty lines on paper).
+struct ItemCase {
+    const char* what;
+    Fields fields;
+    std::vector<std::string> lines;
+};
+
+std::vector<std::string> item_printed(const std::vector<std::string>& lines) {
+    // Page 1: heading, category 1's rule, caption block (3 + 4 lines): the item starts there.
+    std::vector<std::string> out;
+    for (std::size_t i = 1 + first_heading_lines + 8; i < lines.size(); i += 3) {
+        if (lines[i].empty()) break;
+        out.push_back(lines[i]);
+        EXPECT_EQ(lines[i + 1], "");
+        EXPECT_EQ(lines[i + 2], "");
+    }
+    return out;
+}
+
+// An amount cell: "$" and the field of 10 as stored.
+std::string cell(const std::string& stored) {
+    return "$" + pad(stored, 10);
+}
+
+TEST(SchedulesB, ItemLines) {
+    // Description in 1-31, secured 34-44, market 47-57, equity 60-70, exempt 73-83, law from 86.
+    const std::string house = pad("HOUSE", 31), lot = pad("LOT 12", 31);
+    const std::string cells =
+        "  " + cell("48700.00") + "  " + cell("52000.00") + "  " + cell("3300.00") + "  ";
+    const Fields amounts{{5, "52000.00"}, {6, "48700.00"}, {13, "3300.00"}};
+    auto with = [&](Fields more) {
+        for (const auto& [k, v] : amounts) more.emplace(k, v);
+        return more;
+    };
+    const ItemCase cases[] = {
+        {"both exemptions, the first in two lines",
+         item(" 1", {"HOUSE", "LOT 12", "COUNTY ROAD"},
+              with({{7, "3000.00"}, {8, "300.00"}, {9, " 2"}, {10, " 5"}})),
+         {house + cells + cell("3000.00") + "  " + rtrim(law1(2, 1)),
+          lot + b(54) + rtrim(law1(2, 2)),
+          pad("COUNTY ROAD", 31) + b(41) + cell("300.00") + "  " + rtrim(law1(5))}},
+        {"both amounts zero: the first cell as stored and the first law",
+         item(" 1", {"HOUSE"}, with({{7, "0"}, {8, "0.00"}, {9, " 4"}, {10, " 5"}})),
+         {house + cells + cell("0") + "  " + rtrim(law1(4))}},
+        {"market value as text repeated as the equity",
+         item(" 1", {"HOUSE"}, {{5, "   UNKNOWN"}, {6, "0"}, {13, "0"}, {7, "100"}, {9, " 1"}}),
+         {house + "  " + cell("0") + "  $   UNKNOWN  $   UNKNOWN  " + cell("100") + "  " +
+          rtrim(law1(1))}},
+        {"law code 23 takes the second list",
+         item(" 1", {"HOUSE"}, with({{7, "10"}, {9, "23"}, {11, " 5"}})),
+         {house + cells + cell("10") + "  " + rtrim(law2(5))}},
+        {"a blank second description line ends the item",
+         item(" 1", {"HOUSE", "", "HIDDEN", "HIDDEN"}, with({{7, "10"}, {9, " 1"}})),
+         {house + cells + cell("10") + "  " + rtrim(law1(1))}},
+        {"only the second amount: shown first, with its own law",
+         item(" 1", {"HOUSE"},
+              with({{7, "0"}, {8, "25"}, {9, " 1"}, {10, "23"}, {11, " 3"}, {12, " 7"}})),
+         {house + cells + cell("25") + "  " + rtrim(law2(7))}},
+        {"a law code without an entry still leaves the next amount its own line",
+         item(" 1", {"HOUSE"}, with({{7, "10"}, {8, "20"}, {9, "40"}, {10, " 1"}})),
+         {house + cells + "$10", b(31) + b(41) + cell("20") + "  " + rtrim(law1(1))}},
+        {"law code 23 naming no entry of the second list",
+         item(" 1", {"HOUSE"}, with({{7, "10"}, {9, "23"}, {11, "34"}})),
+         {house + cells + "$10"}},
+        {"wording past the description keeps the law column",
+         item(" 1", {"HOUSE"}, with({{7, "10"}, {8, "20"}, {9, "19"}, {10, " 7"}})),
+         {house + cells + cell("10") + "  " + rtrim(law1(19, 1)),
+          b(31) + b(54) + rtrim(law1(19, 2)), b(31) + b(54) + rtrim(law1(19, 3)),
+          b(31) + b(54) + rtrim(law1(19, 4)), b(31) + b(54) + rtrim(law1(19, 5)),
+          b(31) + b(41) + cell("20") + "  " + rtrim(law1(7, 1)),
+          b(31) + b(54) + rtrim(law1(7, 2))}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Fixture f;
+        const auto printed = item_printed(f.run({c.fields}));
+        EXPECT_EQ(printed, c.lines);
+        if (!printed.empty()) {
+            EXPECT_EQ(printed[0].find('$'), 33u);
+        }
+    }
+}
+
+TEST(SchedulesB, CategoriesInOrderWithNominalAndNoneAndTotals) {
+    Fixture f;
+    const auto lines = f.run({
+        item(" 5", {"SOFA"},
+             {{5, "100.50"},
+              {6, "20"},
+              {13, "80.50"},
+              {7, "50"},
+              {8, "30.25"},
+              {9, " 1"},
+              {10, " 3"}}),
+        item("23", {"NOT LISTED"}, {{5, "9999"}, {6, "9999"}, {13, "9999"}, {7, "9999"}}),
+        item(" 0", {"NOT LISTED"}, {{5, "9999"}}),
+        item("5 ", {"CHAIR"}, {{5, "UNKNOWN"}, {6, "0"}, {13, "5"}, {7, "1"}, {9, " 1"}}),
+    });
+    for (const auto& l : lines) EXPECT_EQ(l.find("NOT LISTED"), std::string::npos);
+    const auto pages = pages_of(lines);
+    // Everything is on the pages in order: category blocks start with their rule.
+    std::vector<std::string> body;
+    for (const auto& p : pages)
+        for (const auto& l : p) body.push_back(l);
+    std::vector<int> order;
+    for (std::size_t i = 0; i + 2 < body.size(); ++i) {
+        if (body[i].find(std::string(53, '-')) != std::string::npos && body[i].size() <= 60 &&
+            body[i + 2].rfind("CAPTION ", 0) == 0)
+            order.push_back(std::stoi(body[i + 2].substr(8)));
+    }
+    std::vector<int> all(22);
+    for (int c = 1; c <= 22; ++c) all[static_cast<std::size_t>(c - 1)] = c;
+    EXPECT_EQ(order, all);
+    // Empty categories: category 4 (one caption line) after category 3's block.
+    for (int c : {2, 3, 4, 20, 22}) {
+        SCOPED_TRACE(c);
+        const std::vector<std::string> want = empty_category(c);
+        bool found = false;
+        for (std::size_t i = 0; i + want.size() < body.size() && !found; ++i) {
+            if (body[i + 2] != caption(c, 1) ||
+                body[i].find(std::string(53, '-')) == std::string::npos)
+                continue;
+            found = std::equal(want.begin(), want.end(), body.begin() + static_cast<long>(i) + 1);
+        }
+        EXPECT_TRUE(found);
+    }
+    // Category 5: both items, in file order.
+    const auto sofa = std::find_if(body.begin(), body.end(),
+                                   [](const std::string& l) { return l.rfind("SOFA", 0) == 0; });
+    ASSERT_NE(sofa, body.end());
+    // SOFA has two lines: its second exemption stands on the second.
+    EXPECT_EQ((sofa + 9)->substr(0, 5), "CHAIR");
+    // Totals over the listed items: the exempt total adds both amounts.
+    const std::string totals =
+        "TOTALS FOR ALL LISTED PROPERTY   $        20  $     100.5  "
+        "$      85.5  $     81.25";
+    const auto& last = pages.back();
+    ASSERT_GE(last.size(), 8u);
+    const auto at = std::find(last.begin(), last.end(), totals);
+    ASSERT_NE(at, last.end());
+    EXPECT_EQ(*(at - 1), "");
+    EXPECT_EQ(*(at - 2), "");
+    EXPECT_EQ(*(at - 3), "");
+    const std::vector<std::string> tail(last.end() - 7, last.end());
+    EXPECT_EQ(tail, footer(f));
+}
+
+TEST(SchedulesB, ZeroTotalsAndCannonEndCode) {
+    Fixture f("CANNONLR");
+    const auto lines = f.run({item("22", {"NOTHING OF VALUE"})});
+    EXPECT_NE(std::find(lines.begin(), lines.end(),
+                        "TOTALS FOR ALL LISTED PROPERTY   $         0  $         0  $         0  "
+                        "$         0"),
+              lines.end());
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[lines.size() - 2], "<11>");
+    EXPECT_EQ(lines.back(), "<6>");
+}
+
+TEST(SchedulesB, HpTitleIndent) {
+    for (const char* type : {"HPLASRII", "HPDSKJET"}) {
+        SCOPED_TRACE(type);
+        Fixture f(type);
+        const auto lines = f.run({item(" 1", {"HOUSE"})});
+        EXPECT_EQ(lines[9], b(26) + "PROPERTY AND EXEMPTION ELECTION");
+        EXPECT_NE(lines.back(), "<6>");
+    }
+}
+
+// Twenty-four one-line items fill the first page: the counter goes from 67 by 6 to 211.
+TEST(SchedulesB, PageBreakRepeatsTheCategoryAndCountsTheLines) {
+    Fixture f;
+    std::vector<Fields> items;
+    for (int i = 1; i <= 25; ++i)
+        items.push_back(item(" 1", {"ITEM " + std::to_string(i)}, {{7, "1"}, {9, " 1"}}));
+    const auto pages = pages_of(f.run(items));
+    ASSERT_GE(pages.size(), 2u);
+    // Heading 52, category block 8, 24 items of 6, filler 217 - 211, footer 7.
+    const auto& p1 = pages[0];
+    ASSERT_EQ(p1.size(), 52u + 8 + 24 * 6 + 6 + 7);
+    EXPECT_EQ(p1[60].substr(0, 7), "ITEM 1 ");
+    EXPECT_EQ(p1[60 + 23 * 6].substr(0, 8), "ITEM 24 ");
+    for (std::size_t i = 60 + 24 * 6; i < p1.size() - 7; ++i) EXPECT_EQ(p1[i], "");
+    EXPECT_EQ(std::vector<std::string>(p1.end() - 7, p1.end()), footer(f));
+
+    const auto& p2 = pages[1];
+    const std::vector<std::string> heading = {
+        "<18>UNITED STATES BANKRUPTCY COURT" + b(79) + "PROPERTY AND EXEMPTIONS",
+        b(50) + "AMENDED                  ",
+        "",
+        "EASTERN DISTRICT OF VIRGINIA    " + b(77) + "PAGE  2",
+        "",
+        "",
+        b(13) + "93-10442",
+        "<14>",
+        b(20) + "PROPERTY AND EXEMPTION ELECTION",
+        "",
+        "<15>",
+        b(52) + "SCHEDULES B-1 / B-2 / B-3 / B-4",
+        "<19>",
+        "",
+        "",
+        "",
+        "<3>" + column_head_1,
+        "",
+        "",
+        column_head_2,
+        "",
+        std::string(132, '-'),
+        "",
+        "",
+        "",
+        "",
+        // The repeated category block: caption first, then the rule.
+        "<4>" + caption(1),
+        "",
+        "",
+        std::string(53, '-'),
+        "",
+        "",
+        "",
+        "",
+    };
+    ASSERT_GE(p2.size(), heading.size() + 1);
+    EXPECT_EQ(std::vector<std::string>(p2.begin(), p2.begin() + static_cast<long>(heading.size())),
+              heading);
+    EXPECT_EQ(p2[3].find("PAGE"), 109u);
+    EXPECT_EQ(p2[heading.size()].substr(0, 8), "ITEM 25 ");
+    // Then category 2 (counter 29 + 6 = 35) and the rest on the same page.
+    EXPECT_EQ(p2[heading.size() + 6], std::string(53, '-'));
+    EXPECT_EQ(pages.size(), 3u);
+}
+
+// The last item of a category that fills the page: no repeated block, the next category's
+// block follows the heading.
+TEST(SchedulesB, PageBreakAfterTheLastItemOfACategory) {
+    Fixture f;
+    std::vector<Fields> items;
+    for (int i = 1; i <= 24; ++i)
+        items.push_back(item(" 1", {"ITEM " + std::to_string(i)}, {{7, "1"}, {9, " 1"}}));
+    const auto pages = pages_of(f.run(items));
+    ASSERT_GE(pages.size(), 2u);
+    EXPECT_EQ(pages[0].size(), 52u + 8 + 24 * 6 + 6 + 7);
+    EXPECT_EQ(pages[1][continuation_heading_lines], "<4>" + std::string(53, '-'));
+    EXPECT_EQ(pages[1][continuation_heading_lines + 2], caption(2));
+}
+
+// A category whose block would pass the limit starts a new page first.
+TEST(SchedulesB, CategoryThatDoesNotFitStartsANewPage) {
+    Fixture f;
+    // 23 items: counter 67 + 138 = 205; category 2 needs 3 + 205 + 4 = 212 > 209.
+    std::vector<Fields> items;
+    for (int i = 1; i <= 23; ++i)
+        items.push_back(item(" 1", {"ITEM " + std::to_string(i)}, {{7, "1"}, {9, " 1"}}));
+    const auto pages = pages_of(f.run(items));
+    ASSERT_GE(pages.size(), 2u);
+    // Filler 217 - 205.
+    EXPECT_EQ(pages[0].size(), 52u + 8 + 23 * 6 + 12 + 7);
+    EXPECT_EQ(pages[1][continuation_heading_lines], "<4>" + std::string(53, '-'));
+    EXPECT_EQ(pages[1][continuation_heading_lines + 2], caption(2));
+}
+
+TEST(SchedulesB, NoPropertyShowsTheMessageAndRemovesTheEmptyFile) {
+    Fixture f;
+    f.t.m.screen.colour(0, 11);
+    f.t.m.screen.fill_rows(25, 25);
+    const auto lines = f.run({});
+    EXPECT_EQ(lines, std::vector<std::string>{"<INIT>"});
+    EXPECT_FALSE(std::filesystem::exists(f.t.path("CASES/SMITH.EXP")));
+    for (int c = 25; c <= 56; ++c) {
+        EXPECT_EQ(f.t.m.screen.char_at(25, c), ' ');
+        EXPECT_EQ(f.t.m.screen.cell(25, c).fg, 15);
+        EXPECT_EQ(f.t.m.screen.cell(25, c).bg, 0);
+    }
+    EXPECT_EQ(f.t.m.screen.cell(25, 24).bg, 11);
+    EXPECT_EQ(f.t.m.screen.cell(25, 57).bg, 11);
+}
+
+TEST(SchedulesB, MissingPropertyFileIsCreatedAndRemovedAgain) {
+    Fixture f;
+    print_schedules_b(f.t.m, f.cv);
+    EXPECT_EQ(test::printed_lines(f.t.m.printer.captured()), std::vector<std::string>{"<INIT>"});
+    EXPECT_FALSE(std::filesystem::exists(f.t.path("CASES/SMITH.EXP")));
+}
+
+// A file shorter than one record holds no item, but it holds bytes: it is not deleted.
+TEST(SchedulesB, PartRecordIsNotDeleted) {
+    Fixture f;
+    test::write_file(f.t.path("CASES/SMITH.EXP"), std::string(100, 'X'));
+    print_schedules_b(f.t.m, f.cv);
+    EXPECT_EQ(test::printed_lines(f.t.m.printer.captured()), std::vector<std::string>{"<INIT>"});
+    EXPECT_EQ(test::read_file(f.t.path("CASES/SMITH.EXP")), std::string(100, 'X'));
+}
+
+TEST(SchedulesB, FormTextErrors) {
+    struct Case {
+        const char* what;
+        int lines;  // lines of the form text written; -1 none
+        int code;
+    };
+    const Case cases[] = {{"missing", -1, 53}, {"one line short", 105, 62}, {"empty", 0, 62}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Fixture f;
+        std::filesystem::remove(f.t.path("PRPEXMPT.OVL"));
+        if (c.lines >= 0) {
+            std::string text;
+            const auto all = form_text_lines();
+            for (int i = 0; i < c.lines; ++i) text += all[static_cast<std::size_t>(i)] + "\r\n";
+            test::write_file(f.t.path("PRPEXMPT.OVL"), text);
+        }
+        try {
+            f.run({item(" 1", {"HOUSE"})});
+            ADD_FAILURE() << "no error";
+        } catch (const RuntimeError& e) {
+            EXPECT_EQ(e.code, c.code);
+        }
+        // Only the printer's initialisation went out; the property file stays.
+        EXPECT_EQ(f.t.m.printer.captured(), "<INIT>\r\n");
+        EXPECT_TRUE(std::filesystem::exists(f.t.path("CASES/SMITH.EXP")));
+    }
+}
+
+// Lines of the form text longer than their slots are cut to them.
+TEST(SchedulesB, FormTextLinesAreCutToTheirSlots) {
+    Fixture f;
+    auto all = form_text_lines();
+    all[0] = std::string(40, 'W');   // first list, entry 1
+    all[30] = std::string(60, 'C');  // caption of category 1
+    std::string text;
+    for (const auto& l : all) text += l + "\r\n";
+    test::write_file(f.t.path("PRPEXMPT.OVL"), text);
+    const auto lines = f.run({item(" 1", {"HOUSE"}, {{7, "1"}, {9, " 1"}})});
+    EXPECT_EQ(lines[1 + first_heading_lines + 2], std::string(53, 'C'));
+    const auto printed = item_printed(lines);
+    ASSERT_EQ(printed.size(), 1u);
+    EXPECT_EQ(printed[0].substr(85), std::string(36, 'W'));
+}
+
+}  // namespace
+}  // namespace fd
