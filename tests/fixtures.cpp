@@ -1,5 +1,7 @@
 #include "tests/fixtures.hpp"
 
+#include "output/numbers.hpp"
+
 namespace fd::test {
 
 std::string record_with(const FieldTable& table, int length,
@@ -107,6 +109,21 @@ std::vector<std::string> statement_page(const StatementFacts& f) {
     add({"<3>" + b77 + "      Tidewell Ink    -FULL DOCKET DESK- (555) 014-2290", "<4>", "<11>"},
         0);
     return p;
+}
+
+CommonValues footer_case_values(const std::string& printer_type, const std::string& chapter,
+                                const std::string& comment) {
+    CommonValues cv;
+    cv.case_folder = "C:\\CASES\\SMITH";
+    cv.printer_type = printer_type;
+    cv.chapter = chapter;
+    cv.district = "EASTERN";
+    cv.state = "VIRGINIA";
+    cv.division = "NORFOLK";
+    cv.case_number = right_justify("93-10442", 21);
+    cv.debtor_caption = "SMITH, JOHN Q";
+    cv.comment = pad(comment, 25);
+    return cv;
 }
 
 SmithCase::SmithCase(const std::string& printer_type, const std::string& chapter) {

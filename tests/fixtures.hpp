@@ -70,6 +70,11 @@ struct StatementFacts {
 };
 std::vector<std::string> statement_page(const StatementFacts& f);
 
+// The common values of the case C:\CASES\SMITH as the forms with a page footer read them:
+// Eastern District of Virginia, Norfolk division, case 93-10442 of SMITH, JOHN Q.
+CommonValues footer_case_values(const std::string& printer_type, const std::string& chapter,
+                                const std::string& comment);
+
 // The case C:\CASES\SMITH with the settings installed and the common values the start-up
 // hands on (district, state and a comment); its case files written field by field.
 struct SmithCase {

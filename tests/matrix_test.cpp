@@ -46,15 +46,7 @@ struct Fixture {
         std::string d = test::visible_codes_description();
         d.replace(0, 9, layout_line);
         test::write_file(t.path("VISIBLE.DEV"), d);
-        cv.case_folder = "C:\\CASES\\SMITH";
-        cv.printer_type = "VISIBLE ";
-        cv.chapter = "07";
-        cv.district = "EASTERN";
-        cv.state = "VIRGINIA";
-        cv.division = "NORFOLK";
-        cv.case_number = right_justify("93-10442", 21);
-        cv.debtor_caption = "SMITH, JOHN Q";
-        cv.comment = pad("FILED WITH PETITION", 25);
+        cv = test::footer_case_values("VISIBLE ", "07", "FILED WITH PETITION");
     }
     void write_mat(const std::vector<Creditor>& cs) {
         std::vector<std::string> recs;

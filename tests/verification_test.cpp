@@ -19,15 +19,7 @@ struct Fixture {
     explicit Fixture(const std::string& printer_type = "VISIBLE ") {
         test::install_settings(t);
         test::write_file(t.path(rtrim(printer_type) + ".DEV"), test::visible_codes_description());
-        cv.case_folder = "C:\\CASES\\SMITH";
-        cv.printer_type = printer_type;
-        cv.chapter = "13";
-        cv.district = "EASTERN";
-        cv.state = "VIRGINIA";
-        cv.division = "NORFOLK";
-        cv.case_number = right_justify("93-10442", 21);
-        cv.debtor_caption = "SMITH, JOHN Q";
-        cv.comment = pad("AMENDED", 25);
+        cv = test::footer_case_values(printer_type, "13", "AMENDED");
     }
     std::vector<std::string> run(const std::map<int, std::string>& fields) {
         test::write_file(t.path("CASES/SMITH.BSC"),
