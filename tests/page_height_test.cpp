@@ -64,6 +64,17 @@ const FormPage longest_pages[] = {
     // case number line, code 3 line and an empty line, debtor line, codes 4, 8 and 11 (8). A
     // page of boxes is shorter: one box is 27 lines, a slot of filler 29.
     {"schedules A page", 242},
+    // Statement of intentions, page 1 when a ninth entry follows: heading 59 (the caption 43, the
+    // title line with codes 15, 19 and 3 and one empty line 5, the column heads between two
+    // rules 8, code 4 and two empty lines 3), eight entries of 21, ten empty lines, footer 7.
+    // The last page has the signature block (9) in place of the ten; later pages have a
+    // 27-line heading and nine entries: 233.
+    {"statement of intentions page", 244},
+    // Equity security holders, page 1: heading 56 (the caption 43, the title, codes 15, 19 and
+    // 3, the column heads between two rules 8, code 4), then lines to count 220 from the 45 the
+    // heading counts for (221 - 45 = 176 whatever the holders take), footer 7. Later pages
+    // count their 20-line heading as printed: 228.
+    {"equity security holders page", 239},
 };
 // A page also carries up to two lines in front of its own: the line end after the previous
 // page's form feed moves one line down the new sheet, and the matrix's first page starts with
