@@ -64,6 +64,11 @@ const FormPage longest_pages[] = {
     // case number line, code 3 line and an empty line, debtor line, codes 4, 8 and 11 (8). A
     // page of boxes is shorter: one box is 27 lines, a slot of filler 29.
     {"schedules A page", 242},
+    // Schedules B, a continuation page holding the most category blocks: categories 8 to 19 of
+    // the shipped form text with no items (12 blocks; a 13th passes the limit). Heading 26
+    // lines that count as 22, each block one line (its rule) more than it counts, filler until
+    // the counter passes 216, footer 7: 26 + (217 - 22) + 12 + 7.
+    {"schedules B page", 240},
     // Statement of intentions, page 1 when a ninth entry follows: heading 59 (the caption 43, the
     // title line with codes 15, 19 and 3 and one empty line 5, the column heads between two
     // rules 8, code 4 and two empty lines 3), eight entries of 21, ten empty lines, footer 7.

@@ -478,6 +478,41 @@ TEST(SchedulesB, CategoryThatDoesNotFitStartsANewPage) {
     EXPECT_EQ(pages[1][continuation_heading_lines + 2], caption(2));
 }
 
+// After 23 one-line items the counter stands at 205. An item that ends at 217, where the
+// filler would end, still goes on the page; one that would end past it starts the next page
+// under its caption, so that no page runs longer than a filled one.
+TEST(SchedulesB, AnItemThatWouldRunPastThePageStartsTheNext) {
+    const struct {
+        std::vector<std::string> description;
+        bool on_first_page;
+    } cases[] = {{{"BIG 1", "BIG 2", "BIG 3"}, true},
+                 {{"BIG 1", "BIG 2", "BIG 3", "BIG 4"}, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.description.size());
+        Fixture f;
+        std::vector<Fields> items;
+        for (int i = 1; i <= 23; ++i)
+            items.push_back(item(" 1", {"ITEM " + std::to_string(i)}, {{7, "1"}, {9, " 1"}}));
+        items.push_back(item(" 1", c.description, {{7, "1"}, {9, " 1"}}));
+        const auto pages = pages_of(f.run(items));
+        ASSERT_GE(pages.size(), 2u);
+        const auto& p1 = pages[0];
+        EXPECT_EQ(p1.size(), 217u);
+        const std::size_t big = 60 + 23 * 6;
+        if (c.on_first_page) {
+            EXPECT_EQ(p1[big].substr(0, 6), "BIG 1 ");
+            EXPECT_EQ(p1[big + 6], "BIG 3");
+            EXPECT_EQ(p1[big + 9], "");
+            EXPECT_EQ(p1[big + 9 + 3], case_number_line(f.cv.case_number));
+        } else {
+            EXPECT_EQ(p1[big], "");
+            EXPECT_EQ(p1[p1.size() - 8], "");
+            EXPECT_EQ(pages[1][continuation_heading_lines], "<4>" + caption(1));
+            EXPECT_EQ(pages[1][continuation_heading_lines + 8].substr(0, 6), "BIG 1 ");
+        }
+    }
+}
+
 TEST(SchedulesB, NoPropertyShowsTheMessageAndRemovesTheEmptyFile) {
     Fixture f;
     f.t.m.screen.colour(0, 11);

@@ -26,6 +26,8 @@ constexpr int categories = 22;
 // The line counter: a page holds 216 counted lines, and nothing new starts past 209.
 constexpr int page_lines = 216, page_fill_limit = 209, first_page_count = 60,
               continuation_count = 22;
+// The counter once the filler has passed the page's lines: an item may end there, no later.
+constexpr int page_end_count = page_lines + 1;
 // Law code 23 takes the exemption from the second list.
 constexpr int second_list_code = 23;
 constexpr int description_width = 31, description_lines = 6;
@@ -287,7 +289,7 @@ void print_continuation_heading(Form& f) {
 
 // Empty lines until the counter has passed the page length.
 void fill_page(Form& f) {
-    if (f.counter <= page_lines) f.empty(page_lines - f.counter + 1);
+    if (f.counter < page_end_count) f.empty(page_end_count - f.counter);
 }
 
 void page_break(Form& f) {
@@ -333,6 +335,12 @@ void print_category(Form& f, int category, const std::vector<Record>& items) {
     for (std::size_t i = 0; i < items.size(); ++i) {
         const Record& rec = items[i];
         const std::vector<std::string> lines = item_lines(f.text, rec);
+        // An item that would run past the end of the page goes to the next one, under its
+        // caption again, rather than over the sheet's edge.
+        if (f.counter + 3 * static_cast<int>(lines.size()) + 3 > page_end_count) {
+            page_break(f);
+            print_repeated_category_block(f, caption);
+        }
         for (const std::string& l : lines) {
             f.line(l);
             f.empty(2);
