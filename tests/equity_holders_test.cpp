@@ -201,6 +201,18 @@ TEST(EquityHolders, NoneNamesAndTheEmptyList) {
     }
 }
 
+TEST(EquityHolders, APieceOfARecordAfterTheLastIsNotPrinted) {
+    Fixture f;
+    f.holders({holder("FIRST")});
+    std::string bytes = test::read_file(f.t.path("CASES/SMITH.ESH"));
+    bytes += test::record_with(esh_layout(), reclen::esh, holder("PIECE")).substr(0, 50);
+    test::write_file(f.t.path("CASES/SMITH.ESH"), bytes);
+    const Lines page = pages_of(f.print())[0];
+    EXPECT_EQ(names_on(page, first_heading, 1), Lines{"FIRST"});
+    EXPECT_EQ(page.size(), static_cast<std::size_t>(first_heading + 4 + (221 - 49) + 7));
+    for (std::size_t i = first_heading + 1; i < page.size() - 7; ++i) EXPECT_EQ(page[i], "") << i;
+}
+
 TEST(EquityHolders, PagesBreakAfterTheCounterPasses215) {
     struct Case {
         int holders;
