@@ -3,6 +3,7 @@
 #include <string>
 
 #include "forms/creditors/intent_caption.hpp"
+#include "output/caption.hpp"
 #include "output/case_files.hpp"
 #include "output/numbers.hpp"
 #include "output/page_footer.hpp"
@@ -66,10 +67,7 @@ void print_continuation_heading(Form& f) {
                         "UNITED STATES BANKRUPTCY COURT" + blanks(76) + "EQUITY SECURITY HOLDERS");
     print_line(f.m, blanks(50) + cv.comment);
     print_empty_lines(f.m, 1);
-    // "PAGE" stands in column 123 whatever the lengths of the names before it.
-    const int gap = 105 - static_cast<int>(cv.state.size()) - static_cast<int>(cv.district.size());
-    print_line(f.m, cv.district + " DISTRICT OF " + cv.state + "    " + blanks(gap) + "PAGE " +
-                        number_text(Decimal(f.page)));
+    print_line(f.m, district_page_line(cv, "PAGE " + number_text(Decimal(f.page))));
     print_empty_lines(f.m, 2);
     print_line(f.m, cv.case_number);
     print_empty_lines(f.m, 1);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "forms/creditors/intent_caption.hpp"
+#include "output/caption.hpp"
 #include "output/case_files.hpp"
 #include "output/name_order.hpp"
 #include "output/numbers.hpp"
@@ -87,10 +88,7 @@ void print_continuation_heading(Form& f) {
                         "UNITED STATES BANKRUPTCY COURT" + blanks(76) + "STATEMENT OF INTENTIONS");
     print_line(f.m, blanks(50) + cv.comment);
     print_empty_lines(f.m, 1);
-    // "PAGE" stands in column 123 whatever the lengths of the names before it.
-    const int gap = 105 - static_cast<int>(cv.state.size()) - static_cast<int>(cv.district.size());
-    print_line(f.m, cv.district + " DISTRICT OF " + cv.state + "    " + blanks(gap) + "PAGE " +
-                        number_text(Decimal(f.page)));
+    print_line(f.m, district_page_line(cv, "PAGE " + number_text(Decimal(f.page))));
     print_empty_lines(f.m, 2);
     print_line(f.m, cv.case_number);
     print_empty_lines(f.m, 1);
