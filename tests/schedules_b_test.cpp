@@ -264,6 +264,14 @@ TEST(SchedulesB, ItemLines) {
          item(" 1", {"HOUSE"}, {{5, "   UNKNOWN"}, {6, "0"}, {13, "0"}, {7, "100"}, {9, " 1"}}),
          {house + "  " + cell("0") + "  $   UNKNOWN  $   UNKNOWN  " + cell("100") + "  " +
           rtrim(law1(1))}},
+        {"a text stored left-aligned is repeated as well",
+         item(" 1", {"HOUSE"}, {{5, "UNKNOWN"}, {6, "0"}, {13, "0"}, {7, "100"}, {9, " 1"}}),
+         {house + "  " + cell("0") + "  " + cell("UNKNOWN") + "  " + cell("UNKNOWN") + "  " +
+          cell("100") + "  " + rtrim(law1(1))}},
+        {"a value filling its field keeps its own equity",
+         item(" 1", {"HOUSE"}, {{5, "1300000.00"}, {6, "1450000.0"}, {13, "0"}, {7, "0"}}),
+         {house + "  " + cell("1450000.0") + "  " + cell("1300000.00") + "  " + cell("0") + "  " +
+          "$0"}},
         {"law code 23 takes the second list",
          item(" 1", {"HOUSE"}, with({{7, "10"}, {9, "23"}, {11, " 5"}})),
          {house + cells + cell("10") + "  " + rtrim(law2(5))}},
