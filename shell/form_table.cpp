@@ -1,6 +1,7 @@
 #include "shell/form_table.hpp"
 
 #include "forms/creditors/equity_holders.hpp"
+#include "forms/creditors/executory_contracts.hpp"
 #include "forms/creditors/matrix.hpp"
 #include "forms/creditors/schedules_a.hpp"
 #include "forms/creditors/schedules_b.hpp"
@@ -19,6 +20,7 @@ FormPrinter form_printer(int item) {
         case 3: return print_schedules_a;
         case 4: return print_schedules_b;
         case 13: return print_summary;
+        case 14: return print_executory_contracts;
         case 15: return print_equity_holders;
         case 17: return print_verification;
         case 18: return print_statement_of_intent;
