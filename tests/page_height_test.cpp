@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "forms/creditors/matrix.hpp"
+#include "forms/creditors/summary.hpp"
 #include "forms/creditors/verification.hpp"
 #include "forms/petition/petition.hpp"
 #include "output/printer_setup.hpp"
@@ -80,6 +81,11 @@ const FormPage longest_pages[] = {
     // heading counts for (221 - 45 = 176 whatever the holders take), footer 7. Later pages
     // count their 20-line heading as printed: 228.
     {"equity security holders page", 239},
+    // Summary of debts and property, joint individual declaration: heading 16, the debts 8 +
+    // 3 x 5 + 6, the property 8 + 22 x 5 + 6, rule 1 + 3, closing 1 + 5, declaration 1 + 3 + 1
+    // + 3 + 1, signature 10 + 1 + 3 + 1 + 2, joint debtor's signature 10 + 1 + 3 + 1, 8 empty,
+    // footer 7. A single signature is followed by 18 empty lines: 230.
+    {"summary of debts and property", 235},
 };
 // A page also carries up to two lines in front of its own: the line end after the previous
 // page's form feed moves one line down the new sheet, and the matrix's first page starts with
@@ -374,6 +380,7 @@ TEST(PageHeight, PrintedFormsFitTheSheet) {
          print_matrix,
          {"creditor matrix page", "creditor matrix page"}},
         {"verification", "", print_verification, {"verification of the matrix"}},
+        {"summary", "", print_summary, {"summary of debts and property"}},
     };
     for (const auto& p : printers) {
         SCOPED_TRACE(p.name);
