@@ -146,6 +146,22 @@ std::string second_line(const Creditor& c, bool accounts) {
     return p35("");
 }
 
+// Line i (0 to 4) of block row `row` on page p: the columns' creditor blocks in matrix order,
+// blanks past the last creditor, `gap` between the columns.
+std::string block_line(const std::vector<Creditor>& order, int columns, bool accounts, int p,
+                       int row, int i, const std::string& gap) {
+    const int per_page = 9 * columns;
+    std::string s;
+    for (int c = 0; c < columns; ++c) {
+        const std::size_t entry = (p - 1) * per_page + c * 9 + row;
+        const std::string block =
+            entry < order.size() ? creditor_block(mat_record(order[entry]), accounts) : blanks(175);
+        if (c > 0) s += gap;
+        s += block.substr(35 * i, 35);
+    }
+    return s;
+}
+
 // The printer stream of the matrix written out step by step from the form's layout, for the
 // fixture's case, the visible description with layout numbers `l` and creditors in matrix
 // order.
@@ -180,16 +196,10 @@ std::string expected_printout(const Fixture& f, const std::vector<Creditor>& ord
         for (int row = 0; row < 9; ++row) {
             out += "<1>";
             for (int i = 0; i < 5; ++i) {
-                std::string s = columns == 1 ? blanks(l[2]) : "  ";
-                for (int c = 0; c < columns; ++c) {
-                    const std::size_t entry = (p - 1) * per_page + c * 9 + row;
-                    const std::string block =
-                        entry < order.size() ? creditor_block(mat_record(order[entry]), accounts)
-                                             : blanks(175);
-                    if (c > 0) s += blanks(pitch - 35);
-                    s += block.substr(35 * i, 35);
-                }
-                out += line(s) + empties(3);
+                const std::string indent = columns == 1 ? blanks(l[2]) : "  ";
+                out += line(indent +
+                            block_line(order, columns, accounts, p, row, i, blanks(pitch - 35))) +
+                       empties(3);
             }
             out += "<2>" + empties(4);
         }
@@ -226,16 +236,7 @@ std::string expected_text(const std::vector<Creditor>& order, int columns, bool 
     for (int p = 1; p <= pages; ++p) {
         for (int row = 0; row < 9; ++row) {
             for (int i = 0; i < 5; ++i) {
-                std::string s;
-                for (int c = 0; c < columns; ++c) {
-                    const std::size_t entry = (p - 1) * per_page + c * 9 + row;
-                    const std::string block =
-                        entry < order.size() ? creditor_block(mat_record(order[entry]), accounts)
-                                             : blanks(175);
-                    if (c > 0) s += gap;
-                    s += block.substr(35 * i, 35);
-                }
-                out += s + "\r\n";
+                out += block_line(order, columns, accounts, p, row, i, gap) + "\r\n";
             }
             out += columns == 3 ? " \r\n" : "  \r\n";
         }
