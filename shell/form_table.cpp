@@ -1,5 +1,6 @@
 #include "shell/form_table.hpp"
 
+#include "forms/chapter13/plan_summary.hpp"
 #include "forms/creditors/equity_holders.hpp"
 #include "forms/creditors/executory_contracts.hpp"
 #include "forms/creditors/matrix.hpp"
@@ -19,6 +20,7 @@ FormPrinter form_printer(int item) {
         case 2: return print_matrix;
         case 3: return print_schedules_a;
         case 4: return print_schedules_b;
+        case 12: return print_plan_summary;
         case 13: return print_summary;
         case 14: return print_executory_contracts;
         case 15: return print_equity_holders;

@@ -51,6 +51,9 @@ std::vector<std::string> answers(int item, const std::string& chapter) {
             return {plan_question ? "YY" : "Y", plan_question ? "NN" : "N"};
         case 2:  // printer or file, columns, heading and footer, account numbers
             return {"P1NN", "P2YY", "P3YN", "A3NY"};
+        case 12:  // plan and rounding; a case without a plan shows the no-plan message
+            if (plan_question) return {"1Y", "1N", "2Y", "2N", "3Y", "3N"};
+            return {" "};
         default:
             return {""};
     }
@@ -128,7 +131,9 @@ TEST(SamplesForms, EveryFormPrintsEverySampleWithoutAnError) {
                     EXPECT_EQ(r.beeps, 1) << "start-up ran again";
                     EXPECT_EQ(r.status_row, menu_status_row);
                     EXPECT_EQ(r.jobs, 1);
-                    if (item == 2 && keys.rfind("A", 0) == 0) {
+                    if (item == 12 && chapter != "13") {
+                        EXPECT_TRUE(r.printed.empty());
+                    } else if (item == 2 && keys.rfind("A", 0) == 0) {
                         EXPECT_TRUE(r.printed.empty());
                         EXPECT_GT(r.text_file.size(), 100u);
                     } else {

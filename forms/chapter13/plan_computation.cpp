@@ -1,0 +1,305 @@
+#include "forms/chapter13/plan_computation.hpp"
+
+#include <cstddef>
+#include <string>
+#include <utility>
+
+#include "output/name_order.hpp"
+#include "output/numbers.hpp"
+#include "output/prompt.hpp"
+
+namespace fd {
+
+namespace {
+
+// Creditor file fields.
+namespace pl {
+constexpr int name = 1, claim = 2, value = 3, scheduled = 4, attorney = 5, direct = 6, method = 7,
+              klass = 8, treatment = 9, contingent = 10, rate = 11, months = 12, remarks = 14,
+              month_1 = 15;
+}
+
+constexpr int plan_fields = 24;  // the plan record's texts before the monthly table
+
+Decimal value(std::string_view text) {
+    return Decimal::value_of(text);
+}
+
+// A month count as the plan stores it; a count past the table is a subscript error.
+int month_count(std::string_view text) {
+    const long long n = value(text).round_half_even().to_integer();
+    if (n > plan_months) raise(err::subscript_out_of_range);
+    return n < 0 ? 0 : static_cast<int>(n);
+}
+
+// Runs of equal amounts over months 1 to n, starting from one run of the month-1 amount.
+std::vector<PaymentRun> runs_of(const std::array<Decimal, plan_months>& amounts, int n) {
+    std::vector<PaymentRun> runs{{amounts[0], 1}};
+    int counter = 1;
+    for (int month = 1; month <= n; ++month) {
+        const Decimal& x = amounts[static_cast<std::size_t>(month - 1)];
+        if (x != runs.back().amount) {
+            if (runs.size() == plan_months) raise(err::subscript_out_of_range);
+            runs.push_back({x, 1});
+            counter = 1;
+        }
+        runs.back().months = counter++;
+    }
+    return runs;
+}
+
+std::array<Decimal, plan_months> creditor_months(const Record& creditor) {
+    std::array<Decimal, plan_months> out;
+    for (int k = 0; k < plan_months; ++k)
+        out[static_cast<std::size_t>(k)] = value(creditor.field(pl::month_1 + k));
+    return out;
+}
+
+std::string upper(std::string s) {
+    for (char& c : s)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
+    return s;
+}
+
+}  // namespace
+
+std::string read_plan_directory(Machine& m, const CommonValues& cv) {
+    const RandomFile file(m.files, cv.case_file(".PLD"), reclen::pld);
+    return file.get(1);
+}
+
+bool any_plan_on_file(std::string_view flags) {
+    for (std::size_t k = 0; k < 3 && k < flags.size(); ++k)
+        if (flags[k] == '1') return true;
+    return false;
+}
+
+int prompt_plan_number(Machine& m, std::string_view flags) {
+    std::string prompt = " ";
+    for (std::size_t k = 0; k < 3; ++k)
+        prompt += k < flags.size() && flags[k] == '1' ? static_cast<char>('1' + k) : ' ';
+    prompt += " ENTER A PLAN # 1-3 ";
+    for (;;) {
+        m.screen.colour(0, 15);
+        m.screen.print_at(25, 29, prompt);
+        const Key key = m.wait_key();
+        m.screen.colour(15, 0);
+        m.screen.print_at(25, 29, blanks(static_cast<int>(prompt.size())));
+        if (key.extended || key.code < '1' || key.code > '3') continue;
+        const std::size_t slot = static_cast<std::size_t>(key.code - '1');
+        if (slot < flags.size() && flags[slot] == '1') return static_cast<int>(slot) + 1;
+    }
+}
+
+int choose_plan(Machine& m, const CommonValues& cv) {
+    const std::string flags = read_plan_directory(m, cv);
+    if (!any_plan_on_file(flags)) {
+        m.screen.colour(0, 15);
+        m.screen.print_at(25, 25, "NO PLAN ON FILE PRESS  <ANY KEY>");
+        m.wait_key();
+        m.screen.colour(15, 0);
+        m.screen.print_at(25, 25, blanks(32));
+        return 0;
+    }
+    return prompt_plan_number(m, flags);
+}
+
+char ask_rounding(Machine& m) {
+    return ask_key(m, 25, 23, " DO YOU WISH TO ROUND PAYMENTS  Y/N ", "YN", 36);
+}
+
+Plan load_plan(Machine& m, const CommonValues& cv, int plan_number) {
+    const RandomFile file(m.files, cv.case_file(".PLO"), reclen::plo);
+    Plan plan;
+    plan.record = read_record(file, plan_number, plo_table());
+    for (std::size_t r = 0; r < 5; ++r)
+        for (std::size_t k = 0; k < plan_months; ++k)
+            plan.monthly[r][k] =
+                value(plan.record.field(plan_fields + 1 + static_cast<int>(r * plan_months + k)));
+    return plan;
+}
+
+std::vector<Record> load_creditors(Machine& m, const CommonValues& cv, int plan_number) {
+    const RandomFile file(m.files, cv.case_file(".PL" + std::to_string(plan_number)), reclen::pl);
+    // The count is the file length in records rounded to the nearest whole record; a piece
+    // of a record past the middle counts, its missing bytes reading as blanks.
+    const auto half = static_cast<std::uint64_t>(reclen::pl / 2);
+    const long count = static_cast<long>((file.size_bytes() + half) / reclen::pl);
+    std::vector<Record> out;
+    out.reserve(static_cast<std::size_t>(count));
+    for (long n = 1; n <= count; ++n) out.push_back(read_record(file, n, pl_table()));
+    return out;
+}
+
+Decimal round_payment(const Decimal& cents, char rounding) {
+    if (rounding != 'Y') return cents;
+    const Decimal dollars = cents.divided(100, 0).floor();
+    // divided() cuts toward zero; floor of the exact quotient is wanted.
+    Decimal whole = dollars;
+    if (whole * 100 > cents) whole -= 1;
+    if (cents.floor() == whole * 100) return cents;
+    return (whole + 1) * 100;
+}
+
+PlanPayments plan_payment_runs(const Plan& plan, char rounding) {
+    const int n = month_count(plan.field(1));
+    std::array<Decimal, plan_months> rounded;
+    for (std::size_t k = 0; k < plan_months; ++k)
+        rounded[k] = round_payment(plan.monthly[3][k], rounding);
+    PlanPayments out;
+    out.runs = runs_of(rounded, n);
+    for (int month = 1; month <= n; ++month)
+        out.total = (out.total + rounded[static_cast<std::size_t>(month - 1)]).floor();
+    return out;
+}
+
+AttorneyFees attorney_fees(const std::vector<Record>& creditors) {
+    AttorneyFees out;
+    for (const Record& c : creditors) {
+        if (c.field(pl::attorney) == "Y" && c.field(pl::klass) == "A" &&
+            c.field(pl::contingent) == "N") {
+            out.fees = (out.fees + value(c.field(pl::value))).floor();
+            out.through_plan = (out.through_plan + value(c.field(pl::scheduled))).floor();
+        }
+    }
+    return out;
+}
+
+std::string payment_text(const Record& creditor) {
+    // The month-1 payment in cents written as dollars: a point before the last two digits,
+    // one comma before the last five.
+    const std::string s = value(creditor.field(pl::month_1)).digits_text();
+    std::string text;
+    const std::size_t n = s.size();
+    if (n >= 6) {
+        text = s.substr(0, n - 5) + "," + s.substr(n - 5, 3) + "." + s.substr(n - 2);
+    } else if (n >= 3) {
+        text = s.substr(0, n - 2) + "." + s.substr(n - 2);
+    } else {
+        text = s;
+    }
+    text += "x" + creditor.field(pl::months);
+
+    const std::string method = creditor.field(pl::method);
+    if (method == "V") text = "STAGGERED";
+    if (method == "P") text = "PRORATA";
+    if (value(creditor.field(pl::scheduled)).is_zero()) text = "0x0.00";
+    static const std::pair<char, const char*> treatments[] = {
+        {'V', "JUDL. AVOID"}, {'C', "DISCHARGE"}, {'S', "SURRENDER"}, {'N', "OFFSET"},
+        {'D', "REDEEM"},      {'J', "REJECT"},    {'A', "AVOID"}};
+    const std::string treatment = creditor.field(pl::treatment);
+    for (const auto& [letter, word] : treatments)
+        if (treatment == std::string(1, letter)) text = word;
+    const std::string cd = creditor.field(pl::contingent);
+    if (cd == "C") text = "CONTINGENT";
+    if (cd == "D") text = "DISPUTED";
+    if (cd == "B") text = "CONT./DISP.";
+    if (creditor.field(pl::direct) == "D") text = "DIRECT";
+    return text;
+}
+
+std::string amount_cell(std::string_view field) {
+    const Decimal v = value(field);
+    // A word such as "UNKNOWN" stored right-aligned, or no amount at all, prints as stored.
+    if (v.is_zero() && (field.empty() || field.back() != '0')) {
+        const std::string f(field);
+        return f.size() >= 7 ? f.substr(f.size() - 7) : pad(f, 7);
+    }
+    return picture(v, "###,###");
+}
+
+MonthYear direct_start(const Plan& plan) {
+    static const char* const names[12] = {"JANUARY",   "FEBRUARY", "MARCH",    "APRIL",
+                                          "MAY",       "JUNE",     "JULY",     "AUGUST",
+                                          "SEPTEMBER", "OCTOBER",  "NOVEMBER", "DECEMBER"};
+    const std::string date = plan.field(3);
+    long long month = (value(date.substr(0, 2)) + 1).round_half_even().to_integer();
+    long long year = value(date.substr(6, 2)).round_half_even().to_integer();
+    if (month == 13) {
+        month = 1;
+        ++year;
+    }
+    if (month < 1 || month > 12) raise(err::illegal_function_call);
+    return {names[month - 1], static_cast<int>(year + 1900)};
+}
+
+std::vector<UnsecuredRow> unsecured_rows(const std::vector<Record>& creditors) {
+    struct Entry {
+        std::string name, key, amount;
+        int flag = 0;
+    };
+    std::vector<Entry> entries;
+    for (const Record& c : creditors) {
+        if (c.field(pl::klass) != "U") continue;
+        Entry e;
+        e.name = c.field(pl::name) + blanks(15);
+        e.key = upper(e.name);
+        e.amount = ltrim(c.field(pl::scheduled));
+        const std::string cd = c.field(pl::contingent);
+        e.flag = cd == "C" ? 1 : cd == "D" ? 2 : cd == "B" ? 3 : 0;
+        entries.push_back(std::move(e));
+    }
+    exchange_sort(entries, [](const Entry& e) -> std::string_view { return e.key; });
+    static const char* const prefixes[4] = {"", "(CONTINGENT) ", "(DISPUTED) ", "(CONT./DISP.)"};
+    for (Entry& e : entries) {
+        if (e.flag == 0) continue;
+        e.name = (prefixes[e.flag] + e.name).substr(0, 50);
+        e.amount = "UNKNOWN";
+    }
+    // The filler entry of an odd list prints blank, amount included.
+    if (entries.size() % 2 == 1) entries.push_back({blanks(50), "", " ", -1});
+
+    auto printed = [](const Entry& e) -> std::string {
+        if (e.amount == "UNKNOWN" || e.flag == -1) return e.amount;
+        return picture(value(e.amount), "$###,###");
+    };
+    const std::size_t h = entries.size() / 2;
+    std::vector<UnsecuredRow> rows;
+    for (std::size_t r = 0; r < h; ++r)
+        rows.push_back(
+            {entries[r].name, printed(entries[r]), entries[r + h].name, printed(entries[r + h])});
+    return rows;
+}
+
+std::vector<PaymentRun> creditor_payment_runs(const Record& creditor) {
+    std::vector<PaymentRun> runs =
+        runs_of(creditor_months(creditor), month_count(creditor.field(pl::months)));
+    if (runs.size() == 1 && runs[0].amount.is_zero()) runs[0].months = 0;
+    return runs;
+}
+
+bool in_payment_summary(const std::vector<Record>& creditors, std::size_t index) {
+    // Records 1 to 4 and the last four are not part of the summary.
+    if (index < 4 || index + 4 >= creditors.size()) return false;
+    const std::string klass = creditors[index].field(pl::klass);
+    return klass != "E" && klass != "U";
+}
+
+std::vector<SummaryRow> summary_rows(const std::vector<Record>& creditors) {
+    std::vector<SummaryRow> rows;
+    for (std::size_t i = 0; i < creditors.size(); ++i) {
+        if (!in_payment_summary(creditors, i)) continue;
+        if (rows.size() == plan_months) raise(err::subscript_out_of_range);
+        SummaryRow row;
+        row.name = creditors[i].field(pl::name);
+        row.rate = creditors[i].field(pl::rate);
+        const auto months = creditor_months(creditors[i]);
+        for (std::size_t k = 0; k < plan_months; ++k) row.cents[k] = months[k].floor();
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+std::vector<int> month_blocks(const Plan& plan) {
+    std::vector<int> out;
+    for (int g = 1; g <= 55; g += 6) {
+        bool all_zero = true;
+        for (int month = g; month < g + 6; ++month)
+            all_zero = all_zero && plan.trustee(month).is_zero();
+        if (all_zero) break;
+        out.push_back(g);
+    }
+    return out;
+}
+
+}  // namespace fd

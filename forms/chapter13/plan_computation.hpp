@@ -1,0 +1,103 @@
+#pragma once
+// The chapter 13 plan as CASEDESK worked it out: the plan prompt, the rounding prompt, the
+// plan and creditor files, and the figures the plan summary and the chapter 13 income
+// schedule print from them. Money in the monthly tables and the creditors' monthly payments
+// is in cents; claim, value and scheduled amounts and the attorney fees are whole dollars.
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "output/case_files.hpp"
+#include "output/common_values.hpp"
+#include "output/decimal.hpp"
+#include "platform/machine.hpp"
+
+namespace fd {
+
+// The fixed table sizes: 60 plan months, 60 runs, 60 rows of the payment summary.
+inline constexpr int plan_months = 60;
+
+// A stretch of consecutive months with the same amount (cents).
+struct PaymentRun {
+    Decimal amount;
+    int months = 0;
+    bool operator==(const PaymentRun&) const = default;
+};
+
+// The three slot flags of the plan directory (.PLD record 1), "1" for a plan on file.
+std::string read_plan_directory(Machine& m, const CommonValues& cv);
+bool any_plan_on_file(std::string_view flags);
+// The plan prompt on row 25 from column 29, repeated until a key names a plan on file;
+// returns 1 to 3. The flags must name at least one plan.
+int prompt_plan_number(Machine& m, std::string_view flags);
+// The plan prompt, or with no plan on file the no-plan message and 0.
+int choose_plan(Machine& m, const CommonValues& cv);
+// "Y" or "N": whether the plan payments sentence rounds up to whole dollars.
+char ask_rounding(Machine& m);
+
+struct Plan {
+    Record record;  // fields 1 to 24 are read from it as texts
+    // monthly[r][k]: row r + 1, month k + 1, cents. Row 4 is the trustee payment, row 5 the
+    // part of it that goes to the unsecured creditors.
+    std::array<std::array<Decimal, plan_months>, 5> monthly;
+    std::string field(int k) const { return record.field(k); }
+    const Decimal& trustee(int month) const { return monthly[3][month - 1]; }
+    const Decimal& unsecured(int month) const { return monthly[4][month - 1]; }
+};
+Plan load_plan(Machine& m, const CommonValues& cv, int plan_number);
+
+// The creditor file of a plan (case folder + ".PL" + digit), every record cut into fields.
+std::vector<Record> load_creditors(Machine& m, const CommonValues& cv, int plan_number);
+
+// Under "Y" an amount with cents is raised to the next whole dollar.
+Decimal round_payment(const Decimal& cents, char rounding);
+
+struct PlanPayments {
+    std::vector<PaymentRun> runs;
+    Decimal total;  // cents
+};
+PlanPayments plan_payment_runs(const Plan& plan, char rounding);
+
+struct AttorneyFees {
+    Decimal fees;          // whole dollars
+    Decimal through_plan;  // whole dollars
+};
+AttorneyFees attorney_fees(const std::vector<Record>& creditors);
+
+// The short payment text of one creditor: "1,234.56x36", "STAGGERED", "DIRECT", ...
+std::string payment_text(const Record& creditor);
+// The 7 characters printed for a 9-character claim, value or scheduled amount.
+std::string amount_cell(std::string_view field);
+
+struct MonthYear {
+    std::string month;  // "JANUARY" ...
+    int year = 0;       // with the century: 1992
+};
+// The month after the plan's reference date, when the direct mortgage payments begin.
+MonthYear direct_start(const Plan& plan);
+
+struct UnsecuredRow {
+    std::string left_name, left_amount;  // name 50 characters; amount as printed
+    std::string right_name, right_amount;
+};
+std::vector<UnsecuredRow> unsecured_rows(const std::vector<Record>& creditors);
+
+std::vector<PaymentRun> creditor_payment_runs(const Record& creditor);
+
+// Whether a creditor record takes part in the payment summary and the monthly table: records
+// 5 to (count - 4), not excluded and not unsecured. `index` counts from 0.
+bool in_payment_summary(const std::vector<Record>& creditors, std::size_t index);
+
+struct SummaryRow {
+    std::string name;  // 35 characters
+    std::string rate;  // 3 characters as stored
+    std::array<Decimal, plan_months> cents;
+};
+std::vector<SummaryRow> summary_rows(const std::vector<Record>& creditors);
+
+// The first months (1, 7, ... 55) of the six-month blocks of the monthly table.
+std::vector<int> month_blocks(const Plan& plan);
+
+}  // namespace fd
