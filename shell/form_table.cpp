@@ -10,6 +10,8 @@
 #include "forms/creditors/summary.hpp"
 #include "forms/creditors/verification.hpp"
 #include "forms/petition/petition.hpp"
+#include "forms/statements/statement_in_business.hpp"
+#include "forms/statements/statement_not_in_business.hpp"
 
 namespace fd {
 
@@ -20,6 +22,8 @@ FormPrinter form_printer(int item) {
         case 2: return print_matrix;
         case 3: return print_schedules_a;
         case 4: return print_schedules_b;
+        case 5: return print_statement_in_business;
+        case 6: return print_statement_not_in_business;
         case 12: return print_plan_summary;
         case 13: return print_summary;
         case 14: return print_executory_contracts;

@@ -1,0 +1,133 @@
+#pragma once
+// The machinery both statements of financial affairs print with: a question set (index,
+// labels, question texts), the answer chains of the case's answer and free-text files, the
+// staging file of answer lines counted by section, the spool file that merges question texts
+// and answers, the first page, the declaration and the paginated copy to the printer.
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "output/case_files.hpp"
+#include "output/common_values.hpp"
+#include "output/printer_setup.hpp"
+#include "platform/dos_files.hpp"
+#include "platform/machine.hpp"
+
+namespace fd {
+
+// 0: debtor not engaged in business (menu item F); 1: engaged in business (menu item E).
+struct StatementKind {
+    int kind;
+    const char* index_file;
+    const char* label_file;
+    const char* question_file;
+    const char* answer_extension;
+    const char* free_text_extension;
+    int free_text_width;  // each of the seven free-text lines
+    int questions;
+    int sections;
+    int blank_lines_after_answer;  // in the spool, after each staged line
+    int first_page_counter;        // page line counter before the first spool line
+    int later_page_counter;        // after a page break
+};
+const StatementKind& statement_kind(int kind);
+
+// Work files, in the current directory.
+inline constexpr const char* staging_file_name = "TEMP.TXT";
+inline constexpr const char* spool_file_name = "SPOOL.TMP";
+
+// The layout of one question's answer: n fields with their widths, types and labels.
+struct Question {
+    int n = 0;
+    std::vector<int> widths;
+    std::string types;                // type of field i at [i - 1]: '0' text, '1' amount
+    std::vector<std::string> labels;  // label of field i at [i - 1]
+    char type(int i) const { return types[static_cast<std::size_t>(i - 1)]; }
+    const std::string& label(int i) const { return labels[static_cast<std::size_t>(i - 1)]; }
+};
+
+// Record q of the question index, with its n labels read from the label file.
+Question read_question(const RandomFile& index, long q, TextIn& labels);
+
+// A question whose layout reads fewer fields than `fewest` (or more than `most`, when given)
+// cannot be printed.
+void require_fields(const Question& q, int fewest, int most = 33);
+
+// One record of an answer chain.
+struct AnswerRecord {
+    char owner = ' ';  // 'D' debtor, 'S' spouse, blank debtor (single case)
+    std::string data;  // the answer data area
+    bool free_text = false;
+    std::vector<std::string> fields;   // field i at [i - 1], cut by the question's widths
+    std::array<std::string, 7> lines;  // the free-text record of the same number
+    const std::string& field(int i) const { return fields[static_cast<std::size_t>(i - 1)]; }
+};
+
+// The answer data cut into the question's fields, trailing blanks kept.
+std::vector<std::string> cut_fields(const Question& q, std::string_view data);
+
+// The records of the answer to question q: record q and those its "next" numbers lead to.
+// `limit` > 0 stops after that many records. A chain that comes back to a record it has
+// already read ends there, so damaged answer files cannot keep the statement running forever.
+std::vector<AnswerRecord> answer_chain(const RandomFile& answers, const RandomFile& free_text,
+                                       const StatementKind& sk, const Question& q, long first,
+                                       int limit = 0);
+
+// The non-empty lines of a free-text record.
+std::vector<std::string> free_text_lines(const AnswerRecord& r);
+
+// The field-list lines of a field record: label + " " + value for each text field that is not
+// empty and each amount that is not 0. `blank_first_ampersand` replaces the first "&" of
+// every value by a blank first.
+std::vector<std::string> field_list_lines(const Question& q, const AnswerRecord& r,
+                                          bool blank_first_ampersand);
+
+// Whether a field record of the payment table is an entry (field 1 neither "NONE" nor
+// "ATTACH..."), and its eight lines.
+bool is_payment_entry(const AnswerRecord& r);
+std::array<std::string, 8> payment_entry_lines(const Question& q, const AnswerRecord& r);
+
+// The staging file: lines written section after section, counted per section.
+class Staging {
+  public:
+    explicit Staging(const DosFiles& fs) : out_(fs, staging_file_name) {}
+    void begin_section() { counts_.push_back(0); }
+    void line(std::string_view text);
+    void blank() { line(""); }
+    int current_count() const { return counts_.empty() ? 0 : counts_.back(); }
+    void close() { out_.close(); }
+    const std::vector<int>& counts() const { return counts_; }
+
+  private:
+    TextOut out_;
+    std::vector<int> counts_;
+};
+
+// Merges the question texts of sections 1 to `sections` with the staged lines (counts per
+// section) into the spool file.
+void merge_sections(const PrinterCodes& codes, TextIn& questions, TextIn& staged,
+                    const std::vector<int>& counts, int sections, int blank_lines_after_answer,
+                    TextOut& spool);
+
+// The debtor's (and spouse's) declaration at the end of the spool file.
+void append_declaration(TextOut& spool, const Record& bsc);
+
+// The first page, with the court caption, the other names and the statement's title.
+void print_statement_first_page(Machine& m, const PrinterCodes& codes, const CommonValues& cv,
+                                const Record& bsc, const StatementKind& sk);
+
+// The heading of every page after the first.
+void print_continuation_heading(Machine& m, const PrinterCodes& codes, const CommonValues& cv,
+                                int page, int kind);
+
+// Copies the spool file to the printer with page breaks, page footers and continuation
+// headings.
+void copy_spool(Machine& m, const PrinterCodes& codes, const CommonValues& cv,
+                const StatementKind& sk, TextIn& spool);
+
+// The end of a statement run: code 6 for CANNONLR, the work files deleted.
+void finish_statement(Machine& m, const PrinterCodes& codes, const CommonValues& cv);
+
+}  // namespace fd

@@ -1,0 +1,121 @@
+#include "forms/statements/statement_in_business.hpp"
+
+#include <string>
+#include <vector>
+
+#include "forms/statements/question_engine.hpp"
+#include "output/case_files.hpp"
+#include "output/printer_setup.hpp"
+
+namespace fd {
+
+namespace {
+
+constexpr long payment_question = 28;
+
+std::string empty_answer() {
+    return blanks(65) + "NONE";
+}
+
+bool begins(const std::string& text, std::string_view word) {
+    return text.compare(0, word.size(), word) == 0;
+}
+
+// Section 5: the tax identification number and the social security numbers.
+void stage_numbers(Staging& out, const Record& bsc) {
+    const int before = out.current_count();
+    if (!is_none(bsc.field(6))) out.line("TAX ID.>" + bsc.field(6));
+    if (!is_none(bsc.field(3))) out.line("SSN NBR>" + bsc.field(3));
+    if (!is_none(bsc.field(28))) out.line("SSN NBR>" + bsc.field(28));
+    if (out.current_count() == before) out.line(empty_answer());
+    out.blank();
+}
+
+void stage_field_list(Staging& out, const std::vector<AnswerRecord>& chain, const Question& q) {
+    for (const AnswerRecord& r : chain) {
+        const std::vector<std::string> lines =
+            r.free_text ? free_text_lines(r) : field_list_lines(q, r, true);
+        for (const std::string& l : lines) out.line(l);
+        if (lines.empty()) out.line(empty_answer());
+        out.blank();
+    }
+}
+
+// Each record on its own: an entry's table, a free-text record's lines, or the message its
+// answer data asks for.
+void stage_payments(Staging& out, const std::vector<AnswerRecord>& chain, const Question& q) {
+    require_fields(q, 31);
+    for (const AnswerRecord& r : chain) {
+        const int before = out.current_count();
+        if (r.free_text) {
+            for (const std::string& l : free_text_lines(r)) out.line(l);
+        } else if (!begins(r.data, "NONE") && !begins(r.data, "ATTACH")) {
+            for (const std::string& l : payment_entry_lines(q, r)) out.line(l);
+        }
+        if (out.current_count() == before) {
+            if (begins(r.data, "ATTACH")) {
+                out.line("SEE ATTACHMENT");
+            } else if (begins(r.data, "NONE")) {
+                out.line("MINIMUM PAYMENTS ONLY WHEN ABLE");
+            }
+        }
+        out.blank();
+    }
+}
+
+}  // namespace
+
+void print_statement_in_business(Machine& m, const CommonValues& cv) {
+    const StatementKind& sk = statement_kind(1);
+    PrinterCodes codes;
+    LayoutNumbers layout{50, 50, 35};
+    Record bsc;
+    {
+        const RandomFile bsc_file(m.files, cv.case_file(".BSC"), reclen::bsc);
+        bsc = read_record(bsc_file, 1, bsc_table());
+    }
+    {
+        std::vector<int> counts;
+        TextIn questions(m.files, sk.question_file);
+        TextOut spool(m.files, spool_file_name);
+        {
+            const RandomFile index(m.files, sk.index_file, 338);
+            TextIn labels(m.files, sk.label_file);
+            const RandomFile answers(m.files, cv.case_file(sk.answer_extension), reclen::st);
+            const RandomFile free_text(m.files, cv.case_file(sk.free_text_extension), reclen::ade);
+            Staging staging(m.files);
+            for (long question = 1; question <= sk.questions; ++question) {
+                const Question q = read_question(index, question, labels);
+                if (question == 5) {
+                    staging.begin_section();
+                    stage_numbers(staging, bsc);
+                }
+                staging.begin_section();
+                const std::vector<AnswerRecord> chain =
+                    answer_chain(answers, free_text, sk, q, question);
+                if (question == payment_question) {
+                    stage_payments(staging, chain, q);
+                } else {
+                    stage_field_list(staging, chain, q);
+                }
+            }
+            staging.close();
+            counts = staging.counts();
+        }
+        // This statement sets up the printer only once the answers are staged.
+        set_up_printer(m, codes, cv.printer_type, layout);
+        TextIn staged(m.files, staging_file_name);
+        merge_sections(codes, questions, staged, counts, sk.sections, sk.blank_lines_after_answer,
+                       spool);
+        append_declaration(spool, bsc);
+        spool.close();
+    }
+    print_statement_first_page(m, codes, cv, bsc, sk);
+    {
+        TextIn spool(m.files, spool_file_name);
+        copy_spool(m, codes, cv, sk, spool);
+    }
+    finish_statement(m, codes, cv);
+}
+
+}  // namespace fd

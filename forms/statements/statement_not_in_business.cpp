@@ -1,0 +1,368 @@
+#include "forms/statements/statement_not_in_business.hpp"
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "forms/statements/question_engine.hpp"
+#include "output/case_files.hpp"
+#include "output/printer_setup.hpp"
+
+namespace fd {
+
+namespace {
+
+constexpr int column_width = 65;
+constexpr const char* column_file_name = "TEMP02.DAT";
+
+// What staging a question needs: its layout, its answer files and where the lines go.
+struct Stage {
+    Machine& m;
+    const StatementKind& sk;
+    const RandomFile& answers;
+    const RandomFile& free_text;
+    Staging& out;
+    bool joint;  // the spouse's first name is given
+
+    std::vector<AnswerRecord> chain(const Question& q, long question, int limit = 0) const {
+        return answer_chain(answers, free_text, sk, q, question, limit);
+    }
+    // A line and its own blank line.
+    void spaced(std::string_view text) const {
+        out.line(text);
+        out.blank();
+    }
+    void none() const { spaced(joint ? "NONE" + blanks(61) + "NONE" : "NONE"); }
+};
+
+int length(const std::string& s) {
+    return static_cast<int>(s.size());
+}
+
+bool debtors(char owner) {
+    return owner == 'D' || owner == ' ';
+}
+
+// "FIRST MIDDLE LAST" cut to 60 characters; a middle name "NONE" is left out.
+std::string full_name(const Record& bsc, int last_field) {
+    const std::string middle = bsc.field(last_field + 2);
+    const std::string name = rtrim(bsc.field(last_field + 1)) + " " +
+                             rtrim(is_none(middle) ? " " : middle) + " " +
+                             rtrim(bsc.field(last_field));
+    return name.substr(0, 60);
+}
+
+void stage_names(const Stage& st, const Record& bsc) {
+    const std::string debtor = full_name(bsc, 7);
+    std::string spouse = full_name(bsc, 29);
+    if (is_none(spouse)) spouse = "  ";
+    st.spaced(debtor + blanks(column_width - length(debtor)) + spouse);
+    const std::string spouse_ssn = bsc.field(28);
+    st.spaced(bsc.field(3) + blanks(54) + (is_none(spouse_ssn) ? "  " : spouse_ssn));
+}
+
+void stage_other_names(const Stage& st, const Record& bsc) {
+    auto or_blanks = [](const std::string& f) { return is_none(f) ? blanks(40) : f; };
+    if (st.joint) {
+        st.spaced(bsc.field(10) + blanks(25) + bsc.field(32));
+        for (int k = 11; k <= 14; ++k) {
+            if (!is_none(bsc.field(k)) || !is_none(bsc.field(k + 22)))
+                st.spaced(or_blanks(bsc.field(k)) + blanks(25) + or_blanks(bsc.field(k + 22)));
+        }
+    } else {
+        st.spaced(bsc.field(10));
+        for (int k = 11; k <= 14; ++k)
+            if (!is_none(bsc.field(k))) st.spaced(bsc.field(k));
+    }
+    st.out.blank();
+}
+
+void stage_addresses(const Stage& st, const Record& bsc) {
+    auto street = [&bsc](int f) {
+        const std::string second = bsc.field(f + 1);
+        return is_none(second) ? bsc.field(f) : rtrim(bsc.field(f)) + " " + rtrim(second);
+    };
+    auto city = [&bsc](int f) {
+        return rtrim(bsc.field(f + 2)) + " " + bsc.field(f + 3) + " " + bsc.field(f + 4);
+    };
+    const std::string debtor_street = street(16), debtor_city = city(16);
+    std::string spouse_street = street(38), spouse_city = city(38);
+    if (debtor_street == spouse_street && debtor_city == spouse_city) {
+        spouse_street = "SAME";
+        spouse_city = blanks(2);
+    }
+    if (spouse_street == "SAME" && !st.joint) spouse_street = spouse_city = blanks(3);
+    if (is_none(spouse_street)) {
+        spouse_street = blanks(4);
+        spouse_city = blanks(3);
+    }
+    st.spaced(debtor_street + blanks(column_width - length(debtor_street)) + spouse_street);
+    st.spaced(debtor_city + blanks(column_width - length(debtor_city)) + spouse_city);
+}
+
+// Section 4: residence addresses where they differ, then question 1's earlier addresses.
+void stage_residences(const Stage& st, const Record& bsc, const Question& q) {
+    require_fields(q, 2);
+    const int before = st.out.current_count();
+    auto residence = [&bsc](int f) {
+        const std::string second = bsc.field(f + 1);
+        return rtrim(bsc.field(f)) + " " + (is_none(second) ? " " : rtrim(second)) + " " +
+               rtrim(bsc.field(f + 2)) + " " + bsc.field(f + 3) + " " + bsc.field(f + 4);
+    };
+    const std::string debtor = residence(22), spouse = residence(44);
+    if (!is_none(bsc.field(22))) st.spaced(debtor);
+    if (!is_none(bsc.field(44)) && spouse != debtor) st.spaced(spouse);
+    for (const AnswerRecord& r : st.chain(q, 1)) {
+        if (r.free_text) {
+            if (!is_none(r.lines[0])) st.spaced(r.lines[0]);
+        } else if (!is_none(r.field(1))) {
+            st.spaced(rtrim(r.field(1)) + " " + rtrim(r.field(2)));
+        }
+    }
+    if (st.out.current_count() > before) {
+        st.out.blank();
+    } else {
+        st.none();
+    }
+}
+
+// Question 2: five items of the debtor's beside five of the spouse's.
+void stage_five_lines(const Stage& st, const Question& q, long question) {
+    require_fields(q, 5);
+    std::array<std::string, 5> debtor{"NONE"}, spouse{st.joint ? "NONE" : ""};
+    for (const AnswerRecord& r : st.chain(q, question, 2)) {
+        std::array<std::string, 5>* items =
+            debtors(r.owner) ? &debtor : (r.owner == 'S' ? &spouse : nullptr);
+        if (!items) continue;
+        for (int k = 0; k < 5; ++k) {
+            std::string v = r.free_text ? r.lines[static_cast<std::size_t>(k)] : r.field(k + 1);
+            if (k > 0 && is_none(v)) v.clear();
+            (*items)[static_cast<std::size_t>(k)] = v;
+        }
+    }
+    for (std::size_t k = 0; k < 5; ++k)
+        st.spaced(debtor[k] + blanks(column_width - length(debtor[k])) + " " + spouse[k]);
+    st.out.blank();
+}
+
+// Question 4: two lines of two labelled items each, or four free-text lines.
+void stage_two_lines(const Stage& st, const Question& q, long question) {
+    require_fields(q, 4);
+    std::array<std::string, 4> debtor, spouse;
+    debtor.fill("NONE");
+    spouse.fill(st.joint ? "NONE" : "");
+    bool free_text_last = false;
+    for (const AnswerRecord& r : st.chain(q, question, 2)) {
+        free_text_last = r.free_text;
+        std::array<std::string, 4>* items =
+            debtors(r.owner) ? &debtor : (r.owner == 'S' ? &spouse : nullptr);
+        if (!items) continue;
+        if (r.free_text) {
+            *items = {r.lines[0], is_none(r.lines[1]) ? "" : r.lines[1], " ", " "};
+        } else {
+            for (int i = 1; i <= 4; ++i)
+                (*items)[static_cast<std::size_t>(i - 1)] = q.label(i) + r.field(i);
+        }
+    }
+    if (free_text_last) {
+        for (std::size_t k = 0; k < 4; ++k)
+            st.spaced(debtor[k] + blanks(column_width - length(debtor[k])) + spouse[k]);
+        st.out.blank();
+    } else {
+        for (std::size_t k = 0; k < 4; k += 2) {
+            st.spaced(debtor[k] + " " + debtor[k + 1] +
+                      blanks(column_width - length(debtor[k]) - length(debtor[k + 1])) + spouse[k] +
+                      " " + spouse[k + 1]);
+        }
+        st.out.blank();
+        st.out.blank();
+    }
+}
+
+// Question 6: where the federal and state returns were filed and the refunds, side by side.
+void stage_tax_returns(const Stage& st, const Question& q, long question) {
+    require_fields(q, 8);
+    std::array<std::string, 16> items;
+    for (std::size_t i = 0; i < 16; ++i) items[i] = i < 8 || st.joint ? "NONE" : blanks(4);
+    static const char* const prefixes[4] = {"FEDERAL ", "FEDERAL ", "STATE   ", "STATE   "};
+    for (const AnswerRecord& r : st.chain(q, question, 2)) {
+        std::size_t base = 0;
+        if (r.owner == 'S') {
+            base = 8;
+        } else if (!debtors(r.owner)) {
+            continue;
+        }
+        for (std::size_t k = 0; k < 4; ++k) {
+            if (r.free_text) {
+                items[base + 2 * k] = is_none(r.lines[k]) ? blanks(2) : r.lines[k];
+                items[base + 2 * k + 1] = " ";
+            } else {
+                const int i = static_cast<int>(2 * k) + 1;
+                items[base + 2 * k] = prefixes[k] + q.label(i) + r.field(i) + " ";
+                items[base + 2 * k + 1] = q.label(i + 1) + r.field(i + 1) + " ";
+            }
+        }
+    }
+    for (std::size_t k = 0; k < 4; ++k) {
+        const std::string left = items[2 * k] + items[2 * k + 1];
+        st.spaced(left + blanks(66 - length(left)) + items[2 * k + 8] + items[2 * k + 9]);
+    }
+    st.out.blank();
+}
+
+// Questions 3, 5, 7 and 8: the debtor's rows and the spouse's in two columns of 65, laid out
+// in the column file.
+void stage_two_columns(const Stage& st, const Question& q, long question) {
+    const int fields = question == 3 ? 5 : (question == 8 ? 3 : 2);
+    require_fields(q, fields, question == 7 || question == 8 ? 4 : 33);
+    int rows[2] = {0, 0};
+    {
+        RandomFile columns(st.m.files, column_file_name, 2 * column_width, RandomFile::Mode::fresh);
+        for (const AnswerRecord& r : st.chain(q, question)) {
+            std::vector<std::string> texts;
+            if (question == 3 && r.free_text) {
+                if (is_none(r.lines[0])) continue;
+                for (int i = 1; i <= q.n; ++i) {
+                    const std::string line = i <= 5 ? r.lines[static_cast<std::size_t>(i - 1)] : "";
+                    if (!is_none(line)) texts.push_back(line);
+                }
+            } else if (r.free_text) {
+                for (std::size_t k = 0; k < 4; ++k)
+                    texts.push_back(is_none(r.lines[k]) ? blanks(2) : r.lines[k]);
+            } else {
+                if (is_none(r.field(1))) continue;
+                const int last = question == 3 ? q.n : fields;
+                for (int i = 1; i <= last; ++i)
+                    if (question != 3 || !is_none(r.field(i)))
+                        texts.push_back(q.label(i) + r.field(i));
+            }
+            const int side = debtors(r.owner) ? 0 : (r.owner == 'S' ? 1 : -1);
+            if (side < 0) continue;
+            for (const std::string& text : texts) {
+                const long row = ++rows[side];
+                std::string rec = columns.get(row);
+                rec.replace(static_cast<std::size_t>(side * column_width),
+                            static_cast<std::size_t>(column_width), pad(text, column_width));
+                columns.put(row, rec);
+            }
+        }
+        const int e = std::max(rows[0], rows[1]);
+        if (e == 0) st.none();
+        for (long row = 1; row <= e; ++row) st.spaced(columns.get(row));
+    }
+    st.m.files.remove(column_file_name);
+}
+
+// Questions 9 to 22 and 24 to 28.
+void stage_field_list(const Stage& st, const Question& q, long question) {
+    for (const AnswerRecord& r : st.chain(q, question)) {
+        const std::vector<std::string> lines =
+            r.free_text ? free_text_lines(r) : field_list_lines(q, r, false);
+        for (const std::string& l : lines) st.spaced(l);
+        if (lines.empty()) st.spaced("NONE");
+        st.out.blank();
+    }
+}
+
+// Question 23: the payments of the last twelve months.
+void stage_payments(const Stage& st, const Question& q, long question) {
+    require_fields(q, 31);
+    const int before = st.out.current_count();
+    bool attached = false;
+    for (const AnswerRecord& r : st.chain(q, question)) {
+        if (r.free_text) {
+            for (const std::string& l : free_text_lines(r)) st.spaced(l);
+            continue;
+        }
+        attached = r.field(1).compare(0, 6, "ATTACH") == 0;
+        if (!is_payment_entry(r)) continue;
+        for (const std::string& l : payment_entry_lines(q, r)) st.spaced(l);
+        st.out.blank();
+    }
+    if (st.out.current_count() == before)
+        st.spaced(attached ? "SEE ATTACHMENT" : "MINIMUM PAYMENTS ONLY WHEN ABLE");
+}
+
+void stage_answers(const Stage& st, const Record& bsc, const RandomFile& index, TextIn& labels) {
+    for (long question = 1; question <= st.sk.questions; ++question) {
+        const Question q = read_question(index, question, labels);
+        if (question == 1) {
+            st.out.begin_section();
+            stage_names(st, bsc);
+            st.out.begin_section();
+            stage_other_names(st, bsc);
+            st.out.begin_section();
+            stage_addresses(st, bsc);
+        }
+        st.out.begin_section();
+        switch (question) {
+            case 1:
+                stage_residences(st, bsc, q);
+                break;
+            case 2:
+                stage_five_lines(st, q, question);
+                break;
+            case 4:
+                stage_two_lines(st, q, question);
+                break;
+            case 6:
+                stage_tax_returns(st, q, question);
+                break;
+            case 3:
+            case 5:
+            case 7:
+            case 8:
+                stage_two_columns(st, q, question);
+                break;
+            case 23:
+                stage_payments(st, q, question);
+                break;
+            default:
+                stage_field_list(st, q, question);
+                break;
+        }
+    }
+}
+
+Record read_case_record(Machine& m, const CommonValues& cv) {
+    const RandomFile bsc(m.files, cv.case_file(".BSC"), reclen::bsc);
+    return read_record(bsc, 1, bsc_table());
+}
+
+}  // namespace
+
+void print_statement_not_in_business(Machine& m, const CommonValues& cv) {
+    const StatementKind& sk = statement_kind(0);
+    PrinterCodes codes;
+    LayoutNumbers layout{50, 50, 35};
+    set_up_printer(m, codes, cv.printer_type, layout);
+    {
+        const Record bsc = read_case_record(m, cv);
+        const RandomFile index(m.files, sk.index_file, 338);
+        TextIn labels(m.files, sk.label_file);
+        TextIn questions(m.files, sk.question_file);
+        const RandomFile answers(m.files, cv.case_file(sk.answer_extension), reclen::st);
+        const RandomFile free_text(m.files, cv.case_file(sk.free_text_extension), reclen::adn);
+        Staging staging(m.files);
+        TextOut spool(m.files, spool_file_name);
+
+        const Stage st{m, sk, answers, free_text, staging, !is_none(bsc.field(30))};
+        stage_answers(st, bsc, index, labels);
+        staging.close();
+
+        TextIn staged(m.files, staging_file_name);
+        merge_sections(codes, questions, staged, staging.counts(), sk.sections,
+                       sk.blank_lines_after_answer, spool);
+        // The declaration and the first page take the case record fresh from the file.
+        append_declaration(spool, read_case_record(m, cv));
+        spool.close();
+    }
+    print_statement_first_page(m, codes, cv, read_case_record(m, cv), sk);
+    {
+        TextIn spool(m.files, spool_file_name);
+        copy_spool(m, codes, cv, sk, spool);
+    }
+    finish_statement(m, codes, cv);
+}
+
+}  // namespace fd
