@@ -69,6 +69,17 @@ void write_records(const std::filesystem::path& p, const std::vector<std::string
     write_file(p, all);
 }
 
+std::string text_line(char prefix, int n) {
+    return std::string(1, prefix) + static_cast<char>('0' + n / 10) +
+           static_cast<char>('0' + n % 10);
+}
+
+std::string numbered_text(char prefix, int count) {
+    std::string s;
+    for (int n = 1; n <= count; ++n) s += text_line(prefix, n) + "\r\n";
+    return s;
+}
+
 std::vector<std::string> statement_page(const StatementFacts& f) {
     std::vector<std::string> p;
     // Appends the lines, then `empty` empty lines.

@@ -42,6 +42,11 @@ void install_settings(TestMachine& t, const Settings& s = {});
 // Writes records to the host file (no separators).
 void write_records(const std::filesystem::path& p, const std::vector<std::string>& records);
 
+// A form-text line that names itself: the prefix and the two-digit line number ("A01").
+std::string text_line(char prefix, int n);
+// A form text of `count` such lines ("A01" to "A28" for 'A', 28), each ended by CR LF.
+std::string numbered_text(char prefix, int count);
+
 // Expected lines in print order: (lines) appends them, E(n) appends n empty lines, add(list)
 // appends another list.
 struct LineList {

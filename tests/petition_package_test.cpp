@@ -246,13 +246,8 @@ struct PageFacts {
     Lines declaration;
 };
 
-std::string text_line(char prefix, int n) {
-    return std::string(1, prefix) + static_cast<char>('0' + n / 10) +
-           static_cast<char>('0' + n % 10);
-}
-
 Lines petition_page(const PageFacts& f) {
-    auto t = [&](int n) { return text_line(f.text, n); };
+    auto t = [&](int n) { return test::text_line(f.text, n); };
     const std::string executed = "<3>EXECUTED ON ____________________________ 19 __________";
     test::LineList o;
     o({"<18>",
@@ -341,22 +336,15 @@ Lines fee_pages(const FeeFacts& f) {
         bool emphasised = false;
         for (int e : emphasised_notice_lines) emphasised = emphasised || e == n;
         if (emphasised)
-            o({"<18>" + text_line('N', n)}).E(2)({"<19>"});
+            o({"<18>" + test::text_line('N', n)}).E(2)({"<19>"});
         else
-            o({text_line('N', n)}).E(2);
+            o({test::text_line('N', n)}).E(2);
     }
     o({"<11>"});
     return o.lines;
 }
 
 // ---- the case ----
-
-// Form-text lines that name themselves: prefix + line number ("A01", "A02", ...).
-std::string numbered_text(char prefix, int count) {
-    std::string s;
-    for (int n = 1; n <= count; ++n) s += text_line(prefix, n) + "\r\n";
-    return s;
-}
 
 // A services file of 15 records from the given texts (record n at index n - 1).
 std::string services_file(const std::vector<std::string>& records) {
@@ -387,10 +375,10 @@ struct Package : test::SmithCase {
     Package(const std::string& printer_type, const std::string& chapter)
         : SmithCase(printer_type, chapter) {
         // Exactly as long as the forms read, and one notice line more than the notice prints.
-        test::write_file(t.path("PETITON7.OVL"), numbered_text('A', 28));
-        test::write_file(t.path("PETITION.OVL"), numbered_text('B', 28));
-        test::write_file(t.path("PETITI13.OVL"), numbered_text('C', 28));
-        test::write_file(t.path("NOTICE.OVL"), numbered_text('N', 58));
+        test::write_file(t.path("PETITON7.OVL"), test::numbered_text('A', 28));
+        test::write_file(t.path("PETITION.OVL"), test::numbered_text('B', 28));
+        test::write_file(t.path("PETITI13.OVL"), test::numbered_text('C', 28));
+        test::write_file(t.path("NOTICE.OVL"), test::numbered_text('N', 58));
         test::write_file(t.path("DISCLS07.DAT"), services_file(joint_services));
         test::write_file(t.path("DISCLS11.DAT"),
                          services_file(std::vector<std::string>(15, "NONE")));
@@ -512,10 +500,10 @@ Lines joint_stream(const std::string& chapter, bool hp, const std::string& comme
     p.declaration = {"JOINT INDIVIDUAL:  I, JOHN QUINCY SMITH and I, MARY ROSE SMITH the",
                      "",
                      "",
-                     text_line(t, 18),
+                     test::text_line(t, 18),
                      "",
                      "",
-                     text_line(t, 19),
+                     test::text_line(t, 19),
                      "",
                      ""};
 
@@ -751,7 +739,7 @@ TEST(PetitionPackage, MissingOrShortFormTextEndsInTheUndefinedErrorPath) {
             if (r.lines < 0)
                 std::filesystem::remove(p.t.path(r.file));
             else
-                test::write_file(p.t.path(r.file), numbered_text('N', r.lines));
+                test::write_file(p.t.path(r.file), test::numbered_text('N', r.lines));
             const std::string bsc = test::read_file(p.file(".BSC"));
             const std::string mat = test::read_file(p.file(".MAT"));
             p.t.m.script_keys(key_after_message ? "A<ENTER>Yx" : "A<ENTER>Y");

@@ -18,18 +18,6 @@ std::string b(int n) {
     return std::string(static_cast<std::size_t>(n), ' ');
 }
 
-// Form-text lines that name themselves: prefix + line number ("A01" .. "A28").
-std::string numbered_text(char prefix, int count) {
-    std::string s;
-    for (int n = 1; n <= count; ++n) {
-        s += prefix;
-        s += static_cast<char>('0' + n / 10);
-        s += static_cast<char>('0' + n % 10);
-        s += "\r\n";
-    }
-    return s;
-}
-
 // Services records that name their chapter's file: "07 SERVICE 1" ..
 std::string services_record(const std::string& chapter, int n) {
     return (chapter + " SERVICE " + std::to_string(n) + std::string(79, ' ')).substr(0, 79);
@@ -53,10 +41,10 @@ struct PetitionCase {
 
     PetitionCase() {
         t.m.files.use_one_directory(t.dir.path());
-        test::write_file(t.path("PETITON7.OVL"), numbered_text('A', 28));
-        test::write_file(t.path("PETITION.OVL"), numbered_text('B', 28));
-        test::write_file(t.path("PETITI13.OVL"), numbered_text('C', 28));
-        test::write_file(t.path("NOTICE.OVL"), numbered_text('N', 57));
+        test::write_file(t.path("PETITON7.OVL"), test::numbered_text('A', 28));
+        test::write_file(t.path("PETITION.OVL"), test::numbered_text('B', 28));
+        test::write_file(t.path("PETITI13.OVL"), test::numbered_text('C', 28));
+        test::write_file(t.path("NOTICE.OVL"), test::numbered_text('N', 57));
         for (const char* ch : {"07", "11", "13"})
             test::write_file(t.path(std::string("DISCLS") + ch + ".DAT"), services_file(ch));
 
@@ -410,7 +398,7 @@ TEST(PetitionPage, MissingFormTextEndsTheFormWithWhatCameBefore) {
 
 TEST(PetitionPage, ShortFormTextPrintsUpToItsEndThenFails) {
     PetitionCase pc;
-    test::write_file(pc.t.path("PETITON7.OVL"), numbered_text('A', 25));
+    test::write_file(pc.t.path("PETITON7.OVL"), test::numbered_text('A', 25));
     try {
         pc.run();
         FAIL() << "no run-time error";
