@@ -1,0 +1,285 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "forms/statements/question_engine.hpp"
+#include "output/numbers.hpp"
+#include "output/page_footer.hpp"
+#include "tests/statement_fixture.hpp"
+
+namespace fd {
+namespace {
+
+using test::FieldSpec;
+using test::StatementCase;
+
+const std::vector<FieldSpec> three = {{10, '0', "NAME:"}, {6, '1', "AMOUNT $"}, {5, '2', "X:"}};
+
+TEST(QuestionEngine, DescriptorFieldsAndChain) {
+    StatementCase sc(0);
+    test::write_file(sc.c.t.path("Q.IDX"),
+                     StatementCase::index_record(three) + StatementCase::index_record({}));
+    test::write_file(sc.c.t.path("Q.ID2"), "NAME:\r\nAMOUNT $\r\nX:\r\n");
+    // Question 1 runs 1 -> 3 -> 2 -> 3: the chain ends where it would come back.
+    sc.answers({{1, StatementCase::answer('D', 3, {"ACME", "12.50", "ZZ"}, three)},
+                {2, StatementCase::answer('S', 3, {"CHAINEND+T"}, three)},
+                {3, StatementCase::answer(' ', 2, {"NONE", "0"}, three)}},
+               {{2, {"FIRST", "NONE", "THIRD"}}});
+    const RandomFile index(sc.c.t.m.files, "Q.IDX", 338);
+    TextIn labels(sc.c.t.m.files, "Q.ID2");
+    const Question q = read_question(index, 1, labels);
+    EXPECT_EQ(q.n, 3);
+    EXPECT_EQ(q.widths, (std::vector<int>{10, 6, 5}));
+    EXPECT_EQ(q.types, "012");
+    EXPECT_EQ(q.labels, (std::vector<std::string>{"NAME:", "AMOUNT $", "X:"}));
+    EXPECT_EQ(read_question(index, 2, labels).n, 0);
+    // A third question reads past the labels.
+    EXPECT_THROW(
+        try { read_question(index, 1, labels); } catch (const RuntimeError& e) {
+            EXPECT_EQ(e.code, err::input_past_end);
+            throw;
+        },
+        RuntimeError);
+
+    const RandomFile answers(sc.c.t.m.files, sc.c.cv.case_file(".ST2"), reclen::st);
+    const RandomFile free_text(sc.c.t.m.files, sc.c.cv.case_file(".ADN"), reclen::adn);
+    const auto chain = answer_chain(answers, free_text, sc.sk, q, 1);
+    ASSERT_EQ(chain.size(), 3u);
+    EXPECT_EQ(chain[0].owner, 'D');
+    EXPECT_EQ(chain[0].fields, (std::vector<std::string>{"ACME      ", "12.50 ", "ZZ   "}));
+    EXPECT_FALSE(chain[0].free_text);
+    EXPECT_EQ(chain[1].owner, ' ');
+    EXPECT_EQ(chain[2].owner, 'S');
+    EXPECT_TRUE(chain[2].free_text);  // field 1 ends in "+T" at its own last two places
+    EXPECT_EQ(free_text_lines(chain[2]),
+              (std::vector<std::string>{pad("FIRST", 63), pad("THIRD", 63)}));
+    EXPECT_EQ(answer_chain(answers, free_text, sc.sk, q, 1, 2).size(), 2u);
+    // A record past the end of the files is blank: the chain ends with it.
+    EXPECT_EQ(answer_chain(answers, free_text, sc.sk, q, 9).size(), 1u);
+}
+
+TEST(QuestionEngine, TooManyFieldsInADescriptor) {
+    StatementCase sc(0);
+    std::string rec = StatementCase::index_record({});
+    rec.replace(4, 4, "  34");
+    test::write_file(sc.c.t.path("Q.IDX"), rec);
+    test::write_file(sc.c.t.path("Q.ID2"), "");
+    const RandomFile index(sc.c.t.m.files, "Q.IDX", 338);
+    TextIn labels(sc.c.t.m.files, "Q.ID2");
+    try {
+        read_question(index, 1, labels);
+        FAIL();
+    } catch (const RuntimeError& e) {
+        EXPECT_EQ(e.code, err::subscript_out_of_range);
+    }
+}
+
+TEST(QuestionEngine, FieldListLines) {
+    Question q;
+    q.n = 3;
+    q.widths = {12, 6, 4};
+    q.types = "012";
+    q.labels = {"NAME:", "AMT $", "X:"};
+    struct Case {
+        std::vector<std::string> fields;
+        bool ampersand;
+        std::vector<std::string> lines;
+    };
+    const std::vector<Case> cases = {
+        {{"ACME CO.    ", "12.50 ", "XXXX"}, false, {"NAME: ACME CO.    ", "AMT $ 12.50 "}},
+        {{"NONE        ", "0     ", "XXXX"}, false, {}},
+        {{"            ", "      ", "    "}, false, {"NAME:             "}},
+        {{"NONEX       ", "-0.01 ", "    "}, false, {"AMT $ -0.01 "}},
+        {{"A&B         ", "1     ", "    "}, true, {"NAME: A B         ", "AMT $ 1     "}},
+        {{"A & B & C   ", "0.00  ", "    "}, true, {"NAME: A   B & C   "}},
+        {{"A&B         ", "0     ", "    "}, false, {"NAME: A&B         "}},
+    };
+    for (const Case& c : cases) {
+        AnswerRecord r;
+        r.fields = c.fields;
+        EXPECT_EQ(field_list_lines(q, r, c.ampersand), c.lines) << c.fields[0];
+    }
+}
+
+TEST(QuestionEngine, MergeOfQuestionLinesAndStagedAnswers) {
+    StatementCase sc(0);
+    auto& m = sc.c.t.m;
+    test::write_file(sc.c.t.path("Q.TXT"), "0001ONE\r\n0001TWO\r\n1104EXAMPLE\r\n0103LAST\r\n");
+    test::write_file(sc.c.t.path("S.TXT"), "A\r\nB\r\nC\r\n");
+    PrinterCodes codes;
+    for (int k = 1; k < 38; ++k) codes[static_cast<std::size_t>(k)] = "<" + std::to_string(k) + ">";
+    struct Case {
+        int spacing;
+        std::vector<std::string> spool;
+    };
+    // Sections 1 to 4, staged lines 1, 0, 2, 0: sections 2 and 3 have no question line (the
+    // line of section 4 waits while they are merged), the last line of section 3 is read
+    // ahead but never reached.
+    const std::vector<Case> cases = {
+        {1, {"ONE", "",        "TWO", "", "", "",          "", "<18>A<19>", "", "",
+             "",    "",        "",    "", "", "<18>B<19>", "", "<18>C<19>", "", "<18><3>EXAMPLE",
+             "",    "<4><19>", "",    "", "", "",          ""}},
+        {2,
+         {"ONE",
+          "",
+          "TWO",
+          "",
+          "",
+          "",
+          "",
+          "<18>A<19>",
+          "",
+          "",
+          "",
+          "",
+          "",
+          "",
+          "",
+          "",
+          "<18>B<19>",
+          "",
+          "",
+          "<18>C<19>",
+          "",
+          "",
+          "<18><3>EXAMPLE",
+          "",
+          "<4><19>",
+          "",
+          "",
+          "",
+          "",
+          ""}},
+    };
+    for (const Case& c : cases) {
+        TextIn questions(m.files, "Q.TXT");
+        TextIn staged(m.files, "S.TXT");
+        {
+            TextOut spool(m.files, "OUT.TMP");
+            merge_sections(codes, questions, staged, {1, 0, 2, 0}, 4, c.spacing, spool);
+            spool.close();
+        }
+        std::vector<std::string> lines =
+            test::split_at(test::read_file(sc.c.t.path("OUT.TMP")), "\r\n");
+        EXPECT_EQ(lines, c.spool) << c.spacing;
+    }
+    // A file that ends before the last section reads past its end; a line shorter than four
+    // characters fails.
+    for (const auto& [text, code] : std::vector<std::pair<std::string, int>>{
+             {"0001ONE\r\n0003THREE\r\n", err::input_past_end},
+             {"0001ONE\r\n004\r\n", err::illegal_function_call}}) {
+        test::write_file(sc.c.t.path("Q.TXT"), text);
+        TextIn questions(m.files, "Q.TXT");
+        TextIn staged(m.files, "S.TXT");
+        TextOut spool(m.files, "OUT.TMP");
+        try {
+            merge_sections(codes, questions, staged, {0, 0, 0, 0}, 4, 1, spool);
+            ADD_FAILURE() << text;
+        } catch (const RuntimeError& e) {
+            EXPECT_EQ(e.code, code) << text;
+        }
+    }
+}
+
+TEST(QuestionEngine, DeclarationNamesAsStored) {
+    StatementCase sc(0);
+    auto& m = sc.c.t.m;
+    const std::string b28(28, '_');
+    struct Case {
+        std::map<int, std::string> fields;
+        std::string first, executed;
+    };
+    const std::vector<Case> cases = {
+        {{{7, "SMITH"}, {8, "JOHN"}, {9, "NONE"}, {29, "NONE"}},
+         "I, JOHN NONE SMITH, certify under penalty of",
+         "Executed on " + b28 + "  Debtor " + b28},
+        {{{7, "SMITH"}, {8, "JOHN"}, {9, "Q"}, {29, "SMITH"}, {30, "MARY"}},
+         "I, JOHN Q SMITH and I, MARY  SMITH, certify under penalty of",
+         "Executed on " + b28 + "  Debtor " + b28 + " Signature of Spouse " + std::string(26, '_')},
+    };
+    for (const Case& c : cases) {
+        {
+            TextOut spool(m.files, "OUT.TMP");
+            append_declaration(
+                spool, Record(test::record_with(bsc_table(), reclen::bsc, c.fields), bsc_table()));
+            spool.close();
+        }
+        const auto lines = test::split_at(test::read_file(sc.c.t.path("OUT.TMP")), "\r\n");
+        ASSERT_EQ(lines.size(), 18u);
+        EXPECT_EQ(lines[0], c.first);
+        EXPECT_EQ(lines[3],
+                  "perjury that I have read the answers contained in the foregoing statement of "
+                  "affairs and that they are true and");
+        EXPECT_EQ(lines[6], "correct to the best of my knowledge, information, and belief.");
+        EXPECT_EQ(lines[17], c.executed);
+        for (int i : {1, 2, 4, 5, 7, 16}) EXPECT_EQ(lines[static_cast<std::size_t>(i)], "");
+    }
+}
+
+// Spool lines printed through page breaks: the first page holds 168 spool lines (kind 0), a
+// later page 214; a last line on line 216 still breaks the page.
+TEST(QuestionEngine, SpoolCopiedWithPageBreaks) {
+    for (const int pages : {2, 10}) {
+        StatementCase sc(0);
+        auto& m = sc.c.t.m;
+        sc.c.cv.case_number = right_justify("93-10442", 21);
+        sc.c.cv.debtor_caption = "SMITH, JOHN Q";
+        std::string spool;
+        const int lines = 168 + 214 * (pages - 2);
+        for (int i = 1; i <= lines; ++i) spool += "L" + std::to_string(i) + "\r\n";
+        test::write_file(sc.c.t.path("SPOOL.TMP"), spool);
+        PrinterCodes codes;
+        LayoutNumbers layout{50, 50, 35};
+        set_up_printer(m, codes, sc.c.cv.printer_type, layout);
+        {
+            TextIn in(m.files, "SPOOL.TMP");
+            copy_spool(m, codes, sc.c.cv, sc.sk, in);
+        }
+        auto out = test::printed_lines(m.printer.captured());
+        ASSERT_EQ(out.front(), "<INIT>");
+        out.erase(out.begin());
+        // Page 1: the spool lines, one empty line, the footer.
+        ASSERT_EQ(out.size(), static_cast<std::size_t>(176 + 242 * (pages - 1)));
+        EXPECT_EQ(out[167], "L168");
+        EXPECT_EQ(out[168], "");
+        EXPECT_EQ(out[169], case_number_line(sc.c.cv.case_number));
+        const std::vector<std::string> heading = {
+            "<7><18>UNITED STATES BANKRUPTCY COURT" + blanks(92) + "STATEMENT",
+            blanks(50) + sc.c.cv.comment,
+            "",
+            "EASTERN DISTRICT OF VIRGINIA    " + blanks(105 - 15) + "PAGE  2",
+            "",
+            "",
+            sc.c.cv.case_number,
+            "",
+            blanks(36) + "STATEMENT OF FINANCIAL AFFAIRS FOR DEBTOR NOT ENGAGED IN BUSINESS",
+            "<19>",
+            "",
+            "",
+            "<3>DEBTOR" + blanks(59) + "SPOUSE<4>",
+            "",
+            std::string(133, '-'),
+            "",
+            "",
+            "",
+            "",
+            ""};
+        EXPECT_EQ(std::vector<std::string>(out.begin() + 176, out.begin() + 196), heading);
+        if (pages == 10) {
+            EXPECT_EQ(out[176 + 242 * 7 + 3],
+                      "EASTERN DISTRICT OF VIRGINIA    " + blanks(90) + "PAGE  9");
+            EXPECT_EQ(out[176 + 242 * 8 + 3],
+                      "EASTERN DISTRICT OF VIRGINIA    " + blanks(90) + "PAGE  10");
+        }
+        // The last page holds its heading, 215 empty lines and the footer.
+        const std::size_t last = out.size() - 242;
+        EXPECT_EQ(out[last + 3], "EASTERN DISTRICT OF VIRGINIA    " + blanks(90) + "PAGE " +
+                                     number_text(Decimal(pages)));
+        for (std::size_t i = last + 20; i < last + 235; ++i) EXPECT_EQ(out[i], "") << i;
+        EXPECT_EQ(out.back(), "<11>");
+    }
+}
+
+}  // namespace
+}  // namespace fd
