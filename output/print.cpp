@@ -27,4 +27,10 @@ std::string rule(const PrinterCodes& codes, int k, int n) {
     return n > 0 ? std::string(static_cast<std::size_t>(n), c[0]) : std::string();
 }
 
+std::string code_repeated(const PrinterCodes& codes, int k, int n) {
+    std::string r;
+    for (int i = 0; i < n; ++i) r += codes.at(k);
+    return r;
+}
+
 }  // namespace fd

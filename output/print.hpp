@@ -21,6 +21,8 @@ void print_empty_lines(Machine& m, int n);
 // n copies of the first character of printer code k (none for n <= 0). An empty code is a
 // run-time error 5.
 std::string rule(const PrinterCodes& codes, int k, int n);
+// Printer code k itself, n times over (an empty code gives an empty text).
+std::string code_repeated(const PrinterCodes& codes, int k, int n);
 // The first character of printer code k as a one-character text; empty code: error 5.
 std::string code_char(const PrinterCodes& codes, int k);
 

@@ -10,6 +10,9 @@
 #include "forms/creditors/summary.hpp"
 #include "forms/creditors/verification.hpp"
 #include "forms/petition/petition.hpp"
+#include "forms/statements/income_business.hpp"
+#include "forms/statements/income_corporation.hpp"
+#include "forms/statements/income_individual.hpp"
 #include "forms/statements/statement_in_business.hpp"
 #include "forms/statements/statement_not_in_business.hpp"
 
@@ -25,6 +28,9 @@ FormPrinter form_printer(int item) {
         case 5: return print_statement_in_business;
         case 6: return print_statement_not_in_business;
         case 12: return print_plan_summary;
+        case 8: return print_income_individual;
+        case 9: return print_income_business;
+        case 10: return print_income_corporation;
         case 13: return print_summary;
         case 14: return print_executory_contracts;
         case 15: return print_equity_holders;
