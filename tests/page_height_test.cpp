@@ -16,6 +16,8 @@
 #include "forms/creditors/summary.hpp"
 #include "forms/creditors/verification.hpp"
 #include "forms/petition/petition.hpp"
+#include "forms/statements/income_business.hpp"
+#include "forms/statements/income_individual.hpp"
 #include "output/printer_setup.hpp"
 #include "shell/startup.hpp"
 #include "tests/test_support.hpp"
@@ -81,6 +83,23 @@ const FormPage longest_pages[] = {
     // heading counts for (221 - 45 = 176 whatever the holders take), footer 7. Later pages
     // count their 20-line heading as printed: 228.
     {"equity security holders page", 239},
+    // Income and expenses, individual: caption 16, tax id 3, other names 1 + 3 + 15, 3 empty,
+    // title, code 15, rule, empty, heading, code 19, empty 7, income items 1 to 4 12, persons
+    // 21, item 5 3, line 6 3, other income 18, 3 empty, total 3, 2 empty, heading 3, 3 empty,
+    // item 7 3, utilities 15, items 8 to 13 18, insurance 21, items 14 to 17 12, persons 21,
+    // item 18 3, line 19 3, other expenses 18, total 3, footer 7. Every slot prints, empty or not.
+    {"individual income and expenses", 243},
+    // Income and expenses, business, with a spouse: caption 23, titles 5 + 1, codes 15 and 19
+    // with 6 empty 8, income heading 6, source 11, total 11, expenses heading 6, 20 items 80,
+    // further expenses 4 x 4 + 11, totals 6 + 6, executed 16, debtor 16, spouse 1, 10 empty,
+    // footer 7. Without a spouse one line less.
+    {"business income and expenses", 240},
+    // Income statement of a corporation or partnership with both methods and a declaration:
+    // caption 23, titles 5 + 1, codes 15 and 19 with 6 empty 8, line 3 8, line 4 and the second
+    // method with 5 empty 7, lines 5 to 7 9 + 3, each period 8 + amounts x 5 + 8 (36 and 31),
+    // lines 12 to 14 9 + 3, line 18 11, declaration 16, 15 empty, executed 16, signature 36,
+    // footer 7. Neither method and no declaration: 226.
+    {"corporation income statement", 244},
     // Summary of debts and property, joint individual declaration: heading 16, the debts 8 +
     // 3 x 5 + 6, the property 8 + 22 x 5 + 6, rule 1 + 3, closing 1 + 5, declaration 1 + 3 + 1
     // + 3 + 1, signature 10 + 1 + 3 + 1 + 2, joint debtor's signature 10 + 1 + 3 + 1, 8 empty,
@@ -381,6 +400,8 @@ TEST(PageHeight, PrintedFormsFitTheSheet) {
          {"creditor matrix page", "creditor matrix page"}},
         {"verification", "", print_verification, {"verification of the matrix"}},
         {"summary", "", print_summary, {"summary of debts and property"}},
+        {"individual income", "", print_income_individual, {"individual income and expenses"}},
+        {"business income", "", print_income_business, {"business income and expenses"}},
     };
     for (const auto& p : printers) {
         SCOPED_TRACE(p.name);
@@ -463,6 +484,7 @@ TEST(PageHeight, LinesAndTitlesFitTheWidth) {
             {32, 26, "DECLARATION"},
             {32, 26, "EXHIBIT -B-"},
             {20, 14, "VERIFICATION OF CREDITOR MATRIX"},
+            {14, 8, "SCHEDULE OF CURRENT INCOME AND CURRENT EXPENDITURES"},
             // Schedules A: the section titles and subtitles, the longest of each indent.
             {26, 20, "       SCHEDULE A-2"},
             {26, 20, "CREDITORS HOLDING SECURITY"},
