@@ -131,7 +131,7 @@ TEST(ExecutoryContracts, PageLineByLine) {
     Contract not_contract{" ", "BANK"};
     f.contracts({Contract{}, not_contract, second});
     const auto lines = f.run();
-    ASSERT_EQ(lines.size(), 238u);
+    ASSERT_EQ(lines.size(), 234u);
     EXPECT_EQ(lines[0], "<INIT>");
     EXPECT_EQ(lines[1],
               "<7><18>UNITED STATES BANKRUPTCY COURT FOR THE EASTERN DISTRICT OF VIRGINIA");
@@ -167,12 +167,12 @@ TEST(ExecutoryContracts, PageLineByLine) {
     expect_contract(lines, 55, {"LESSOR", "ACCT 1", "1 MAIN ST", "SUITE 2", "NORFOLK VA"},
                     "CAR LEASE", "36 MONTHS");
     expect_contract(lines, 75, {"LANDLORD", "2 OAK AVE", "NORFOLK VA"}, "", "STORE LEASE");
-    // The counter: 45 + 2 x 18 + 53 = 134, then empty lines for 134 to 220.
+    // The counter: 45 + 2 x 20 + 53 = 138, then empty lines for 138 to 220.
     const std::size_t executed = expect_declaration(lines, 95, individual_text);
-    expect_empty(lines, executed + 1, 87);
-    EXPECT_EQ(lines[executed + 88], case_number_line(f.cv.case_number));
-    EXPECT_EQ(lines[executed + 91], "<3>");
-    EXPECT_EQ(lines[executed + 92], "DEBTOR - SMITH, JOHN Q  ***** CHAPTER 07 *****");
+    expect_empty(lines, executed + 1, 83);
+    EXPECT_EQ(lines[executed + 84], case_number_line(f.cv.case_number));
+    EXPECT_EQ(lines[executed + 87], "<3>");
+    EXPECT_EQ(lines[executed + 88], "DEBTOR - SMITH, JOHN Q  ***** CHAPTER 07 *****");
     EXPECT_EQ(lines.back(), "<11>");
     EXPECT_EQ(page_ends(lines).size(), 1u);
 }
@@ -214,15 +214,16 @@ TEST(ExecutoryContracts, NoContracts) {
         f.case_record(individual);
         if (file) f.contracts({});
         const auto lines = f.run();
-        ASSERT_EQ(lines.size(), 248u);
+        ASSERT_EQ(lines.size(), 235u);
         for (std::size_t i = 55; i < 60; ++i) EXPECT_EQ(lines[i], " ") << i;
         EXPECT_EQ(lines[60], "THERE ARE NO EXECUTORY CONTRACTS");
         for (std::size_t i = 61; i < 68; ++i) EXPECT_EQ(lines[i], " ") << i;
-        // The counter: 45 + 53 = 98, then empty lines for 98 to 220.
+        // The counter: 45 + 13 + 53 = 111, then empty lines for 111 to 220.
         const std::size_t executed = expect_declaration(lines, 68, individual_text);
-        expect_empty(lines, executed + 1, 123);
-        EXPECT_EQ(lines[246], "<11>");
-        EXPECT_EQ(lines[247], "<6>");
+        expect_empty(lines, executed + 1, 110);
+        EXPECT_EQ(lines[executed + 111], case_number_line(f.cv.case_number));
+        EXPECT_EQ(lines[233], "<11>");
+        EXPECT_EQ(lines[234], "<6>");
         EXPECT_TRUE(std::filesystem::exists(f.t.path("CASES/SMITH.MAT")));
     }
 }
@@ -274,7 +275,7 @@ TEST(ExecutoryContracts, DeclarationBySigner) {
         f.case_record(fields);
         f.contracts({});
         const auto lines = f.run();
-        ASSERT_EQ(lines.size(), 247u);
+        ASSERT_EQ(lines.size(), 234u);
         expect_declaration(lines, 68, k.text);
     }
     EXPECT_GT(cases.back().text.size(), 260u);
@@ -286,18 +287,19 @@ TEST(ExecutoryContracts, PageBreaks) {
         std::vector<std::size_t> page_lengths;  // printed lines of each page
         std::size_t declaration;                // its first line
     };
-    // Heading 54 lines, a contract 20; the counter starts at 45 and counts 18 a contract.
+    // Heading 54 lines counted as 45, a contract 20 counted as 20, a continuation heading 22
+    // counted as 22, the declaration 49 counted as 53; the footer 7.
     const std::vector<Case> cases = {
-        // 153: the declaration follows; 206, then 15 empty lines.
-        {6, {54 + 120 + 49 + 15 + 7}, 175},
-        // 171: past 167, the declaration starts page 2 (counter 1, 54 after it).
-        {7, {54 + 140 + 50 + 7, 22 + 49 + 167 + 7}, 252 + 22},
-        // 189: the declaration starts page 2 again.
-        {8, {54 + 160 + 32 + 7, 22 + 49 + 167 + 7}, 254 + 22},
-        // The ninth brings 207, and page 1 ends after it.
-        {9, {54 + 180 + 14 + 7, 22 + 49 + 167 + 7}, 256 + 22},
-        // The tenth contract starts page 2.
-        {10, {54 + 180 + 14 + 7, 22 + 20 + 49 + 149 + 7}, 256 + 42},
+        // 165: the declaration follows; 218, then 3 empty lines.
+        {6, {54 + 120 + 49 + 3 + 7}, 175},
+        // 185: past 167, the declaration starts page 2 (counter 22, 75 after it).
+        {7, {54 + 140 + 36 + 7, 22 + 49 + 146 + 7}, 238 + 22},
+        // The eighth brings 205, and page 1 ends after it; the declaration starts page 2.
+        {8, {54 + 160 + 16 + 7, 22 + 49 + 146 + 7}, 238 + 22},
+        // The ninth contract starts page 2.
+        {9, {54 + 160 + 16 + 7, 22 + 20 + 49 + 126 + 7}, 238 + 42},
+        // Nine contracts bring page 2 to 202; the declaration starts page 3.
+        {17, {54 + 160 + 16 + 7, 22 + 180 + 19 + 7, 22 + 49 + 146 + 7}, 238 + 228 + 22},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.contracts);
@@ -335,14 +337,34 @@ TEST(ExecutoryContracts, PageBreaks) {
             EXPECT_EQ(lines[h + 16], std::string(133, '-'));
             for (std::size_t i : {4u, 6u, 7u, 9u, 12u, 13u, 14u, 15u, 17u, 18u, 19u, 20u, 21u})
                 EXPECT_EQ(lines[h + i], "") << i;
-            if (k.contracts == 10) {
+            if (k.contracts >= 9) {
                 expect_contract(lines, h + 22,
-                                {"LESSOR 10", "ACCT 1", "1 MAIN ST", "SUITE 2", "NORFOLK VA"},
+                                {"LESSOR 9", "ACCT 1", "1 MAIN ST", "SUITE 2", "NORFOLK VA"},
                                 "CAR LEASE", "36 MONTHS");
             }
         }
         EXPECT_EQ(lines[55 + 1], pad("LESSOR 1", 35) + blanks(10) + pad("CAR LEASE", 50));
     }
+}
+
+// Every page, whatever the number of contracts, fits the 246-line text area of the shipped
+// printers with two lines to spare; the longest is page 1 when the declaration is not on it.
+TEST(ExecutoryContracts, EveryPageFitsTheSheet) {
+    std::size_t longest = 0;
+    for (int n = 0; n <= 30; ++n) {
+        SCOPED_TRACE(n);
+        Fixture f;
+        f.case_record(individual);
+        f.contracts(std::vector<Contract>(static_cast<std::size_t>(n)));
+        const auto lines = f.run();
+        std::size_t start = 1;
+        for (std::size_t end : page_ends(lines)) {
+            EXPECT_LE(end - start + 1, 237u) << "page ending at " << end;
+            longest = std::max(longest, end - start + 1);
+            start = end + 1;
+        }
+    }
+    EXPECT_EQ(longest, 237u);
 }
 
 }  // namespace

@@ -105,6 +105,11 @@ const FormPage longest_pages[] = {
     // + 3 + 1, signature 10 + 1 + 3 + 1 + 2, joint debtor's signature 10 + 1 + 3 + 1, 8 empty,
     // footer 7. A single signature is followed by 18 empty lines: 230.
     {"summary of debts and property", 235},
+    // Executory contracts, page 1 without the declaration: heading 54 that counts as 45, then
+    // lines to count 220 (221 - 45 = 176 whatever the contracts take), footer 7. A page 1 with
+    // the declaration is 4 lines shorter (49 lines counted as 53); later pages count their
+    // 22-line heading as printed: 228, or 224 with the declaration.
+    {"executory contracts page", 237},
 };
 // A page also carries up to two lines in front of its own: the line end after the previous
 // page's form feed moves one line down the new sheet, and the matrix's first page starts with

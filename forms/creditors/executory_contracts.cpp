@@ -24,10 +24,13 @@ constexpr int title = 5, tax_id = 6, last = 7, county = 21, joint_last = 29;
 
 // Records 1 to 3 of the creditor file are not creditors.
 constexpr long first_creditor = 4;
-// The page as the form counts it: the heading, a contract and the declaration each count
-// fewer lines than they print.
+// The page as the form counts it. The first page's heading counts 45 of its 54 lines and the
+// declaration 53 for its 49; a contract, the continuation heading and the no-contracts lines
+// count as printed: counted as 18, 1 and 0 they made pages of up to 273 lines, past the end
+// of the sheet.
 constexpr int first_page_lines = 45, page_end = 220, break_at = 202, declaration_room = 167,
-              contract_lines = 18, declaration_lines = 53;
+              contract_lines = 20, continuation_lines = 22, no_contracts_lines = 13,
+              declaration_lines = 53;
 
 struct Page {
     Machine& m;
@@ -59,7 +62,7 @@ struct Page {
         for (int i = 0; i < 133; ++i) rule_line += codes[code::horizontal];
         print_line(m, rule_line);
         print_empty_lines(m, 5);
-        counter = 1;
+        counter = continuation_lines;
     }
 };
 
@@ -177,6 +180,7 @@ void print_executory_contracts(Machine& m, const CommonValues& cv) {
         for (int i = 0; i < 5; ++i) print_line(m, " ");
         print_line(m, "THERE ARE NO EXECUTORY CONTRACTS");
         for (int i = 0; i < 7; ++i) print_line(m, " ");
+        page.counter += no_contracts_lines;
     }
 
     if (page.counter > declaration_room) page.next();
