@@ -142,7 +142,8 @@ TEST(EquityHolders, HolderLineColumnsAndAddress) {
         {"first line NONE: one blank, then the second", "NONE", "NORFOLK VA", " NORFOLK VA"},
         {"second line NONE", "1 MAIN ST", "NONE", "1 MAIN ST "},
         {"both NONE", "NONE", "NONE", " "},
-        {"longer than 60: cut", long_line, "NORFOLK VA", long_line + " " + "NORFOLK VA"},
+        {"longer than 60: cut", long_line, std::string(35, 'R'),
+         long_line + " " + std::string(24, 'R')},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
@@ -153,6 +154,7 @@ TEST(EquityHolders, HolderLineColumnsAndAddress) {
         h[5] = "250";
         f.holders({h});
         const Lines page = pages_of(f.print())[0];
+        ASSERT_LE(k.address.size(), 60u);
         const std::string expected = pad("JONES, MARY", 40) + " " + pad(k.address, 60) + " " + "A" +
                                      " " + pad("250", 10) + "   " + pad("COMMON STOCK", 13);
         EXPECT_EQ(page[first_heading], expected);
@@ -250,6 +252,23 @@ TEST(EquityHolders, PagesBreakAfterTheCounterPasses215) {
         }
         EXPECT_EQ(printed, names);
     }
+}
+
+TEST(EquityHolders, RulesSendCode21WholeEveryTime) {
+    Fixture f;
+    // Code 21 of two characters: this list sends the code itself, not its first character.
+    std::string d = test::visible_codes_description();
+    d.replace(d.find("D045'   "), 8, "D045L~- '");
+    test::write_file(f.t.path("VISIBLE.DEV"), d);
+    f.holders(std::vector<Fields>(44, holder("SAME")));
+    const std::vector<Lines> pages = pages_of(f.print());
+    ASSERT_EQ(pages.size(), 3u);
+    std::string rule_132, rule_133;
+    for (int i = 0; i < 132; ++i) rule_132 += "-~";
+    rule_133 = rule_132 + "-~";
+    EXPECT_EQ(pages[0][caption_lines + 4], rule_132);
+    EXPECT_EQ(pages[0][caption_lines + 10], rule_132);
+    EXPECT_EQ(pages[1][14], rule_133);
 }
 
 TEST(EquityHolders, ContinuationHeading) {

@@ -451,6 +451,20 @@ TEST(StatementOfIntent, ContinuationHeading) {
     EXPECT_EQ(heading[3].find("PAGE"), 122u);
 }
 
+TEST(StatementOfIntent, RulesTakeTheFirstCharacterOfCode21) {
+    Fixture f;
+    std::string d = test::visible_codes_description();
+    d.replace(d.find("D045'   "), 8, "D045L~- '");
+    test::write_file(f.t.path("VISIBLE.DEV"), d);
+    f.creditors(std::vector<Fields>(9, secured("BANK")));
+    const std::vector<Lines> pages = pages_of(f.print());
+    ASSERT_EQ(pages.size(), 3u);
+    for (const auto& [page, at] : {std::pair{0, 48}, {0, 54}, {1, 15}, {1, 21}})
+        EXPECT_EQ(pages[static_cast<std::size_t>(page)][static_cast<std::size_t>(at)],
+                  std::string(132, '-'))
+            << page << " " << at;
+}
+
 TEST(StatementOfIntent, NoCreditorFileGivesTheBlankForm) {
     for (const std::string printer : {"VISIBLE ", "CANNONLR"}) {
         SCOPED_TRACE(printer);

@@ -33,13 +33,7 @@ struct Form {
     int count = first_page_count;
 };
 
-// Printer code 21 itself, `n` times over (not only its first character).
-std::string code_rule(const Form& f, int n) {
-    std::string r;
-    for (int i = 0; i < n; ++i) r += f.codes[code::horizontal];
-    return r;
-}
-
+// The rules of this list send code 21 whole, not only its first character.
 void print_first_heading(Form& f, const Record& bsc) {
     print_intent_caption(f.m, f.codes, f.cv, bsc);
     const bool hp =
@@ -49,14 +43,14 @@ void print_first_heading(Form& f, const Record& bsc) {
     print_code_line(f.m, f.codes, code::title_off);
     print_code_line(f.m, f.codes, code::heading_off);
     print_code_line(f.m, f.codes, code::caption_on);
-    print_line(f.m, code_rule(f, 132));
+    print_line(f.m, code_repeated(f.codes, code::horizontal, 132));
     print_empty_lines(f.m, 1);
     print_line(f.m, "Registered name of holder of security" + blanks(80) + "Kind of ");
     print_empty_lines(f.m, 1);
     print_line(
         f.m, "Last known address or place of business" + blanks(61) + "Class     Number interest");
     print_empty_lines(f.m, 1);
-    print_line(f.m, code_rule(f, 132));
+    print_line(f.m, code_repeated(f.codes, code::horizontal, 132));
     print_empty_lines(f.m, 1);
     print_code_line(f.m, f.codes, code::caption_off);
 }
@@ -74,7 +68,7 @@ void print_continuation_heading(Form& f) {
     print_line(f.m, blanks(36) + "               LIST OF EQUITY SECURITY HOLDERS");
     print_code_line(f.m, f.codes, code::heading_off);
     print_empty_lines(f.m, 4);
-    print_line(f.m, code_rule(f, 133));
+    print_line(f.m, code_repeated(f.codes, code::horizontal, 133));
     print_empty_lines(f.m, 5);
 }
 
