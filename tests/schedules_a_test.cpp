@@ -276,9 +276,10 @@ void expect_ruled_width(const std::vector<std::string>& box) {
     }
 }
 
+// The bank as record 2: on A-2 the fee record is a secured box like any other.
 TEST(SchedulesA, SecuredBoxLineByLine) {
     Fixture f;
-    const auto pages = pages_of(f.run({unused_first, attorney, bank}));
+    const auto pages = pages_of(f.run({unused_first, bank, attorney}));
     ASSERT_EQ(pages.size(), 3u);
     ASSERT_EQ(pages[1].section, "A-2");
     const auto box = box_of(pages[1], 0);
@@ -329,18 +330,22 @@ TEST(SchedulesA, SecuredBoxLineByLine) {
     expect_empty(pages[1].lines, heading_lines + box_lines, 6 * 29);
 }
 
-// The fee heads belong to record 2 on A-1 only; A-3 shows the plain heads and no INTENT
-// column, also for a creditor that A-2 shows with one.
+// The fee heads belong to record 2 on A-1 only, not to the first box listed there; A-3 shows
+// the plain heads and no INTENT column, also for a creditor that A-2 shows with one.
 TEST(SchedulesA, FeeBoxAndPlainBoxes) {
+    Fields priority_bank = bank;
+    priority_bank[14] = "X";
     Fixture f;
-    const auto pages = pages_of(f.run({unused_first, attorney, bank}));
+    const auto pages = pages_of(f.run({unused_first, attorney, priority_bank}));
     ASSERT_EQ(pages.size(), 3u);
     ASSERT_EQ(pages[0].section, "A-1");
     ASSERT_EQ(pages[2].section, "A-3");
-    // Record 1 is never listed: A-1 holds only the attorney, A-3 the attorney and the bank.
-    ASSERT_EQ(pages[0].lines.size(), heading_lines + box_lines + 6 * 29 + page_end_lines);
+    // Record 1 is never listed: hold the bank and then the attorney.
+    ASSERT_EQ(pages[0].lines.size(), heading_lines + 2 * box_lines + 5 * 29 + page_end_lines);
     ASSERT_EQ(pages[2].lines.size(), heading_lines + 2 * box_lines + 5 * 29 + page_end_lines);
-    const auto fee = box_of(pages[0], 0);
+    EXPECT_EQ(box_of(pages[0], 0)[1], plain_heads);
+    EXPECT_EQ(box_of(pages[0], 0)[4].substr(1, 23), "FIRST COMMONWEALTH BANK");
+    const auto fee = box_of(pages[0], 1);
     EXPECT_EQ(fee[1], fee_heads);
     EXPECT_EQ(fee[4], "|" + pad("LAW OFFICE OF A. JONES", 49) +
                           "|$ 750.00      |$ 1500.00       |UNSECURED|   01/02/93    |" + b(21) +
