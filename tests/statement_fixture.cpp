@@ -43,7 +43,19 @@ std::string StatementCase::answer(char owner, long next, const std::vector<std::
 
 std::vector<FieldSpec> StatementCase::fields_of(int q) const {
     const auto it = questions.find(q);
-    return it == questions.end() ? std::vector<FieldSpec>{{40, '0', "F1"}} : it->second;
+    if (it != questions.end()) return it->second;
+    // Enough fields for every layout: 31 for the payment tables, at most four for questions 7
+    // and 8 of the statement not in business, eight for its other questions.
+    int n = 1, width = 40;
+    if ((sk.kind == 0 && q == 23) || (sk.kind == 1 && q == 28)) {
+        n = 31;
+        width = 10;
+    } else if (sk.kind == 0) {
+        n = q == 7 || q == 8 ? 4 : 8;
+    }
+    std::vector<FieldSpec> f;
+    for (int i = 1; i <= n; ++i) f.push_back({width, '0', "F" + std::to_string(i)});
+    return f;
 }
 
 void StatementCase::write_question_set() const {

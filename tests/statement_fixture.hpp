@@ -21,7 +21,8 @@ struct FieldSpec {
 struct StatementCase {
     SmithCase c;
     const StatementKind& sk;
-    // Fields by question; a question not given has one text field "F1" of 40.
+    // Fields by question; a question not given has text fields "F1", "F2" ... enough for its
+    // layout.
     std::map<int, std::vector<FieldSpec>> questions;
 
     explicit StatementCase(int kind, const std::string& printer_type = "VISIBLE");
