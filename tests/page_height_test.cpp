@@ -110,6 +110,14 @@ const FormPage longest_pages[] = {
     // the declaration is 4 lines shorter (49 lines counted as 53); later pages count their
     // 22-line heading as printed: 228, or 224 with the declaration.
     {"executory contracts page", 237},
+    // Plan summary, page 1 when the plan's sections end on it: it counts 75 + 3 x (sentence
+    // lines) from the mortgage rows on, 3 less than it has printed by then (heading 21, debtor
+    // block 29, income 6, sentence 3 x lines + 2, fees 5, mortgage head 15); the mortgage and
+    // secured section ends (4 + 4) and the secured head (10) are printed but not counted, the
+    // unsecured head counts 18 for its 14: 17 lines past the 216 it fills to, then footer 7.
+    // Later pages count their lines as printed: payment summary 208 + 2 + 7, monthly table up
+    // to 215 + 9 + 3 + 2 + 7 (a block head is not checked before its first row).
+    {"plan summary first page", 240},
 };
 // A page also carries up to two lines in front of its own: the line end after the previous
 // page's form feed moves one line down the new sheet, and the matrix's first page starts with
