@@ -118,6 +118,11 @@ const FormPage longest_pages[] = {
     // Later pages count their lines as printed: payment summary 208 + 2 + 7, monthly table up
     // to 215 + 9 + 3 + 2 + 7 (a block head is not checked before its first row).
     {"plan summary first page", 240},
+    // Statements of affairs, a continuation page: the heading 20 (19 without the DEBTOR and
+    // SPOUSE line), spool lines while the counter runs from 2 (from 1) to 216, one empty line,
+    // footer 7: 20 + 214 + 1 + 7. Page 1: 65 first-page lines, 168 spool lines, 1 + 7 (241);
+    // 61, 171, 1 + 7 (240) in business.
+    {"statement of affairs continuation page", 242},
 };
 // A page also carries up to two lines in front of its own: the line end after the previous
 // page's form feed moves one line down the new sheet, and the matrix's first page starts with
