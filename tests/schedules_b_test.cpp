@@ -521,6 +521,33 @@ TEST(SchedulesB, AnItemThatWouldRunPastThePageStartsTheNext) {
     }
 }
 
+// The longest page: a continuation page of twelve empty categories. Eight one-line items in
+// category 7 leave the counter at 205, so category 8 (3 + 205 + 4 > 209) starts page 2; after
+// category 19 the counter stands at 211. Heading 26, 189 counted lines and one rule line per
+// block more, filler 217 - 211, footer 7: the 240 lines of the page-height table.
+TEST(SchedulesB, LongestPageHoldsTwelveCategoryBlocks) {
+    Fixture f;
+    std::vector<Fields> items;
+    for (int i = 1; i <= 8; ++i)
+        items.push_back(item(" 7", {"ITEM " + std::to_string(i)}, {{7, "1"}, {9, " 1"}}));
+    const auto pages = pages_of(f.run(items));
+    ASSERT_EQ(pages.size(), 3u);
+    const auto& p2 = pages[1];
+    EXPECT_EQ(p2.size(), 240u);
+    std::vector<int> blocks;
+    for (std::size_t i = 0; i + 2 < p2.size(); ++i)
+        if (p2[i].ends_with(std::string(53, '-')) && p2[i].size() <= 56)
+            blocks.push_back(std::stoi(p2[i + 2].substr(8)));
+    EXPECT_EQ(blocks, (std::vector<int>{8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19}));
+    EXPECT_EQ(p2[continuation_heading_lines], "<4>" + std::string(53, '-'));
+    // Category 19's "NONE", its five empty lines, six of filler, the footer.
+    std::vector<std::string> tail(12, "");
+    tail[0] = "NONE";
+    EXPECT_EQ(std::vector<std::string>(p2.end() - 19, p2.end() - 7), tail);
+    EXPECT_EQ(std::vector<std::string>(p2.end() - 7, p2.end()), footer(f));
+    EXPECT_EQ(pages[2][continuation_heading_lines + 2], caption(20));
+}
+
 TEST(SchedulesB, NoPropertyShowsTheMessageAndRemovesTheEmptyFile) {
     Fixture f;
     f.t.m.screen.colour(0, 11);
