@@ -183,12 +183,16 @@ TEST(Menu, BatchOfThreeInMenuOrder) {
 
 // Items 7, 2 and 12 marked in that order print 2, 7, 12: each form is called inside a job of
 // its own letter, so the job letters show the calls even of forms that print nothing. The
-// batch leaves no mark and no count: the next ENTER prints the current item alone.
+// batch leaves no mark and no count: the next ENTER prints the current item alone. The case
+// has no plan on file, so the plan summary (item 12) shows its no-plan message, takes one key
+// and prints nothing.
 TEST(Menu, BatchOfSevenTwoTwelveRunsTwoSevenTwelve) {
     MenuRun marked("G+B+L+");
     for (int item : {7, 2, 12}) EXPECT_NE(marked.mark(item), std::string(10, ' ')) << item;
 
-    MenuRun run("G+B+L+<ENTER>" + std::string(matrix_keys) + "<ENTER>");
+    const std::string no_plan_key = " ";
+    MenuRun run("G+B+L+<ENTER>" + std::string(matrix_keys) + no_plan_key + "<ENTER>" + no_plan_key,
+                [](TestMachine& t) { write_file(t.path("CASES/SMITH.PLD"), "000"); });
     EXPECT_TRUE(run.still_in_menu());
     EXPECT_EQ(run.t.m.printer.job_letters(), "BGLL");
     EXPECT_EQ(run.t.m.printer.jobs_ended(), 4);
