@@ -1,12 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "forms/statements/income_individual.hpp"
 #include "output/page_footer.hpp"
+#include "shell/startup.hpp"
 #include "tests/fixtures.hpp"
+#ifdef FORMDECK_HAVE_CASEFILE
+#include "tools/casefile/lib/casefile.hpp"
+#endif
 
 namespace fd {
 namespace {
@@ -230,6 +236,38 @@ TEST(IncomeIndividual, FormTextErrors) {
         }
     }
 }
+
+#ifdef FORMDECK_HAVE_CASEFILE
+// The sample cases keep "NONE" in every empty slot, as the data-entry program does: no slot
+// prints as a lone dollar sign, and no person slot as a row of blanks.
+TEST(IncomeIndividual, SampleSlotsAreNoneWhenEmpty) {
+    namespace fs = std::filesystem;
+    const fs::path install = fs::path(FORMDECK_SOURCE_DIR) / "install";
+    int printed = 0;
+    for (const auto& e : fs::directory_iterator(install / "samples")) {
+        std::ifstream in(e.path(), std::ios::binary);
+        const auto doc = nlohmann::ordered_json::parse(in);
+        if (!doc.contains("inc")) continue;
+        SCOPED_TRACE(e.path().filename().string());
+        test::TestMachine t;
+        casefile::build_case(doc, t.dir.path());
+        for (const auto& f : fs::directory_iterator(install))
+            if (f.is_regular_file()) fs::copy_file(f.path(), t.path(f.path().filename().string()));
+        const CommonValues cv = start_up(t.m);
+        t.m.printer.use_memory();
+        print_income_individual(t.m, cv);
+        const auto lines = test::printed_lines(t.m.printer.captured());
+        ASSERT_GE(lines.size(), 243u);
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            const std::string text = trim(lines[i]);
+            EXPECT_NE(text, "$") << "line " << i;
+            EXPECT_FALSE(text.empty() && lines[i].size() == 62) << "line " << i;
+        }
+        ++printed;
+    }
+    EXPECT_GE(printed, 2);
+}
+#endif
 
 }  // namespace
 }  // namespace fd
