@@ -11,15 +11,13 @@ constexpr int beside = 3, case_number = 4, last = 7, other_names = 10, joint_bes
               joint_last = 29, joint_other_names = 32, caption = 105;
 }
 
-// A name line with the vertical line of the caption box after it. A name longer than 60
-// characters is printed whole and pushes the line to the right.
-std::string name_line(const std::string& name, const std::string& beside,
-                      const PrinterCodes& codes) {
+}  // namespace
+
+std::string boxed_name_line(const std::string& name, const std::string& beside,
+                            const PrinterCodes& codes) {
     return name + blanks(60 - static_cast<int>(name.size())) + beside + "  " +
            codes[code::vertical];
 }
-
-}  // namespace
 
 std::string last_first_middle(const Record& bsc, int last_field) {
     return rtrim(bsc.field(last_field)) + ", " + rtrim(bsc.field(last_field + 1)) + " " +
@@ -57,11 +55,11 @@ void print_in_re_caption(Machine& m, const PrinterCodes& codes, const CommonValu
     print_line(m, "IN RE:");
     print_empty_lines(m, 2);
     print_code_line(m, codes, code::caption_off);
-    print_line(m, name_line(c.name_1, c.beside_1, codes));
+    print_line(m, boxed_name_line(c.name_1, c.beside_1, codes));
     print_empty_lines(m, 1);
     print_line(m, blanks(static_cast<int>(c.beside_2.size()) + 62) + codes[code::vertical] +
                       blanks(30) + c.number);
-    print_line(m, name_line(c.name_2, c.beside_2, codes));
+    print_line(m, boxed_name_line(c.name_2, c.beside_2, codes));
     print_line(m, blanks(100) + "____________________________" + codes[code::caption_on]);
     print_empty_lines(m, 2);
     print_line(m, blanks(100) + "        CASE NUMBER");

@@ -6,18 +6,6 @@
 
 namespace fd {
 
-namespace {
-
-// A name line with the vertical line of the box after it; a name longer than 60 characters
-// is printed whole and pushes the line to the right.
-std::string boxed_name(const std::string& name, const std::string& beside,
-                       const PrinterCodes& codes) {
-    return name + blanks(60 - static_cast<int>(name.size())) + beside + "  " +
-           codes[code::vertical];
-}
-
-}  // namespace
-
 void print_income_caption(Machine& m, const PrinterCodes& codes, const CommonValues& cv,
                           const InReCaption& c, int gap) {
     print_line(m, codes[code::heading_start] + codes[code::heading_on] +
@@ -30,10 +18,10 @@ void print_income_caption(Machine& m, const PrinterCodes& codes, const CommonVal
     print_line(m, "IN RE:");
     print_empty_lines(m, gap);
     print_code_line(m, codes, code::caption_off);
-    print_line(m, boxed_name(c.name_1, c.beside_1, codes));
+    print_line(m, boxed_name_line(c.name_1, c.beside_1, codes));
     print_empty_lines(m, 1);
     print_line(m, blanks(73) + codes[code::vertical] + blanks(30) + c.number);
-    print_line(m, boxed_name(c.name_2, c.beside_2, codes));
+    print_line(m, boxed_name_line(c.name_2, c.beside_2, codes));
     print_line(m, blanks(100) + std::string(28, '_') + codes[code::caption_on]);
     print_empty_lines(m, 2);
     print_line(m, blanks(100) + "        CASE NUMBER");
