@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "shell/menu.hpp"
@@ -190,19 +192,29 @@ TEST(Menu, BatchOfSevenTwoTwelveRunsTwoSevenTwelve) {
     MenuRun marked("G+B+L+");
     for (int item : {7, 2, 12}) EXPECT_NE(marked.mark(item), std::string(10, ' ')) << item;
 
+    const auto prepare = [](TestMachine& t) {
+        write_file(t.path("CASES/SMITH.PLD"), "000");
+        const auto text = std::filesystem::path(FORMDECK_SOURCE_DIR) / "install" / "STATEMNT.OVL";
+        if (std::filesystem::exists(text)) write_file(t.path("STATEMNT.OVL"), read_file(text));
+    };
     const std::string no_plan_key = " ";
     MenuRun run("G+B+L+<ENTER>" + std::string(matrix_keys) + no_plan_key + "<ENTER>" + no_plan_key,
-                [](TestMachine& t) { write_file(t.path("CASES/SMITH.PLD"), "000"); });
+                prepare);
     EXPECT_TRUE(run.still_in_menu());
     EXPECT_EQ(run.t.m.printer.job_letters(), "BGLL");
     EXPECT_EQ(run.t.m.printer.jobs_ended(), 4);
     EXPECT_EQ(current_menu_item(run.screen()), 12);
     for (int item = 1; item <= menu::forms; ++item)
         EXPECT_EQ(run.mark(item), std::string(10, ' ')) << item;
-    // What was printed is the matrix alone, once.
-    MenuRun matrix_only("B<ENTER>" + std::string(matrix_keys));
+    // What was printed is each form once, as it prints alone, in menu order.
+    MenuRun matrix_only("B<ENTER>" + std::string(matrix_keys), prepare);
+    MenuRun seven_only("G<ENTER>", prepare);
+    MenuRun plan_only("L<ENTER>" + no_plan_key, prepare);
     EXPECT_FALSE(matrix_only.t.m.printer.captured().empty());
-    EXPECT_EQ(run.t.m.printer.captured(), matrix_only.t.m.printer.captured());
+    EXPECT_TRUE(plan_only.still_in_menu());
+    EXPECT_TRUE(plan_only.t.m.printer.captured().empty());
+    EXPECT_EQ(run.t.m.printer.captured(),
+              matrix_only.t.m.printer.captured() + seven_only.t.m.printer.captured());
 }
 
 TEST(Menu, BatchOrderIsAscending) {

@@ -296,29 +296,30 @@ TEST(PlanSummary, CreditorRowsOfEverySection) {
 
 TEST(PlanSummary, RemarksOverflowContinuesOnTheNextPage) {
     PlanCase p;
-    // 30 mortgages with remarks: no page check in their section, so the first remark already
-    // finds the counter above 210 (78 + 120 + 14 + 14 + 18 + 4 = 248).
-    for (int n = 1; n <= 30; ++n)
-        p.creditors.push_back(creditor("HOLDER " + std::to_string(n), "M",
+    // 65 secured creditors with remarks: page 1 holds 29 (81 + 14 + 4 x 29 printed lines),
+    // page 2 the other 36 from 20 (164), the three heads (210) and the remarks title (214), so
+    // the first remark already finds the page full.
+    for (int n = 1; n <= 65; ++n)
+        p.creditors.push_back(creditor("HOLDER " + std::to_string(n), "S",
                                        {{4, "1"}, {14, "NOTE " + std::to_string(n)}}));
     const std::vector<std::string> lines = p.run();
     const std::size_t first = find(lines, "<18>* REMARKS REGARDING CREDITORS");
     ASSERT_LT(first, lines.size());
     std::vector<std::string> expected = {" ", " ", " ", "", ""};
     for (const std::string& s : footer()) expected.push_back(s);
-    for (const std::string& s : continuation(2, p.c.cv.comment)) expected.push_back(s);
+    for (const std::string& s : continuation(3, p.c.cv.comment)) expected.push_back(s);
     for (const char* s : {"* REMARKS REGARDING CREDITORS (CON'T)", " ", " ", " "})
         expected.push_back(s);
     expected.push_back(pad("HOLDER 1", 35));
     expect_lines(lines, first + 1, expected);
-    // From 24, nine lines a remark: the 22nd remark starts page 3.
+    // From 24, nine lines a remark: the 22nd remark starts page 4.
     const std::size_t once = find(lines, "* REMARKS REGARDING CREDITORS (CON'T)", first);
     const std::size_t again = find(lines, "* REMARKS REGARDING CREDITORS (CON'T)", once + 1);
     ASSERT_LT(again, lines.size());
     EXPECT_EQ(lines[again + 4], pad("HOLDER 22", 35));
     EXPECT_EQ(lines[again - 20],
               "<18>UNITED STATES BANKRUPTCY COURT" + blanks(89) + "PLAN SUMMARY");
-    EXPECT_EQ(lines[again - 17], "EASTERN DISTRICT OF VIRGINIA    " + blanks(87) + "PAGE  3");
+    EXPECT_EQ(lines[again - 17], "EASTERN DISTRICT OF VIRGINIA    " + blanks(87) + "PAGE  4");
 }
 
 TEST(PlanSummary, PaymentSummaryAndMonthlyTable) {
@@ -371,6 +372,62 @@ TEST(PlanSummary, PaymentSummaryAndMonthlyTable) {
     for (const std::string& s : footer()) expected.push_back(s);
     expect_lines(lines, at + l.lines.size(), expected);
     EXPECT_EQ(lines.size(), at + l.lines.size() + expected.size());
+}
+
+// Printed lines per page, each page up to and including its "<11>" line; the set-up's
+// "<INIT>" line is not part of the first page (the shipped descriptions move no paper).
+std::vector<int> page_lengths(const std::vector<std::string>& lines) {
+    std::vector<int> pages{0};
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (i == 0 && lines[i] == "<INIT>") continue;
+        ++pages.back();
+        if (lines[i] == "<11>") pages.push_back(0);
+    }
+    if (pages.back() == 0) pages.pop_back();
+    return pages;
+}
+
+// Page breaks go by the lines printed: page 1 prints 17 lines its counter leaves out (3 above
+// the mortgage rows, the mortgage end and the secured head), a section head that would pass
+// the limit starts the next page, and the mortgage rows are checked too, so no page passes
+// the 244 lines a sheet holds after the previous page's form feed.
+TEST(PlanSummary, EveryPageFitsTheSheet) {
+    const std::string three_lines =
+        pad("CAR", 60) + pad("LINE 2", 60) + pad("LINE 3", 60) + pad("LINE 4", 60);
+    struct Case {
+        const char* what;
+        int mortgages, secured;  // one-line rows
+        bool long_last;          // one more secured row with three collateral lines
+        int first_page;          // its length, footer included
+        std::string next;        // the first line after page 2's heading
+    } cases[] = {
+        // 81 + 14 + 4 x 29 = 211 printed lines, then two empty lines and the footer.
+        {"secured rows", 0, 33, true, 220, " " + pad("S 30", 35)},
+        // 81 + 4 x 33 = 213: the 34th mortgage starts page 2.
+        {"mortgage rows", 40, 0, false, 222, "*" + pad("M 34", 35)},
+        // 81 + 14 + 4 x 28 = 207: the priority head (14) would pass, page 1 ends after the
+        // secured section's end.
+        {"priority head", 0, 28, false, 220, " PRIORITY CREDITORS"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PlanCase p;
+        for (int n = 1; n <= c.mortgages; ++n)
+            p.creditors.push_back(creditor("M " + std::to_string(n), "M",
+                                           {{4, "1"}, {14, "NOTE " + std::to_string(n)}}));
+        for (int n = 1; n <= c.secured; ++n)
+            p.creditors.push_back(creditor("S " + std::to_string(n), "S", {{4, "1"}}));
+        if (c.long_last)
+            p.creditors.push_back(creditor("S LAST", "S", {{4, "1"}, {13, three_lines}}));
+        const std::vector<std::string> lines = p.run();
+        const std::vector<int> pages = page_lengths(lines);
+        ASSERT_GE(pages.size(), 2u);
+        EXPECT_EQ(pages[0], c.first_page);
+        for (const int n : pages) EXPECT_LE(n, 244);
+        const std::size_t page_2 = static_cast<std::size_t>(1 + pages[0]);
+        expect_lines(lines, page_2, continuation(2, p.c.cv.comment));
+        EXPECT_EQ(lines[page_2 + 20].substr(0, c.next.size()), c.next);
+    }
 }
 
 TEST(PlanSummary, NoPlanPrintsNothing) {

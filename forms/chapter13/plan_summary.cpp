@@ -44,6 +44,17 @@ struct Summary {
     PrinterCodes codes;
     int page = 1;
     int counter = 0;
+    // Lines printed on this page that the counter leaves out: from the mortgage rows on, the
+    // first page's counter is 3 short, and the mortgage section's end and the secured head (14)
+    // are not counted. Page breaks go by the lines really printed, so every page fits the sheet.
+    int uncounted = 0;
+
+    bool full() const { return counter + uncounted > page_limit; }
+    // Before a section head of `lines` counted lines: a head that would pass the limit starts
+    // the next page, so the page does not run on past it before the next check.
+    void make_room(int lines) {
+        if (counter + uncounted + lines > page_limit) end_page(20);
+    }
 
     void line(std::string_view s) { print_line(m, s); }
     void text(std::string_view s) { print_text(m, s); }
@@ -96,6 +107,7 @@ struct Summary {
         ++page;
         continuation_heading();
         counter = next_counter;
+        uncounted = 0;
     }
 
     // The column head of a creditor section, from the title to the rule and its empty lines.
@@ -201,10 +213,10 @@ void print_mortgages(Summary& s, const Plan& plan, const std::vector<Record>& cr
     s.line(blanks(10) + s.rule(115));
     s.empty(3);
     s.counter = 75 + 3 * sentence_lines;
+    s.uncounted = 3;
     s.text(s.codes[code::heading_on]);
     const std::string date = plan.field(3);
     const std::string through = date.substr(0, 2) + "/" + date.substr(6, 2);
-    // No page break in this section: the first check is in the secured section.
     for (const Record& c : creditors) {
         if (c.field(pl::klass) != "M") continue;
         s.line(marker(c, remarks) + c.field(pl::name) + blanks(39) + "$" +
@@ -212,12 +224,16 @@ void print_mortgages(Summary& s, const Plan& plan, const std::vector<Record>& cr
                c.field(pl::rate) + blanks(6) + payment_text(c));
         s.empty(3);
         s.counter += 4;
+        // A long mortgage list would run past the sheet: it is checked like the other sections.
+        if (s.full()) s.end_page(20);
     }
     s.section_end();
 }
 
 void print_secured(Summary& s, const std::vector<Record>& creditors,
                    std::vector<const Record*>& remarks) {
+    s.make_room(14);
+    s.uncounted += 14;  // the mortgage section's end and this head
     s.section_head(
         " SECURED CREDITORS",
         " CREDITOR                            COLLATERAL                                 "
@@ -238,13 +254,14 @@ void print_secured(Summary& s, const std::vector<Record>& creditors,
         }
         s.empty(3);
         s.counter += 4 + 3 * more;
-        if (s.counter > page_limit) s.end_page(20);
+        if (s.full()) s.end_page(20);
     }
     s.section_end();
 }
 
 void print_classified(Summary& s, const std::vector<Record>& creditors, std::string_view klass,
                       std::string_view title, std::string_view columns) {
+    s.make_room(14);
     s.section_head(title, columns);
     s.text(s.codes[code::heading_on]);
     s.counter += 14;
@@ -260,12 +277,13 @@ void print_classified(Summary& s, const std::vector<Record>& creditors, std::str
         }
         s.empty(3);
         s.counter += second ? 7 : 4;
-        if (s.counter > page_limit) s.end_page(20);
+        if (s.full()) s.end_page(20);
     }
     s.section_end();
 }
 
 void print_unsecured(Summary& s, const Plan& plan, const std::vector<Record>& creditors) {
+    s.make_room(18);
     s.line("UNSECURED CREDITORS :  PAID AT APPROX- " + plan.field(2) +
            "% / TOTAL OF ALL UNSECURED NON-CONTINGENT/DISPUTED (INCLUDING DEFICIENCES) DEBT = " +
            picture(Decimal::value_of(plan.field(8)), "###,###"));
@@ -279,7 +297,7 @@ void print_unsecured(Summary& s, const Plan& plan, const std::vector<Record>& cr
         s.line(r.left_name + " " + r.left_amount + "  " + r.right_name + " " + r.right_amount);
         s.spaces(3);
         s.counter += 4;
-        if (s.counter > page_limit) s.end_page(20);
+        if (s.full()) s.end_page(20);
     }
 }
 
@@ -296,7 +314,7 @@ void print_remarks(Summary& s, const Plan& plan, const std::vector<const Record*
     s.spaces(3);
     s.counter += 4;
     for (const Record* c : remarks) {
-        if (s.counter > page_limit) {
+        if (s.full()) {
             s.end_page(24);
             s.line("* REMARKS REGARDING CREDITORS (CON'T)");
             s.spaces(3);
