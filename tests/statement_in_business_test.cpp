@@ -51,6 +51,17 @@ TEST(StatementInBusiness, NumbersSectionAndFieldLists) {
     }
 }
 
+// No answer file yet: every question prints the empty-answer line, the payment table its
+// message.
+TEST(StatementInBusiness, MissingAnswerFilesPrintEmptyAnswers) {
+    StatementCase sc(1);
+    sc.c.case_record({{7, "SMITH"}, {29, "NONE"}});
+    const Lines out = sc.run();
+    EXPECT_EQ(test::staged_section(out, 1), (Lines{none_line, ""}));
+    EXPECT_EQ(test::staged_section(out, 41), (Lines{none_line, ""}));
+    EXPECT_EQ(test::staged_section(out, 29), (Lines{"MINIMUM PAYMENTS ONLY WHEN ABLE", ""}));
+}
+
 TEST(StatementInBusiness, PaymentTableRecordByRecord) {
     std::vector<FieldSpec> q28;
     for (int i = 1; i <= 31; ++i) q28.push_back({10, '0', "P" + std::to_string(i)});

@@ -155,8 +155,8 @@ TEST(StatementNotInBusiness, SideBySideLayouts) {
          {},
          {pad("CLERK", 20) + blanks(45) + " ", "", blanks(66), "", pad("1 MAIN", 20) + blanks(46),
           "", blanks(66), "", pad("2 YEARS", 20) + blanks(46), "", ""},
-         {"A 1     B 2    " + blanks(51) + " ", "", "C 3     D 4    " + blanks(51) + " ", "", "",
-          ""},
+         // Field records: five lines, the second item pair followed by two blank lines.
+         {"A 1     B 2    " + blanks(51) + " ", "", "C 3     D 4    " + blanks(51) + " ", "", ""},
          {"FEDERAL AT IRS    " + yr + blanks(40) + blanks(8), "",
           "FEDERAL RF 310    " + yr + blanks(40) + blanks(8), "",
           "STATE   AT OHIO   " + yr + blanks(40) + blanks(8), "",
@@ -328,6 +328,19 @@ TEST(StatementNotInBusiness, FirstPageAndDeclaration) {
     EXPECT_EQ(ends[0], 241u);
     for (std::size_t p = 1; p < ends.size(); ++p) EXPECT_EQ(ends[p] - ends[p - 1], 242u);
     EXPECT_EQ(ends.back(), out.size() - 1);
+}
+
+// No answer file yet: the answer and free-text files are created empty, and every question
+// prints its empty answer rather than its labels with blank values.
+TEST(StatementNotInBusiness, MissingAnswerFilesPrintEmptyAnswers) {
+    StatementCase sc(0);
+    sc.c.case_record(single_case);
+    const Lines out = sc.run();
+    EXPECT_EQ(test::staged_section(out, 4), (Lines{"NONE", ""}));
+    EXPECT_EQ(test::staged_section(out, 6), (Lines{"NONE", ""}));
+    EXPECT_EQ(test::staged_section(out, 12), (Lines{"NONE", "", ""}));
+    EXPECT_EQ(test::staged_section(out, 31), (Lines{"NONE", "", ""}));
+    EXPECT_EQ(test::staged_section(out, 26), (Lines{"MINIMUM PAYMENTS ONLY WHEN ABLE", ""}));
 }
 
 TEST(StatementNotInBusiness, MissingOrShortQuestionSet) {

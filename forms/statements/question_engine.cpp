@@ -54,6 +54,12 @@ std::string repeated(const std::string& code, int times) {
     return out;
 }
 
+std::string empty_answer_record(const Question& q) {
+    std::string data;
+    for (const int w : q.widths) data += pad("NONE", w);
+    return blanks(21) + pad(data, answer_data_width);
+}
+
 }  // namespace
 
 const StatementKind& statement_kind(int kind) {
@@ -99,7 +105,9 @@ std::vector<AnswerRecord> answer_chain(const RandomFile& answers, const RandomFi
     std::set<long> read;
     const auto w = static_cast<std::size_t>(sk.free_text_width);
     for (long r = first; r > 0 && read.insert(r).second;) {
-        const std::string rec = answers.get(r);
+        // A record past the end of the answer file (none collected yet, or the file was
+        // missing) is an empty answer: every field reads "NONE", and the chain ends there.
+        const std::string rec = r > answers.records() ? empty_answer_record(q) : answers.get(r);
         AnswerRecord a;
         a.owner = rec[0];
         a.data = rec.substr(21, answer_data_width);

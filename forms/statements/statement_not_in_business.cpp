@@ -169,12 +169,12 @@ void stage_two_lines(const Stage& st, const Question& q, long question) {
             st.spaced(debtor[k] + blanks(column_width - length(debtor[k])) + spouse[k]);
         st.out.blank();
     } else {
+        // Five lines: a pair, a blank line, the other pair, two blank lines.
         for (std::size_t k = 0; k < 4; k += 2) {
             st.spaced(debtor[k] + " " + debtor[k + 1] +
                       blanks(column_width - length(debtor[k]) - length(debtor[k + 1])) + spouse[k] +
                       " " + spouse[k + 1]);
         }
-        st.out.blank();
         st.out.blank();
     }
 }
