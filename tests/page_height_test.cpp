@@ -110,14 +110,15 @@ const FormPage longest_pages[] = {
     // the declaration is 4 lines shorter (49 lines counted as 53); later pages count their
     // 22-line heading as printed: 228, or 224 with the declaration.
     {"executory contracts page", 237},
-    // Plan summary, page 1 when the plan's sections end on it: it counts 75 + 3 x (sentence
-    // lines) from the mortgage rows on, 3 less than it has printed by then (heading 21, debtor
-    // block 29, income 6, sentence 3 x lines + 2, fees 5, mortgage head 15); the mortgage and
-    // secured section ends (4 + 4) and the secured head (10) are printed but not counted, the
-    // unsecured head counts 18 for its 14: 17 lines past the 216 it fills to, then footer 7.
-    // Later pages count their lines as printed: payment summary 208 + 2 + 7, monthly table up
-    // to 215 + 9 + 3 + 2 + 7 (a block head is not checked before its first row).
-    {"plan summary first page", 240},
+    // Plan summary, a payment summary page whose last entry has 57 to 60 runs: entries count 4
+    // a line and print 3 + 1, and the count runs from 28 in fours, so the page prints at most
+    // 204 + 28 lines, then 2 empty lines and the footer 7. Page 1 when the plan's sections end on
+    // it: filled to a count of 216 that
+    // leaves out 17 of its lines (3 above the mortgage rows, the mortgage end and the secured
+    // head), footer 7: 240. The other pages break on the lines printed, a section head that
+    // would pass 210 starting the next page: at most 210 + 13 + 2 + 7 (232); the monthly table
+    // 215 + 9 + 3 + 2 + 7 (236, a block head is not checked before its first row).
+    {"plan summary page", 241},
     // Statements of affairs, a continuation page: the heading 20 (19 without the DEBTOR and
     // SPOUSE line), spool lines while the counter runs from 2 (from 1) to 216, one empty line,
     // footer 7: 20 + 214 + 1 + 7. Page 1: 65 first-page lines, 168 spool lines, 1 + 7 (241);
