@@ -1,5 +1,6 @@
 #include "shell/form_table.hpp"
 
+#include "forms/chapter13/chapter13_statement.hpp"
 #include "forms/chapter13/plan_summary.hpp"
 #include "forms/creditors/equity_holders.hpp"
 #include "forms/creditors/executory_contracts.hpp"
@@ -28,6 +29,7 @@ FormPrinter form_printer(int item) {
         case 5: return print_statement_in_business;
         case 6: return print_statement_not_in_business;
         case 12: return print_plan_summary;
+        case 7: return print_statement_chapter13;
         case 8: return print_income_individual;
         case 9: return print_income_business;
         case 10: return print_income_corporation;
