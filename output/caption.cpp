@@ -44,13 +44,13 @@ InReCaption in_re_caption(const Record& bsc, std::string_view no_joint) {
 }
 
 void print_in_re_caption(Machine& m, const PrinterCodes& codes, const CommonValues& cv,
-                         const InReCaption& c) {
+                         const InReCaption& c, int court_gap) {
     print_line(m, codes[code::heading_start] + codes[code::heading_on] +
                       "UNITED STATES BANKRUPTCY COURT FOR THE " + cv.district + " DISTRICT OF " +
                       cv.state);
     print_line(m, blanks(75) + cv.comment);
     print_code_line(m, codes, code::heading_off);
-    print_empty_lines(m, 2);
+    print_empty_lines(m, court_gap);
     print_code_line(m, codes, code::caption_on);
     print_line(m, "IN RE:");
     print_empty_lines(m, 2);

@@ -36,9 +36,10 @@ std::string boxed_name_line(const std::string& name, const std::string& beside,
 // debtor's name line.
 InReCaption in_re_caption(const Record& bsc, std::string_view no_joint);
 
-// The court line to the "CASE NUMBER" line under the box.
+// The court line to the "CASE NUMBER" line under the box; `court_gap` empty lines stand
+// between the court lines and "IN RE:".
 void print_in_re_caption(Machine& m, const PrinterCodes& codes, const CommonValues& cv,
-                         const InReCaption& c);
+                         const InReCaption& c, int court_gap = 2);
 
 // The court's district and state with a page text that starts in column 123, as the
 // continuation headings print it: "PAGE 01", "PAGE  2".

@@ -1,6 +1,8 @@
 #include "shell/form_table.hpp"
 
+#include "forms/chapter13/chapter13_income.hpp"
 #include "forms/chapter13/chapter13_statement.hpp"
+#include "forms/chapter13/exhibit_a.hpp"
 #include "forms/chapter13/plan_summary.hpp"
 #include "forms/creditors/equity_holders.hpp"
 #include "forms/creditors/executory_contracts.hpp"
@@ -28,6 +30,7 @@ FormPrinter form_printer(int item) {
         case 4: return print_schedules_b;
         case 5: return print_statement_in_business;
         case 6: return print_statement_not_in_business;
+        case 11: return print_income_chapter13;
         case 12: return print_plan_summary;
         case 7: return print_statement_chapter13;
         case 8: return print_income_individual;
@@ -36,6 +39,7 @@ FormPrinter form_printer(int item) {
         case 13: return print_summary;
         case 14: return print_executory_contracts;
         case 15: return print_equity_holders;
+        case 16: return print_exhibit_a;
         case 17: return print_verification;
         case 18: return print_statement_of_intent;
         default:

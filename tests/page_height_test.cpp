@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "forms/chapter13/exhibit_a.hpp"
 #include "forms/creditors/matrix.hpp"
 #include "forms/creditors/summary.hpp"
 #include "forms/creditors/verification.hpp"
@@ -124,6 +125,17 @@ const FormPage longest_pages[] = {
     // footer 7: 20 + 214 + 1 + 7. Page 1: 65 first-page lines, 168 spool lines, 1 + 7 (241);
     // 61, 171, 1 + 7 (240) in business.
     {"statement of affairs continuation page", 242},
+    // Chapter 13 statement, a person page: the heading 28 (codes 7 and 18, 4 lines and 1 empty,
+    // 2 empty, 2 lines and 2 empty, code 19 and 1 empty, 1 + 2 + 1 + 4, the rule and 5 empty),
+    // the person 203 (6 + 19 + 4 + 16 + 8 + 6 + 21 + 4 + 27 + 5 + 7 + 12 + 33 + 6 + 29), footer
+    // 7. A questions page ends at most 224 + 2 per question on it (filled to a count of 212,
+    // each question printing 2 lines more than it counts): 236 or, the last, 237.
+    {"chapter 13 statement person page", 238},
+    // Exhibit A, its one page: caption 18, the names-used heading 4, the names 15, 2 empty and
+    // code 3, the text lines with their answers and spacing 2+6+6+5+3+7+7+4+3+3, the pairs
+    // 4 x 4 + 3 + 2 x 4, the two long answers 13 + 10, the lists 3 + 25 + 3 + 25, 40 empty,
+    // footer 7.
+    {"exhibit A", 239},
 };
 // A page also carries up to two lines in front of its own: the line end after the previous
 // page's form feed moves one line down the new sheet, and the matrix's first page starts with
@@ -421,6 +433,7 @@ TEST(PageHeight, PrintedFormsFitTheSheet) {
         {"summary", "", print_summary, {"summary of debts and property"}},
         {"individual income", "", print_income_individual, {"individual income and expenses"}},
         {"business income", "", print_income_business, {"business income and expenses"}},
+        {"exhibit A", "", print_exhibit_a, {"exhibit A"}},
     };
     for (const auto& p : printers) {
         SCOPED_TRACE(p.name);

@@ -51,6 +51,9 @@ std::vector<std::string> answers(int item, const std::string& chapter) {
             return {plan_question ? "YY" : "Y", plan_question ? "NN" : "N"};
         case 2:  // printer or file, columns, heading and footer, account numbers
             return {"P1NN", "P2YY", "P3YN", "A3NY"};
+        case 11:  // the plan, only when a plan is on file
+            if (plan_question) return {"1", "2", "3"};
+            return {""};
         case 12:  // plan and rounding; a case without a plan shows the no-plan message
             if (plan_question) return {"1Y", "1N", "2Y", "2N", "3Y", "3N"};
             return {" "};
