@@ -136,6 +136,12 @@ const FormPage longest_pages[] = {
     // 4 x 4 + 3 + 2 x 4, the two long answers 13 + 10, the lists 3 + 25 + 3 + 25, 40 empty,
     // footer 7.
     {"exhibit A", 239},
+    // Chapter 13 income and expenses, its one page: heading 22 (codes 7 and 18 with the court
+    // line, comment, 1 empty, district, 2 empty, case number, code 14, 1 empty, title, 2 empty,
+    // code 15, 1 empty, column heads, 2 empty, averages, code 4, 3 empty), rows 1 to 41 each a
+    // line and its empty lines 41 + 131, the six other expenses 6 x (2 + 3), 3 empty, total,
+    // 2 empty, rule, 1 empty, footer 7: 22 + 172 + 30 + 8 + 7.
+    {"chapter 13 income and expenses", 239},
 };
 // A page also carries up to two lines in front of its own: the line end after the previous
 // page's form feed moves one line down the new sheet, and the matrix's first page starts with
