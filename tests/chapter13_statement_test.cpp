@@ -396,13 +396,17 @@ TEST(Chapter13Statement, BothQuestionOneEntriesAndTheFirstAlone) {
     struct Case {
         std::map<int, std::string> fields;
         std::vector<std::string> lines;
+        std::size_t page_lines;
     };
+    // One entry counts 4 lines but prints two answer lines: the longest questions page.
     const std::vector<Case> cases = {
         {{{107, "WAGES"}, {108, "  9.00"}, {109, "GIFT"}, {110, "1"}},
          {pad("WAGES", 40) + blanks(10) + "$9.00    ",
-          pad("GIFT", 40) + blanks(10) + "$1" + blanks(9)}},
+          pad("GIFT", 40) + blanks(10) + "$1" + blanks(9)},
+         237},
         {{{107, "WAGES"}, {108, "  9.00"}, {109, "NONE"}, {110, "5"}},
-         {pad("WAGES", 40) + blanks(10) + "$9.00    ", "    "}},
+         {pad("WAGES", 40) + blanks(10) + "$9.00    ", "    "},
+         241},
     };
     for (const auto& c : cases) {
         Fixture f;
@@ -413,6 +417,8 @@ TEST(Chapter13Statement, BothQuestionOneEntriesAndTheFirstAlone) {
         for (const auto& l : c.lines) want({l}).E(3);
         want.E(6);
         EXPECT_EQ(answer_block(pages.at(1), "Q01"), want.lines);
+        EXPECT_EQ(pages.size(), 2u);
+        EXPECT_EQ(pages[1].size(), c.page_lines);
     }
 }
 
