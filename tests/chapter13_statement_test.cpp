@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -446,6 +447,32 @@ TEST(Chapter13Statement, QuestionsRunOntoTheNextPage) {
     EXPECT_EQ(second[second.size() - 7 - 69 - 1].rfind("Executed on", 0), 0u);
 }
 
+// A question that brings the count to 200 stays on the page; one past 200 starts the next.
+TEST(Chapter13Statement, QuestionPageBreakAtTwoHundred) {
+    struct Case {
+        bool question_6_line;
+        std::string first_on_next_page;
+        std::size_t page_lines;
+    };
+    // Counter 24, then questions 1 to 6 count 4 x 12 + 60 = 108 and 4 x 17 for the answers of
+    // questions 1, 2 and 4: 200 after question 6; a line for question 6 makes it 204.
+    // The page is filled from the count before the question that breaks (200 or 182) to 212:
+    // 28 + 6 (or 5) questions printing 2 lines more than they count, 13 (31) empty, footer 7.
+    for (const auto& c : {Case{false, "Q13", 236}, Case{true, "Q11", 234}}) {
+        Fixture f;
+        f.no_answers();
+        f.s13[107] = "A";
+        f.s13[109] = "B";
+        for (int k = 126; k <= 173; k += 8) f.s13[k] = "BANK";
+        for (int k = 111; k <= 113; ++k) f.s13[k] = "LINE";
+        if (c.question_6_line) f.s13[118] = "LINE";
+        const auto pages = pages_of(f.run());
+        ASSERT_EQ(pages.size(), 3u);
+        EXPECT_EQ(pages[2][28], c.first_on_next_page);
+        EXPECT_EQ(pages[1].size(), c.page_lines);
+    }
+}
+
 TEST(Chapter13Statement, FormTextErrors) {
     struct Case {
         bool present;
@@ -499,10 +526,12 @@ TEST(Chapter13Statement, EmptyCaseFiles) {
     EXPECT_EQ(pages[0].size(), 238u);
     EXPECT_EQ(pages[1].size(), 238u);
     EXPECT_EQ(pages[1][29], blanks(59) + "SPOUSE" + E);
-    EXPECT_EQ(answer_block(pages[2], "Q01"),
-              (std::vector<std::string>{blanks(40) + blanks(10) + "$", "", "", "",
-                                        blanks(40) + blanks(10) + "$", "", "", "", "", "", "", "",
-                                        "", ""}));
+    // Blank entries are answers: both question 1 lines print a lone "$", and the questions run
+    // onto a second page.
+    const std::string blank_entry = blanks(50) + "$";
+    test::LineList want;
+    want({blank_entry}).E(3)({blank_entry}).E(3).E(6);
+    EXPECT_EQ(answer_block(pages[2], "Q01"), want.lines);
 }
 
 TEST(Chapter13Statement, HeadingCountsBlanksFromDistrictAndState) {
