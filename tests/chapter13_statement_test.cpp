@@ -90,14 +90,16 @@ std::size_t find_line(const std::vector<std::string>& page, const std::string& p
     return page.size();
 }
 
-// The lines of a question's answer block: from the line after the code 18 that follows its
-// last text line up to the code 19 that closes it.
+// The lines of a question's answer block: from the line the code 18 after its last text line
+// leads, without the code, up to the line the closing code 19 leads.
 std::vector<std::string> answer_block(const std::vector<std::string>& page,
                                       const std::string& last_text_line) {
     std::size_t i = find_line(page, last_text_line) + 1;
-    while (i < page.size() && page[i] != B) ++i;
+    while (i < page.size() && page[i].rfind(B, 0) != 0) ++i;
     std::vector<std::string> out;
-    for (++i; i < page.size() && page[i] != E; ++i) out.push_back(page[i]);
+    if (i == page.size()) return out;
+    out.push_back(page[i].substr(B.size()));
+    for (++i; i < page.size() && page[i].rfind(E, 0) != 0; ++i) out.push_back(page[i]);
     return out;
 }
 
@@ -316,15 +318,18 @@ TEST(Chapter13Statement, AllAnswersNoneLineByLine) {
     want.add(heading(2));
     int n = 1;
     for (int lines : {1, 2, 2, 2, 3, 2, 3}) {
-        for (int i = 0; i < lines; ++i) want({test::text_line('Q', n++)}).E(3);
-        want.E(4)({B, "NONE"}).E(5)({E});
+        // Codes 18 and 19 have no line end of their own: they lead the next line.
+        for (int i = 0; i < lines; ++i, ++n)
+            want({(i == 0 && n > 1 ? E : "") + test::text_line('Q', n)}).E(3);
+        want.E(4)({B + "NONE"}).E(5);
     }
     // Counter 24 + 4 x 15 + 7 x 10 = 154, + 10 for the signatures: 164 to 212 empty.
-    want.E(8)({"Executed on ____________________________  Debtor ____________________________ "})
+    want({E})
+        .E(7)({"Executed on ____________________________  Debtor ____________________________ "})
         .E(49)
         .add(footer());
     EXPECT_EQ(pages[1], want.lines);
-    EXPECT_EQ(pages[1].size(), 237u);
+    EXPECT_EQ(pages[1].size(), 223u);
 }
 
 TEST(Chapter13Statement, AnswersFilledFirst) {
@@ -404,10 +409,10 @@ TEST(Chapter13Statement, BothQuestionOneEntriesAndTheFirstAlone) {
         {{{107, "WAGES"}, {108, "  9.00"}, {109, "GIFT"}, {110, "1"}},
          {pad("WAGES", 40) + blanks(10) + "$9.00    ",
           pad("GIFT", 40) + blanks(10) + "$1" + blanks(9)},
-         237},
+         223},
         {{{107, "WAGES"}, {108, "  9.00"}, {109, "NONE"}, {110, "5"}},
          {pad("WAGES", 40) + blanks(10) + "$9.00    ", "    "},
-         241},
+         227},
     };
     for (const auto& c : cases) {
         Fixture f;
@@ -435,15 +440,17 @@ TEST(Chapter13Statement, QuestionsRunOntoTheNextPage) {
     ASSERT_EQ(pages.size(), 3u);
     const auto& first = pages[1];
     const auto& second = pages[2];
-    // Counter 24 + 22 + 66 + 50 + 30 = 192 before question 5: 192 to 212 empty, the footer.
+    // Counter 24 + 22 + 66 + 50 + 30 = 192 before question 5: 192 to 212 empty, the footer;
+    // question 4's code 19 leads the first empty line.
     const std::size_t last = find_line(first, "Q07");
-    ASSERT_EQ(first.size(), last + 1 + 3 + 4 + 1 + 3 * 4 + 6 + 1 + 21 + 7);
+    ASSERT_EQ(first.size(), last + 1 + 3 + 4 + 3 * 4 + 6 + 21 + 7);
+    EXPECT_EQ(first[first.size() - 7 - 21], E);
     EXPECT_EQ(std::vector<std::string>(first.end() - 7, first.end()), footer());
-    EXPECT_EQ(first.size(), 232u);
+    EXPECT_EQ(first.size(), 224u);
     EXPECT_EQ(std::vector<std::string>(second.begin(), second.begin() + 28), heading(3));
     EXPECT_EQ(second[28], "Q08");
     // Counter 62 after the break, 134 after question 7, 144 with the signatures.
-    EXPECT_EQ(second.size(), 28u + 3 * (4 * 3 + 4 + 1 + 4 * 4 + 6 + 1) - 4 + 9 + 69 + 7);
+    EXPECT_EQ(second.size(), 28u + 3 * (4 * 3 + 4 + 4 * 4 + 6) - 4 + 9 + 69 + 7);
     EXPECT_EQ(second[second.size() - 7 - 69 - 1].rfind("Executed on", 0), 0u);
 }
 
@@ -457,8 +464,8 @@ TEST(Chapter13Statement, QuestionPageBreakAtTwoHundred) {
     // Counter 24, then questions 1 to 6 count 4 x 12 + 60 = 108 and 4 x 17 for the answers of
     // questions 1, 2 and 4: 200 after question 6; a line for question 6 makes it 204.
     // The page is filled from the count before the question that breaks (200 or 182) to 212:
-    // 28 + 6 (or 5) questions printing 2 lines more than they count, 13 (31) empty, footer 7.
-    for (const auto& c : {Case{false, "Q13", 236}, Case{true, "Q11", 234}}) {
+    // 28 + 176 (or 158) lines of questions, 13 (31) empty, footer 7.
+    for (const auto& c : {Case{false, "Q13", 224}, Case{true, "Q11", 224}}) {
         Fixture f;
         f.no_answers();
         f.s13[107] = "A";

@@ -130,12 +130,11 @@ const FormPage longest_pages[] = {
     // the person 203 (6 + 19 + 4 + 16 + 8 + 6 + 21 + 4 + 27 + 5 + 7 + 12 + 33 + 6 + 29), footer
     // 7.
     {"chapter 13 statement person page", 238},
-    // Its questions page: the heading 28 stands for a count of 24, each question prints 2 lines
-    // more than it counts (question 1 with one entry 6, its second line printing blank), the
-    // signatures 9 for a count of 10, empty lines to a count of 212, footer 7: the last page
-    // with all seven questions, question 1 with one entry, 223 + 6 x 2 + 6. A page that breaks
-    // before a question ends at 224 + its extras (at most 240).
-    {"chapter 13 statement questions page", 241},
+    // Its questions page: the heading 28 stands for a count of 24, each question prints what it
+    // counts (question 1 with one entry 4 more, its second line printing blank), empty lines to
+    // a count of 212, footer 7: a page that breaks before a question 28 + 189 + 7 + 4. The last
+    // page, the signatures 9 for a count of 10: 223 + 4.
+    {"chapter 13 statement questions page", 228},
     // Exhibit A, its one page: caption 18, the names-used heading 4, the names 15, 2 empty and
     // code 3, the text lines with their answers and spacing 2+6+6+5+3+7+7+4+3+3, the pairs
     // 4 x 4 + 3 + 2 x 4, the two long answers 13 + 10, the lists 3 + 25 + 3 + 25, 40 empty,

@@ -373,9 +373,10 @@ void print_statement_chapter13(Machine& m, const CommonValues& cv) {
                 print_empty_lines(m, 3);
             }
             print_empty_lines(m, 4);
-            print_code_line(m, st.codes, code::heading_on);
+            // The codes lead the next line rather than taking lines of their own.
+            print_text(m, st.codes[code::heading_on]);
             print_answers(m, answers, q);
-            print_code_line(m, st.codes, code::heading_off);
+            print_text(m, st.codes[code::heading_off]);
         }
     }
     if (counter + 10 > page_bottom) {
