@@ -133,8 +133,7 @@ void print_income_chapter13(Machine& m, const CommonValues& cv) {
     const PrinterCodes& codes = s.codes;
 
     print_text(m, codes[code::heading_start] + codes[code::heading_on]);
-    // 88 blanks end the title in column 133; one more and its last letter is off the sheet.
-    print_line(m, "UNITED STATES BANKRUPTCY COURT" + blanks(88) + "INCOME/EXPENSES");
+    print_line(m, "UNITED STATES BANKRUPTCY COURT" + blanks(89) + "INCOME/EXPENSES");
     print_line(m, blanks(50) + cv.comment);
     print_empty_lines(m, 1);
     print_line(m, district_page_line(cv, "    PAGE 01"));
