@@ -737,7 +737,12 @@ TEST(MatrixPrinter, TenThousandCreditorsKeepTheLiteralExchangeOrder) {
         ASSERT_EQ(text[6 * k], sort_names[want[k]]) << k;
         ASSERT_EQ(text[6 * k + 1], p35(std::to_string(want[k]))) << k;
     }
+#ifndef __SANITIZE_ADDRESS__
+    // The sanitizer build runs several times slower; the limit is for the program as shipped.
     EXPECT_LT(seconds, 5.0);
+#else
+    (void)seconds;
+#endif
 }
 
 }  // namespace
