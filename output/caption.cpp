@@ -70,6 +70,17 @@ std::string district_page_line(const CommonValues& cv, std::string_view page) {
     return cv.district + " DISTRICT OF " + cv.state + "    " + blanks(gap) + std::string(page);
 }
 
+void print_court_lines(Machine& m, const PrinterCodes& codes, const CommonValues& cv, int gap,
+                       std::string_view form_name, std::string_view page) {
+    print_line(m, codes[code::heading_start] + codes[code::heading_on] +
+                      "UNITED STATES BANKRUPTCY COURT" + blanks(gap) + std::string(form_name));
+    print_line(m, blanks(50) + cv.comment);
+    print_empty_lines(m, 1);
+    print_line(m, district_page_line(cv, page));
+    print_empty_lines(m, 2);
+    print_line(m, cv.case_number);
+}
+
 void print_other_names(Machine& m, const Record& bsc, std::string_view no_joint_first) {
     for (int i = 0; i < 5; ++i) {
         const std::string own = bsc.field(field::other_names + i);

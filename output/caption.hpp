@@ -45,6 +45,11 @@ void print_in_re_caption(Machine& m, const PrinterCodes& codes, const CommonValu
 // continuation headings print it: "PAGE 01", "PAGE  2".
 std::string district_page_line(const CommonValues& cv, std::string_view page);
 
+// The court lines that open a heading: the heading codes, the court with the form's name
+// `gap` blanks after it, the comment, the district line with `page`, and the case number.
+void print_court_lines(Machine& m, const PrinterCodes& codes, const CommonValues& cv, int gap,
+                       std::string_view form_name, std::string_view page);
+
 // The five lines of other names, debtor's beside joint debtor's, two empty lines after each;
 // `no_joint_first` stands for a missing first name of the joint debtor's.
 void print_other_names(Machine& m, const Record& bsc, std::string_view no_joint_first);

@@ -132,13 +132,7 @@ void print_income_chapter13(Machine& m, const CommonValues& cv) {
     set_up_printer(m, s.codes, cv.printer_type, layout);
     const PrinterCodes& codes = s.codes;
 
-    print_text(m, codes[code::heading_start] + codes[code::heading_on]);
-    print_line(m, "UNITED STATES BANKRUPTCY COURT" + blanks(89) + "INCOME/EXPENSES");
-    print_line(m, blanks(50) + cv.comment);
-    print_empty_lines(m, 1);
-    print_line(m, district_page_line(cv, "    PAGE 01"));
-    print_empty_lines(m, 2);
-    print_line(m, cv.case_number);
+    print_court_lines(m, codes, cv, 89, "INCOME/EXPENSES", "    PAGE 01");
     print_code_line(m, codes, code::title_on);
     print_empty_lines(m, 1);
     const bool wide =

@@ -56,14 +56,8 @@ void print_first_heading(Form& f, const Record& bsc) {
 }
 
 void print_continuation_heading(Form& f) {
-    const CommonValues& cv = f.cv;
-    print_line(f.m, f.codes[code::heading_start] + f.codes[code::heading_on] +
-                        "UNITED STATES BANKRUPTCY COURT" + blanks(76) + "EQUITY SECURITY HOLDERS");
-    print_line(f.m, blanks(50) + cv.comment);
-    print_empty_lines(f.m, 1);
-    print_line(f.m, district_page_line(cv, "PAGE " + number_text(Decimal(f.page))));
-    print_empty_lines(f.m, 2);
-    print_line(f.m, cv.case_number);
+    print_court_lines(f.m, f.codes, f.cv, 76, "EQUITY SECURITY HOLDERS",
+                      "PAGE " + number_text(Decimal(f.page)));
     print_empty_lines(f.m, 1);
     print_line(f.m, blanks(36) + "               LIST OF EQUITY SECURITY HOLDERS");
     print_code_line(f.m, f.codes, code::heading_off);

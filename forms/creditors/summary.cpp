@@ -109,13 +109,7 @@ void print_summary(Machine& m, const CommonValues& cv) {
         print_empty_lines(m, empty_after);
     };
 
-    print_line(m, codes[code::heading_start] + codes[code::heading_on] +
-                      "UNITED STATES BANKRUPTCY COURT" + blanks(77) + "SUMMARY DEBTS/PROPERTY");
-    print_line(m, blanks(50) + cv.comment);
-    print_empty_lines(m, 1);
-    print_line(m, district_page_line(cv, "PAGE 01"));
-    print_empty_lines(m, 2);
-    print_line(m, cv.case_number);
+    print_court_lines(m, codes, cv, 77, "SUMMARY DEBTS/PROPERTY", "PAGE 01");
     print_code_line(m, codes, code::title_on);
     const bool wide_title =
         printer_is(cv.printer_type, "HPLASRII") || printer_is(cv.printer_type, "HPDSKJET");

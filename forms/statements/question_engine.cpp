@@ -305,13 +305,7 @@ void print_statement_first_page(Machine& m, const PrinterCodes& codes, const Com
 
 void print_continuation_heading(Machine& m, const PrinterCodes& codes, const CommonValues& cv,
                                 int page, int kind) {
-    print_line(m, codes[code::heading_start] + codes[code::heading_on] +
-                      "UNITED STATES BANKRUPTCY COURT" + blanks(92) + "STATEMENT");
-    print_line(m, blanks(50) + cv.comment);
-    print_empty_lines(m, 1);
-    print_line(m, district_page_line(cv, "PAGE " + number_text(Decimal(page))));
-    print_empty_lines(m, 2);
-    print_line(m, cv.case_number);
+    print_court_lines(m, codes, cv, 92, "STATEMENT", "PAGE " + number_text(Decimal(page)));
     print_empty_lines(m, 1);
     if (kind == 1) {
         print_line(
