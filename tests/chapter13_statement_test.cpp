@@ -16,16 +16,12 @@ namespace {
 
 const std::string B = "<18>", E = "<19>";
 
-struct Fixture {
-    test::TestMachine t;
-    CommonValues cv;
+struct Fixture : test::FooterCase {
     std::map<int, std::string> s13, bsc{{29, "NONE"}, {22, "NONE"}, {44, "NONE"}};
 
-    explicit Fixture(const std::string& printer_type = "VISIBLE ") {
-        test::install_settings(t);
-        test::write_file(t.path(rtrim(printer_type) + ".DEV"), test::visible_codes_description());
+    explicit Fixture(const std::string& printer_type = "VISIBLE ")
+        : FooterCase(printer_type, "13", "AMENDED") {
         test::write_file(t.path("STATEMNT.OVL"), test::numbered_text('Q', 15));
-        cv = test::footer_case_values(printer_type, "13", "AMENDED");
     }
     // Every answer of the questions NONE.
     void no_answers() {

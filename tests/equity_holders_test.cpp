@@ -21,21 +21,10 @@ std::string b(int n) {
     return blanks(n);
 }
 
-struct Fixture {
-    test::TestMachine t;
-    CommonValues cv;
-
-    explicit Fixture(const std::string& printer_type = "VISIBLE ") {
-        test::install_settings(t);
-        test::write_file(t.path(rtrim(printer_type) + ".DEV"), test::visible_codes_description());
-        cv.case_folder = "C:\\CASES\\SMITH";
-        cv.printer_type = printer_type;
-        cv.chapter = "11";
-        cv.district = "EASTERN";
-        cv.state = "VIRGINIA";
-        cv.case_number = right_justify("93-10442", 21);
+struct Fixture : test::FooterCase {
+    explicit Fixture(const std::string& printer_type = "VISIBLE ")
+        : FooterCase(printer_type, "11", "AMENDED") {
         cv.debtor_caption = "ACME TOOL CORP";
-        cv.comment = pad("AMENDED", 25);
         test::write_records(t.path("CASES/SMITH.BSC"),
                             {test::record_with(bsc_table(), reclen::bsc,
                                                {{3, "NONE"},

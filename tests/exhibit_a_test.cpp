@@ -15,15 +15,9 @@ namespace {
 
 using test::text_line;
 
-struct Fixture {
-    test::TestMachine t;
-    CommonValues cv;
-
-    explicit Fixture(const std::string& printer_type = "VISIBLE ") {
-        test::install_settings(t);
-        test::write_file(t.path(rtrim(printer_type) + ".DEV"), test::visible_codes_description());
-        cv = test::footer_case_values(printer_type, "11", "AMENDED");
-    }
+struct Fixture : test::FooterCase {
+    explicit Fixture(const std::string& printer_type = "VISIBLE ")
+        : FooterCase(printer_type, "11", "AMENDED") {}
     void case_files(const std::map<int, std::string>& bsc, const std::map<int, std::string>& exa) {
         test::write_file(t.path("CASES/SMITH.BSC"),
                          test::record_with(bsc_table(), reclen::bsc, bsc));

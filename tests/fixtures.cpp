@@ -137,6 +137,13 @@ CommonValues footer_case_values(const std::string& printer_type, const std::stri
     return cv;
 }
 
+FooterCase::FooterCase(const std::string& printer_type, const std::string& chapter,
+                       const std::string& comment) {
+    install_settings(t);
+    write_file(t.path(rtrim(printer_type) + ".DEV"), visible_codes_description());
+    cv = footer_case_values(printer_type, chapter, comment);
+}
+
 SmithCase::SmithCase(const std::string& printer_type, const std::string& chapter) {
     Settings s;
     s.printer_type = printer_type;

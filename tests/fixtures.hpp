@@ -80,6 +80,16 @@ std::vector<std::string> statement_page(const StatementFacts& f);
 CommonValues footer_case_values(const std::string& printer_type, const std::string& chapter,
                                 const std::string& comment);
 
+// A machine with the settings installed and the visible description also under `printer_type`,
+// so that any printer type prints visibly; the common values as footer_case_values gives them.
+struct FooterCase {
+    TestMachine t;
+    CommonValues cv;
+
+    FooterCase(const std::string& printer_type, const std::string& chapter,
+               const std::string& comment);
+};
+
 // The case C:\CASES\SMITH with the settings installed and the common values the start-up
 // hands on (district, state and a comment); its case files written field by field.
 struct SmithCase {

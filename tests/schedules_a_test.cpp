@@ -23,23 +23,9 @@ std::string rep(char c, int n) {
     return std::string(static_cast<std::size_t>(n), c);
 }
 
-struct Fixture {
-    test::TestMachine t;
-    CommonValues cv;
-
-    explicit Fixture(const std::string& printer_type = "VISIBLE ") {
-        test::install_settings(t);
-        test::write_file(t.path(rtrim(printer_type) + ".DEV"), test::visible_codes_description());
-        cv.case_folder = "C:\\CASES\\SMITH";
-        cv.printer_type = printer_type;
-        cv.chapter = "07";
-        cv.district = "EASTERN";
-        cv.state = "VIRGINIA";
-        cv.division = "NORFOLK";
-        cv.case_number = right_justify("93-10442", 21);
-        cv.debtor_caption = "SMITH, JOHN Q";
-        cv.comment = pad("AMENDED", 25);
-    }
+struct Fixture : test::FooterCase {
+    explicit Fixture(const std::string& printer_type = "VISIBLE ")
+        : FooterCase(printer_type, "07", "AMENDED") {}
     // Writes the creditor file (record 1 first) and prints the form.
     std::vector<std::string> run(const std::vector<Fields>& creditors) {
         std::vector<std::string> recs;

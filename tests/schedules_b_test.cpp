@@ -66,24 +66,12 @@ Fields item(const std::string& category, const std::vector<std::string>& descrip
     return f;
 }
 
-struct Fixture {
-    test::TestMachine t;
-    CommonValues cv;
-
-    explicit Fixture(const std::string& printer_type = "VISIBLE ") {
-        test::install_settings(t);
-        test::write_file(t.path(rtrim(printer_type) + ".DEV"), test::visible_codes_description());
+struct Fixture : test::FooterCase {
+    explicit Fixture(const std::string& printer_type = "VISIBLE ")
+        : FooterCase(printer_type, "07", "AMENDED") {
         std::string text;
         for (const auto& l : form_text_lines()) text += l + "\r\n";
         test::write_file(t.path("PRPEXMPT.OVL"), text);
-        cv.case_folder = "C:\\CASES\\SMITH";
-        cv.printer_type = printer_type;
-        cv.chapter = "07";
-        cv.district = "EASTERN";
-        cv.state = "VIRGINIA";
-        cv.case_number = right_justify("93-10442", 21);
-        cv.debtor_caption = "SMITH, JOHN Q";
-        cv.comment = pad("AMENDED", 25);
     }
     std::vector<std::string> run(const std::vector<Fields>& items) {
         std::vector<std::string> recs;

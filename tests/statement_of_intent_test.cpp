@@ -26,21 +26,9 @@ const Fields single_debtor = {
     {11, "NONE"},       {12, "NONE"},    {13, "NONE"}, {14, "NONE"}, {28, "NONE"}, {29, "NONE"},
     {32, "NONE"},       {33, "NONE"},    {34, "NONE"}, {35, "NONE"}, {36, "NONE"}, {105, "NONE"}};
 
-struct Fixture {
-    test::TestMachine t;
-    CommonValues cv;
-
-    explicit Fixture(const std::string& printer_type = "VISIBLE ") {
-        test::install_settings(t);
-        test::write_file(t.path(rtrim(printer_type) + ".DEV"), test::visible_codes_description());
-        cv.case_folder = "C:\\CASES\\SMITH";
-        cv.printer_type = printer_type;
-        cv.chapter = "07";
-        cv.district = "EASTERN";
-        cv.state = "VIRGINIA";
-        cv.case_number = right_justify("93-10442", 21);
-        cv.debtor_caption = "SMITH, JOHN Q";
-        cv.comment = pad("AMENDED", 25);
+struct Fixture : test::FooterCase {
+    explicit Fixture(const std::string& printer_type = "VISIBLE ")
+        : FooterCase(printer_type, "07", "AMENDED") {
         case_record(single_debtor);
     }
     void case_record(const Fields& f) {

@@ -22,21 +22,9 @@ std::string form_text(int lines) {
     return text;
 }
 
-struct Fixture {
-    test::TestMachine t;
-    CommonValues cv;
-
-    explicit Fixture(const std::string& printer_type = "VISIBLE ") {
-        test::install_settings(t);
-        test::write_file(t.path(rtrim(printer_type) + ".DEV"), test::visible_codes_description());
-        cv.case_folder = "C:\\CASES\\SMITH";
-        cv.printer_type = printer_type;
-        cv.chapter = "07";
-        cv.district = "EASTERN";
-        cv.state = "VIRGINIA";
-        cv.case_number = right_justify("93-10442", 21);
-        cv.debtor_caption = "SMITH, JOHN Q";
-        cv.comment = pad("AMENDED", 25);
+struct Fixture : test::FooterCase {
+    explicit Fixture(const std::string& printer_type = "VISIBLE ")
+        : FooterCase(printer_type, "07", "AMENDED") {
         test::write_file(t.path("DBTPTSUM.OVL"), form_text(30));
     }
     void case_record(const std::map<int, std::string>& fields) {

@@ -12,15 +12,9 @@
 namespace fd {
 namespace {
 
-struct Fixture {
-    test::TestMachine t;
-    CommonValues cv;
-
-    explicit Fixture(const std::string& printer_type = "VISIBLE ") {
-        test::install_settings(t);
-        test::write_file(t.path(rtrim(printer_type) + ".DEV"), test::visible_codes_description());
-        cv = test::footer_case_values(printer_type, "13", "AMENDED");
-    }
+struct Fixture : test::FooterCase {
+    explicit Fixture(const std::string& printer_type = "VISIBLE ")
+        : FooterCase(printer_type, "13", "AMENDED") {}
     std::vector<std::string> run(const std::map<int, std::string>& fields) {
         test::write_file(t.path("CASES/SMITH.BSC"),
                          test::record_with(bsc_table(), reclen::bsc, fields));
