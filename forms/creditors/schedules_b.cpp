@@ -227,6 +227,18 @@ void print_titles(Form& f) {
     f.empty(3);
 }
 
+// The two column heads and the rule under them, `lead` before the first; the caption print
+// ends with no line end after it.
+void print_column_heads(Form& f, std::string_view lead) {
+    f.line(std::string(lead) + std::string(column_head_1));
+    f.empty(2);
+    f.line(column_head_2);
+    f.empty(1);
+    f.line(rule(f.codes, code::horizontal, 132));
+    f.empty(4);
+    print_text(f.m, f.code(code::caption_off));
+}
+
 void print_first_heading(Form& f) {
     const CommonValues& cv = f.cv;
     f.line(f.code(code::heading_start) + f.code(code::heading_on) +
@@ -256,13 +268,7 @@ void print_first_heading(Form& f) {
     f.empty(4);
     f.line("Creditors may be found on the attached Schedule of Debts.");
     f.empty(4);
-    f.line(column_head_1);
-    f.empty(2);
-    f.line(column_head_2);
-    f.empty(1);
-    f.line(rule(f.codes, code::horizontal, 132));
-    f.empty(4);
-    print_text(f.m, f.code(code::caption_off));
+    print_column_heads(f, "");
     f.counter = first_page_count;
 }
 
@@ -277,13 +283,7 @@ void print_continuation_heading(Form& f) {
            "PAGE " + number_text(Decimal(f.page)));
     f.empty(2);
     print_titles(f);
-    f.line(f.code(code::caption_on) + std::string(column_head_1));
-    f.empty(2);
-    f.line(column_head_2);
-    f.empty(1);
-    f.line(rule(f.codes, code::horizontal, 132));
-    f.empty(4);
-    print_text(f.m, f.code(code::caption_off));
+    print_column_heads(f, f.code(code::caption_on));
     f.counter = continuation_count;
 }
 
