@@ -102,6 +102,32 @@ const std::string column_head_2 =
     "EXEMPTION ELECTION";
 constexpr int first_heading_lines = 52, continuation_heading_lines = 26;
 
+// A page's title lines, from the court's line to the empty lines after code 19; the court's
+// line and the page number's line differ between the first page and the later ones.
+std::vector<std::string> page_title(const std::string& court, const std::string& page) {
+    return {court,
+            b(50) + "AMENDED                  ",
+            "",
+            page,
+            "",
+            "",
+            b(13) + "93-10442",
+            "<14>",
+            b(20) + "PROPERTY AND EXEMPTION ELECTION",
+            "",
+            "<15>",
+            b(52) + "SCHEDULES B-1 / B-2 / B-3 / B-4",
+            "<19>",
+            "",
+            "",
+            ""};
+}
+
+// The column heads and the empty lines after their rule; `lead` goes in front of the first.
+std::vector<std::string> column_heads(const std::string& lead) {
+    return {lead + column_head_1, "", "", column_head_2, "", std::string(132, '-'), "", "", "", ""};
+}
+
 std::vector<std::string> footer(const Fixture& f) {
     return {case_number_line(f.cv.case_number),
             "",
@@ -131,23 +157,10 @@ TEST(SchedulesB, FirstPageHeadingLineByLine) {
     const auto lines = f.run({item(" 1", {"HOUSE"})});
     ASSERT_GE(lines.size(), 60u);
     EXPECT_EQ(lines[0], "<INIT>");
-    const std::vector<std::string> expected = {
-        "<7><18>UNITED STATES BANKRUPTCY COURT" + b(80) + "PROPERTY AND EXEMPTIONS",
-        b(50) + "AMENDED                  ",
-        "",
-        "EASTERN DISTRICT OF VIRGINIA    " + b(78) + "PAGE  1 ",
-        "",
-        "",
-        b(13) + "93-10442",
-        "<14>",
-        b(20) + "PROPERTY AND EXEMPTION ELECTION",
-        "",
-        "<15>",
-        b(52) + "SCHEDULES B-1 / B-2 / B-3 / B-4",
-        "<19>",
-        "",
-        "",
-        "",
+    test::LineList e;
+    e.add(page_title("<7><18>UNITED STATES BANKRUPTCY COURT" + b(80) + "PROPERTY AND EXEMPTIONS",
+                     "EASTERN DISTRICT OF VIRGINIA    " + b(78) + "PAGE  1 "));
+    e({
         "The property listed below represents all of the Debtor(s) legal and equitable interest in "
         "property of every kind as of the date",
         "",
@@ -178,16 +191,9 @@ TEST(SchedulesB, FirstPageHeadingLineByLine) {
         "",
         "",
         "",
-        column_head_1,
-        "",
-        "",
-        column_head_2,
-        "",
-        std::string(132, '-'),
-        "",
-        "",
-        "",
-        "",
+    });
+    e.add(column_heads(""));
+    e({
         // Code 4 goes out without a line end, in front of the first category's rule.
         "<4>" + std::string(53, '-'),
         "",
@@ -197,7 +203,8 @@ TEST(SchedulesB, FirstPageHeadingLineByLine) {
         "",
         "",
         "",
-    };
+    });
+    const std::vector<std::string>& expected = e.lines;
     for (std::size_t i = 0; i < expected.size(); ++i)
         EXPECT_EQ(lines[i + 1], expected[i]) << "line " << i + 1;
     // "PAGE" in column 111.
@@ -398,33 +405,11 @@ TEST(SchedulesB, PageBreakRepeatsTheCategoryAndCountsTheLines) {
     EXPECT_EQ(std::vector<std::string>(p1.end() - 7, p1.end()), footer(f));
 
     const auto& p2 = pages[1];
-    const std::vector<std::string> heading = {
-        "<18>UNITED STATES BANKRUPTCY COURT" + b(79) + "PROPERTY AND EXEMPTIONS",
-        b(50) + "AMENDED                  ",
-        "",
-        "EASTERN DISTRICT OF VIRGINIA    " + b(77) + "PAGE  2",
-        "",
-        "",
-        b(13) + "93-10442",
-        "<14>",
-        b(20) + "PROPERTY AND EXEMPTION ELECTION",
-        "",
-        "<15>",
-        b(52) + "SCHEDULES B-1 / B-2 / B-3 / B-4",
-        "<19>",
-        "",
-        "",
-        "",
-        "<3>" + column_head_1,
-        "",
-        "",
-        column_head_2,
-        "",
-        std::string(132, '-'),
-        "",
-        "",
-        "",
-        "",
+    test::LineList h;
+    h.add(page_title("<18>UNITED STATES BANKRUPTCY COURT" + b(79) + "PROPERTY AND EXEMPTIONS",
+                     "EASTERN DISTRICT OF VIRGINIA    " + b(77) + "PAGE  2"));
+    h.add(column_heads("<3>"));
+    h({
         // The repeated category block: caption first, then the rule.
         "<4>" + caption(1),
         "",
@@ -434,7 +419,8 @@ TEST(SchedulesB, PageBreakRepeatsTheCategoryAndCountsTheLines) {
         "",
         "",
         "",
-    };
+    });
+    const std::vector<std::string>& heading = h.lines;
     ASSERT_GE(p2.size(), heading.size() + 1);
     EXPECT_EQ(std::vector<std::string>(p2.begin(), p2.begin() + static_cast<long>(heading.size())),
               heading);
