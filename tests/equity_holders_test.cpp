@@ -16,6 +16,7 @@ namespace {
 
 using Fields = std::map<int, std::string>;
 using Lines = std::vector<std::string>;
+using test::pages_of;
 
 std::string b(int n) {
     return blanks(n);
@@ -51,17 +52,6 @@ struct Fixture : test::FooterCase {
 Fields holder(const std::string& name) {
     return {{1, name}, {2, "1 MAIN ST"}, {3, "NORFOLK VA"},
             {4, "A"},  {5, "1000"},      {6, "COMMON STOCK"}};
-}
-
-// The pages of a printed stream, each up to and including its code 11 line; the
-// initialisation line is left off the first.
-std::vector<Lines> pages_of(const Lines& lines) {
-    std::vector<Lines> pages(1);
-    for (std::size_t i = 1; i < lines.size(); ++i) {
-        pages.back().push_back(lines[i]);
-        if (lines[i] == "<11>") pages.emplace_back();
-    }
-    return pages;
 }
 
 constexpr int caption_lines = 43, first_heading = 56, later_heading = 20;

@@ -80,6 +80,15 @@ std::string numbered_text(char prefix, int count) {
     return s;
 }
 
+std::vector<std::vector<std::string>> pages_of(const std::vector<std::string>& lines) {
+    std::vector<std::vector<std::string>> pages(1);
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        pages.back().push_back(lines[i]);
+        if (lines[i] == "<11>") pages.emplace_back();
+    }
+    return pages;
+}
+
 std::vector<std::string> statement_page(const StatementFacts& f) {
     std::vector<std::string> p;
     // Appends the lines, then `empty` empty lines.

@@ -47,6 +47,11 @@ std::string text_line(char prefix, int n);
 // A form text of `count` such lines ("A01" to "A28" for 'A', 28), each ended by CR LF.
 std::string numbered_text(char prefix, int count);
 
+// The pages of a printed stream, each up to and including its code 11 line; the
+// initialisation line is left off the first, and what follows the last code 11 (nothing, when
+// the stream ends with a page) is the last page.
+std::vector<std::vector<std::string>> pages_of(const std::vector<std::string>& lines);
+
 // Expected lines in print order: (lines) appends them, E(n) appends n empty lines, add(list)
 // appends another list.
 struct LineList {

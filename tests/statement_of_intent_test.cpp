@@ -16,6 +16,7 @@ namespace {
 
 using Fields = std::map<int, std::string>;
 using Lines = std::vector<std::string>;
+using test::pages_of;
 
 std::string b(int n) {
     return blanks(n);
@@ -58,17 +59,6 @@ Fields secured(const std::string& name, Fields more = {}) {
                 {36, "  100"}, {41, "CAR"}, {43, "NONE"}, {45, "NONE"}, {47, "NONE"}};
     for (const auto& [k, v] : more) f[k] = v;
     return f;
-}
-
-// The pages of a printed stream, each up to and including its code 11 line; the
-// initialisation line is left off the first.
-std::vector<Lines> pages_of(const Lines& lines) {
-    std::vector<Lines> pages(1);
-    for (std::size_t i = 1; i < lines.size(); ++i) {
-        pages.back().push_back(lines[i]);
-        if (lines[i] == "<11>") pages.emplace_back();
-    }
-    return pages;
 }
 
 constexpr int first_heading = 59, later_heading = 27, entry_lines = 21;
