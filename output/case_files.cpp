@@ -213,6 +213,12 @@ Record read_record(const RandomFile& file, long n, const FieldTable& table) {
     return Record(file.get(n), table);
 }
 
+Record read_first_record(const DosFiles& fs, std::string_view dos_name, int record_length,
+                         const FieldTable& table) {
+    const RandomFile file(fs, dos_name, record_length);
+    return read_record(file, 1, table);
+}
+
 bool is_none(std::string_view text) {
     return text.substr(0, 4) == "NONE";
 }

@@ -61,6 +61,9 @@ class Record {
 
 // Reads record n of a random-access file and cuts it.
 Record read_record(const RandomFile& file, long n, const FieldTable& table);
+// Opens a file for reading, cuts its first record and closes the file again.
+Record read_first_record(const DosFiles& fs, std::string_view dos_name, int record_length,
+                         const FieldTable& table);
 
 // The "NONE" rule: a text whose first four characters are "NONE" means no value.
 bool is_none(std::string_view text);

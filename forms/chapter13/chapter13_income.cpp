@@ -100,19 +100,13 @@ std::array<ListedPerson, 5> chapter13_person_list(const Record& i13, int first_f
 
 void print_income_chapter13(Machine& m, const CommonValues& cv) {
     Record statement;
-    {
-        const RandomFile file(m.files, cv.case_file(".S13"), reclen::s13);
-        statement = read_record(file, 1, s13_table());
-    }
+    statement = read_first_record(m.files, cv.case_file(".S13"), reclen::s13, s13_table());
     Decimal plan_payment = 0;
     const std::string flags = read_plan_directory(m, cv);
     if (any_plan_on_file(flags))
         plan_payment = chapter13_plan_payment(load_plan(m, cv, prompt_plan_number(m, flags)));
     Record income;
-    {
-        const RandomFile file(m.files, cv.case_file(".I13"), reclen::i13);
-        income = read_record(file, 1, i13_table());
-    }
+    income = read_first_record(m.files, cv.case_file(".I13"), reclen::i13, i13_table());
     const auto f = [&income](int k) { return income.field(k); };
 
     const std::string payment_text = money_cell(plan_payment);

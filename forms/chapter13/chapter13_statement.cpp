@@ -332,10 +332,7 @@ void print_statement_chapter13(Machine& m, const CommonValues& cv) {
         const RandomFile s13_file(m.files, cv.case_file(".S13"), reclen::s13);
         s13 = read_record(s13_file, 1, s13_table());
     }
-    {
-        const RandomFile bsc_file(m.files, cv.case_file(".BSC"), reclen::bsc);
-        bsc = read_record(bsc_file, 1, bsc_table());
-    }
+    bsc = read_first_record(m.files, cv.case_file(".BSC"), reclen::bsc, bsc_table());
     const bool spouse = !is_none(bsc.field(29));
     const Residence debtor_home = residence(bsc, 22);
     const Residence spouse_home = residence(bsc, 44);

@@ -73,10 +73,7 @@ void print_exhibit_a(Machine& m, const CommonValues& cv) {
         exa = read_record(file, 1, exa_table());
     }
     Record bsc;
-    {
-        const RandomFile file(m.files, cv.case_file(".BSC"), reclen::bsc);
-        bsc = read_record(file, 1, bsc_table());
-    }
+    bsc = read_first_record(m.files, cv.case_file(".BSC"), reclen::bsc, bsc_table());
     const std::vector<std::string> first_list = name_list(exa, field::first_list, 4);
     const std::vector<std::string> second_list = name_list(exa, field::second_list, 5);
 

@@ -438,18 +438,9 @@ void plan_continuation_heading(Machine& m, int page, const PrinterCodes& codes,
 
 void print_plan_summary(Machine& m, const CommonValues& cv) {
     Record bsc, i13, attorney;
-    {
-        const RandomFile file(m.files, cv.case_file(".BSC"), reclen::bsc);
-        bsc = read_record(file, 1, bsc_table());
-    }
-    {
-        const RandomFile file(m.files, cv.case_file(".I13"), reclen::i13);
-        i13 = read_record(file, 1, i13_table());
-    }
-    {
-        const RandomFile file(m.files, "ATTORNEY.DAT", reclen::attorney);
-        attorney = read_record(file, 1, attorney_layout());
-    }
+    bsc = read_first_record(m.files, cv.case_file(".BSC"), reclen::bsc, bsc_table());
+    i13 = read_first_record(m.files, cv.case_file(".I13"), reclen::i13, i13_table());
+    attorney = read_first_record(m.files, "ATTORNEY.DAT", reclen::attorney, attorney_layout());
     const int plan_number = choose_plan(m, cv);
     if (plan_number == 0) return;
     const char rounding = ask_rounding(m);

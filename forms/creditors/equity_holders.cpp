@@ -103,11 +103,8 @@ void print_equity_holders(Machine& m, const CommonValues& cv) {
     Form f{m, cv, {}};
     LayoutNumbers layout{50, 50, 35};
     set_up_printer(m, f.codes, cv.printer_type, layout);
-    {
-        const RandomFile bsc_file(m.files, cv.case_file(".BSC"), reclen::bsc);
-        const Record bsc = read_record(bsc_file, 1, bsc_table());
-        print_first_heading(f, bsc);
-    }
+    print_first_heading(f,
+                        read_first_record(m.files, cv.case_file(".BSC"), reclen::bsc, bsc_table()));
 
     const RandomFile esh(m.files, cv.case_file(".ESH"), reclen::esh);
     const long holders = esh.records();

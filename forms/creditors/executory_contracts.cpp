@@ -151,10 +151,7 @@ std::string declaration_text(const Record& b) {
 
 void print_executory_contracts(Machine& m, const CommonValues& cv) {
     Record b;
-    {
-        const RandomFile file(m.files, cv.case_file(".BSC"), reclen::bsc);
-        b = read_record(file, 1, bsc_table());
-    }
+    b = read_first_record(m.files, cv.case_file(".BSC"), reclen::bsc, bsc_table());
     const RandomFile creditors(m.files, cv.case_file(".MAT"), reclen::mat);
     const long n = creditors.records();
     auto is_contract = [](const Record& r) { return r.field(mat::contract) == "X"; };

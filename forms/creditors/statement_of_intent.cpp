@@ -135,11 +135,8 @@ void print_statement_of_intent(Machine& m, const CommonValues& cv) {
     Form f{m, cv, {}};
     LayoutNumbers layout{50, 50, 35};
     set_up_printer(m, f.codes, cv.printer_type, layout);
-    {
-        const RandomFile bsc_file(m.files, cv.case_file(".BSC"), reclen::bsc);
-        const Record bsc = read_record(bsc_file, 1, bsc_table());
-        print_first_heading(f, bsc);
-    }
+    print_first_heading(f,
+                        read_first_record(m.files, cv.case_file(".BSC"), reclen::bsc, bsc_table()));
 
     const RandomFile mat(m.files, cv.case_file(".MAT"), reclen::mat);
     const long n = mat.records();

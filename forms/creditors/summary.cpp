@@ -95,10 +95,7 @@ void print_summary(Machine& m, const CommonValues& cv) {
 
     const Totals totals = read_totals(m, cv);
     Record b;
-    {
-        const RandomFile file(m.files, cv.case_file(".BSC"), reclen::bsc);
-        b = read_record(file, 1, bsc_table());
-    }
+    b = read_first_record(m.files, cv.case_file(".BSC"), reclen::bsc, bsc_table());
     const DeclarationKind kind = declaration_kind(b);
     const bool joint = !is_none(b.field(bsc::joint_last));
 

@@ -38,14 +38,8 @@ void print_income_business(Machine& m, const CommonValues& cv) {
     set_up_printer(m, codes, cv.printer_type, layout);
 
     Record in, b;
-    {
-        const RandomFile file(m.files, cv.case_file(".IN2"), reclen::in2);
-        in = read_record(file, 1, in2_layout());
-    }
-    {
-        const RandomFile file(m.files, cv.case_file(".BSC"), reclen::bsc);
-        b = read_record(file, 1, bsc_table());
-    }
+    in = read_first_record(m.files, cv.case_file(".IN2"), reclen::in2, in2_layout());
+    b = read_first_record(m.files, cv.case_file(".BSC"), reclen::bsc, bsc_table());
     TextIn texts(m.files, "INC-CORP.OVL");
     auto line = [&](const std::string& text, int empty_after) {
         print_line(m, text);

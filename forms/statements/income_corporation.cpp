@@ -61,14 +61,8 @@ void print_income_corporation(Machine& m, const CommonValues& cv) {
     set_up_printer(m, codes, cv.printer_type, layout);
 
     Record in, b;
-    {
-        const RandomFile file(m.files, cv.case_file(".IN3"), reclen::in3);
-        in = read_record(file, 1, in3_layout());
-    }
-    {
-        const RandomFile file(m.files, cv.case_file(".BSC"), reclen::bsc);
-        b = read_record(file, 1, bsc_table());
-    }
+    in = read_first_record(m.files, cv.case_file(".IN3"), reclen::in3, in3_layout());
+    b = read_first_record(m.files, cv.case_file(".BSC"), reclen::bsc, bsc_table());
     TextIn texts(m.files, "INCCORP.OVL");
     Form f{m, texts, in};
 

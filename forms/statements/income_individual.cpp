@@ -74,14 +74,8 @@ void print_income_individual(Machine& m, const CommonValues& cv) {
     set_up_printer(m, codes, cv.printer_type, layout);
 
     Record inc, b;
-    {
-        const RandomFile file(m.files, cv.case_file(".INC"), reclen::inc);
-        inc = read_record(file, 1, inc_table());
-    }
-    {
-        const RandomFile file(m.files, cv.case_file(".BSC"), reclen::bsc);
-        b = read_record(file, 1, bsc_table());
-    }
+    inc = read_first_record(m.files, cv.case_file(".INC"), reclen::inc, inc_table());
+    b = read_first_record(m.files, cv.case_file(".BSC"), reclen::bsc, bsc_table());
     TextIn captions(m.files, "INC-EXP.OVL");
     Form f{m, captions, inc};
 

@@ -70,10 +70,7 @@ void print_statement_in_business(Machine& m, const CommonValues& cv) {
     PrinterCodes codes;
     LayoutNumbers layout{50, 50, 35};
     Record bsc;
-    {
-        const RandomFile bsc_file(m.files, cv.case_file(".BSC"), reclen::bsc);
-        bsc = read_record(bsc_file, 1, bsc_table());
-    }
+    bsc = read_first_record(m.files, cv.case_file(".BSC"), reclen::bsc, bsc_table());
     {
         std::vector<int> counts;
         TextIn questions(m.files, sk.question_file);
