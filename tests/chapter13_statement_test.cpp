@@ -73,8 +73,7 @@ std::vector<std::string> heading(int page) {
 }
 
 std::vector<std::string> footer() {
-    return {case_number_line(right_justify("93-10442", 21)),  "",    "",    "<3>",
-            "DEBTOR - SMITH, JOHN Q  ***** CHAPTER 13 *****", "<4>", "<11>"};
+    return test::footer_lines("SMITH, JOHN Q", "13");
 }
 
 // The index of the first line of `page` that starts with `prefix`.

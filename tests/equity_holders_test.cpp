@@ -57,14 +57,7 @@ Fields holder(const std::string& name) {
 constexpr int caption_lines = 43, first_heading = 56, later_heading = 20;
 
 Lines footer() {
-    return {"CASE # " + right_justify("93-10442", 21) + b(49) +
-                "      Tidewell Ink    -FULL DOCKET DESK- " + std::string(maker_telephone),
-            "",
-            "",
-            "<3>",
-            "DEBTOR - ACME TOOL CORP  ***** CHAPTER 11 *****",
-            "<4>",
-            "<11>"};
+    return test::footer_lines("ACME TOOL CORP", "11");
 }
 
 // The first printed line of every holder on a page.

@@ -1,6 +1,7 @@
 #include "tests/fixtures.hpp"
 
 #include "output/numbers.hpp"
+#include "output/page_footer.hpp"
 
 namespace fd::test {
 
@@ -144,6 +145,17 @@ CommonValues footer_case_values(const std::string& printer_type, const std::stri
     cv.debtor_caption = "SMITH, JOHN Q";
     cv.comment = pad(comment, 25);
     return cv;
+}
+
+std::vector<std::string> footer_lines(const std::string& caption, const std::string& chapter) {
+    return {"CASE # " + right_justify("93-10442", 21) + blanks(49) +
+                "      Tidewell Ink    -FULL DOCKET DESK- " + std::string(maker_telephone),
+            "",
+            "",
+            "<3>",
+            "DEBTOR - " + caption + "  ***** CHAPTER " + chapter + " *****",
+            "<4>",
+            "<11>"};
 }
 
 FooterCase::FooterCase(const std::string& printer_type, const std::string& chapter,

@@ -128,14 +128,8 @@ std::vector<std::string> column_heads(const std::string& lead) {
     return {lead + column_head_1, "", "", column_head_2, "", std::string(132, '-'), "", "", "", ""};
 }
 
-std::vector<std::string> footer(const Fixture& f) {
-    return {case_number_line(f.cv.case_number),
-            "",
-            "",
-            "<3>",
-            "DEBTOR - SMITH, JOHN Q  ***** CHAPTER 07 *****",
-            "<4>",
-            "<11>"};
+std::vector<std::string> footer() {
+    return test::footer_lines("SMITH, JOHN Q", "07");
 }
 
 // The lines of a category after its rule line, for categories without items.
@@ -363,7 +357,7 @@ TEST(SchedulesB, CategoriesInOrderWithNominalAndNoneAndTotals) {
     EXPECT_EQ(*(at - 2), "");
     EXPECT_EQ(*(at - 3), "");
     const std::vector<std::string> tail(last.end() - 7, last.end());
-    EXPECT_EQ(tail, footer(f));
+    EXPECT_EQ(tail, footer());
 }
 
 TEST(SchedulesB, ZeroTotalsAndCannonEndCode) {
@@ -402,7 +396,7 @@ TEST(SchedulesB, PageBreakRepeatsTheCategoryAndCountsTheLines) {
     EXPECT_EQ(p1[60].substr(0, 7), "ITEM 1 ");
     EXPECT_EQ(p1[60 + 23 * 6].substr(0, 8), "ITEM 24 ");
     for (std::size_t i = 60 + 24 * 6; i < p1.size() - 7; ++i) EXPECT_EQ(p1[i], "");
-    EXPECT_EQ(std::vector<std::string>(p1.end() - 7, p1.end()), footer(f));
+    EXPECT_EQ(std::vector<std::string>(p1.end() - 7, p1.end()), footer());
 
     const auto& p2 = pages[1];
     test::LineList h;
@@ -518,7 +512,7 @@ TEST(SchedulesB, LongestPageHoldsTwelveCategoryBlocks) {
     std::vector<std::string> tail(12, "");
     tail[0] = "NONE";
     EXPECT_EQ(std::vector<std::string>(p2.end() - 19, p2.end() - 7), tail);
-    EXPECT_EQ(std::vector<std::string>(p2.end() - 7, p2.end()), footer(f));
+    EXPECT_EQ(std::vector<std::string>(p2.end() - 7, p2.end()), footer());
     EXPECT_EQ(pages[2][continuation_heading_lines + 2], caption(20));
 }
 

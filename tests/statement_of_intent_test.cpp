@@ -80,15 +80,7 @@ std::string name_cell(const std::string& name) {
     return pad(name, 35);
 }
 
-const Lines footer = {"CASE # " + right_justify("93-10442", 21) + b(49) +
-                          "      Tidewell Ink    -FULL DOCKET DESK- " +
-                          std::string(maker_telephone),
-                      "",
-                      "",
-                      "<3>",
-                      "DEBTOR - SMITH, JOHN Q  ***** CHAPTER 07 *****",
-                      "<4>",
-                      "<11>"};
+const Lines footer = test::footer_lines("SMITH, JOHN Q", "07");
 
 Lines tail(const Lines& page, std::size_t n) {
     return Lines(page.end() - static_cast<long>(n), page.end());
