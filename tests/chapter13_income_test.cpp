@@ -86,14 +86,7 @@ std::string caption(const std::string& label) {
 }
 
 std::vector<std::string> footer() {
-    return {"CASE # " + right_justify("93-10442", 21) + blanks(49) +
-                "      Tidewell Ink    -FULL DOCKET DESK- (555) 014-2290",
-            "",
-            "",
-            "<3>",
-            "DEBTOR - SMITH, JOHN Q  ***** CHAPTER 13 *****",
-            "<4>",
-            "<11>"};
+    return test::footer_lines("SMITH, JOHN Q", "13");
 }
 
 // The whole page, from the table of rows, for persons given as their printed entries.

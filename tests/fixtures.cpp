@@ -147,8 +147,9 @@ CommonValues footer_case_values(const std::string& printer_type, const std::stri
     return cv;
 }
 
-std::vector<std::string> footer_lines(const std::string& caption, const std::string& chapter) {
-    return {"CASE # " + right_justify("93-10442", 21) + blanks(49) +
+std::vector<std::string> footer_lines(const std::string& caption, const std::string& chapter,
+                                      const std::string& case_number) {
+    return {"CASE # " + right_justify(case_number, 21) + blanks(49) +
                 "      Tidewell Ink    -FULL DOCKET DESK- " + std::string(maker_telephone),
             "",
             "",

@@ -95,9 +95,10 @@ struct FooterCase {
                const std::string& comment);
 };
 
-// The last seven lines of a page whose footer names case 93-10442 of `caption`, with the code 11
-// that ends the page.
-std::vector<std::string> footer_lines(const std::string& caption, const std::string& chapter);
+// The last seven lines of a page whose footer names the case number and `caption`, with the
+// code 11 that ends the page.
+std::vector<std::string> footer_lines(const std::string& caption, const std::string& chapter,
+                                      const std::string& case_number = "93-10442");
 
 // The case C:\CASES\SMITH with the settings installed and the common values the start-up
 // hands on (district, state and a comment); its case files written field by field.

@@ -93,14 +93,7 @@ std::vector<std::string> continuation(int page, const std::string& comment) {
 }
 
 std::vector<std::string> footer() {
-    return {"CASE # " + blanks(21) + blanks(49) +
-                "      Tidewell Ink    -FULL DOCKET DESK- (555) 014-2290",
-            "",
-            "",
-            "<3>",
-            "DEBTOR - SMITH, JOHN Q  ***** CHAPTER 13 *****",
-            "<4>",
-            "<11>"};
+    return test::footer_lines("SMITH, JOHN Q", "13", "");
 }
 
 TEST(PlanSummary, FirstPageHeadingDebtorBlockAndFigures) {
