@@ -77,6 +77,10 @@ bool printer_is(const std::string& printer_type, std::string_view name) {
     return drop_trailing_blanks(printer_type) == name;
 }
 
+bool hp_printer(const std::string& printer_type) {
+    return printer_is(printer_type, "HPLASRII") || printer_is(printer_type, "HPDSKJET");
+}
+
 void set_up_printer(Machine& m, PrinterCodes& codes, const std::string& printer_type,
                     LayoutNumbers& layout) {
     if (drop_trailing_blanks(printer_type).empty()) raise(err::bad_file_name);

@@ -32,4 +32,7 @@ void set_up_printer(Machine& m, PrinterCodes& codes, const std::string& printer_
 // True when the printer type (as stored, 8 characters) is the named one, e.g. "CANNONLR".
 bool printer_is(const std::string& printer_type, std::string_view name);
 
+// The laser and ink-jet printers, which get wider title indents and no codes 20 and 5.
+bool hp_printer(const std::string& printer_type);
+
 }  // namespace fd

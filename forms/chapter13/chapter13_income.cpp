@@ -129,8 +129,7 @@ void print_income_chapter13(Machine& m, const CommonValues& cv) {
     print_court_lines(m, codes, cv, 89, "INCOME/EXPENSES", "    PAGE 01");
     print_code_line(m, codes, code::title_on);
     print_empty_lines(m, 1);
-    const bool wide =
-        printer_is(cv.printer_type, "HPLASRII") || printer_is(cv.printer_type, "HPDSKJET");
+    const bool wide = hp_printer(cv.printer_type);
     print_line(m, blanks(wide ? 11 : 7) + "SCHEDULE OF CURRENT INCOME AND CURRENT EXPENDITURES");
     print_empty_lines(m, 2);
     print_code_line(m, codes, code::title_off);

@@ -96,8 +96,7 @@ void print_exhibit_a(Machine& m, const CommonValues& cv) {
     print_empty_lines(m, 1);
     print_line(m, text.read_line());
     print_empty_lines(m, 5);
-    const bool wide_title =
-        printer_is(cv.printer_type, "HPLASRII") || printer_is(cv.printer_type, "HPDSKJET");
+    const bool wide_title = hp_printer(cv.printer_type);
     print_line(m, codes[code::caption_off] + codes[code::heading_on] + codes[code::title_on] +
                       blanks(wide_title ? 32 : 26) + text.read_line() + codes[code::title_off] +
                       codes[code::heading_off]);

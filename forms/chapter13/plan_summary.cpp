@@ -76,8 +76,7 @@ struct Summary {
         empty(2);
         line(cv.case_number);
         code_line(code::title_on);
-        const bool wide =
-            printer_is(cv.printer_type, "HPLASRII") || printer_is(cv.printer_type, "HPDSKJET");
+        const bool wide = hp_printer(cv.printer_type);
         line(blanks(wide ? 30 : 23) + "CHAPTER 13 PLAN (SUMMARY)");
         empty(1);
         code_line(code::title_off);

@@ -36,8 +36,7 @@ struct Form {
 // The rules of this list send code 21 whole, not only its first character.
 void print_first_heading(Form& f, const Record& bsc) {
     print_intent_caption(f.m, f.codes, f.cv, bsc);
-    const bool hp =
-        printer_is(f.cv.printer_type, "HPLASRII") || printer_is(f.cv.printer_type, "HPDSKJET");
+    const bool hp = hp_printer(f.cv.printer_type);
     print_line(f.m, f.codes[code::heading_on] + f.codes[code::title_on] + blanks(hp ? 24 : 18) +
                         "LIST OF EQUITY SECURITY HOLDERS");
     print_code_line(f.m, f.codes, code::title_off);

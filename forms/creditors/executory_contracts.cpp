@@ -78,8 +78,7 @@ void print_first_heading(Machine& m, const PrinterCodes& codes, const CommonValu
     print_empty_lines(m, 2);
     print_other_names(m, b, blanks(4));
     print_empty_lines(m, 4);
-    const bool wide_title =
-        printer_is(cv.printer_type, "HPLASRII") || printer_is(cv.printer_type, "HPDSKJET");
+    const bool wide_title = hp_printer(cv.printer_type);
     print_line(m, codes[code::heading_on] + codes[code::title_on] + blanks(wide_title ? 23 : 17) +
                       "STATEMENT OF EXECUTORY CONTRACTS");
     print_code_line(m, codes, code::title_off);

@@ -90,8 +90,7 @@ std::string collateral_line(const Record& rec, int k, bool blank_none) {
 
 void print_section_heading(Form& f, const Section& s, int page) {
     const CommonValues& cv = f.cv;
-    const bool hp =
-        printer_is(cv.printer_type, "HPLASRII") || printer_is(cv.printer_type, "HPDSKJET");
+    const bool hp = hp_printer(cv.printer_type);
     const int indent = hp ? s.hp_indent : s.other_indent;
     f.line(f.code(code::heading_start) + f.code(code::heading_on) +
            "UNITED STATES BANKRUPTCY COURT" + blanks(90) + std::string(s.heading_title));

@@ -199,9 +199,7 @@ struct Form {
     const std::string& code(int k) const { return codes[static_cast<std::size_t>(k)]; }
     void line(std::string_view s) { print_line(m, s); }
     void empty(int n) { print_empty_lines(m, n); }
-    bool hp() const {
-        return printer_is(cv.printer_type, "HPLASRII") || printer_is(cv.printer_type, "HPDSKJET");
-    }
+    bool hp() const { return hp_printer(cv.printer_type); }
 };
 
 const std::string_view column_head_1 =

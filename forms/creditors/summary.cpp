@@ -108,8 +108,7 @@ void print_summary(Machine& m, const CommonValues& cv) {
 
     print_court_lines(m, codes, cv, 77, "SUMMARY DEBTS/PROPERTY", "PAGE 01");
     print_code_line(m, codes, code::title_on);
-    const bool wide_title =
-        printer_is(cv.printer_type, "HPLASRII") || printer_is(cv.printer_type, "HPDSKJET");
+    const bool wide_title = hp_printer(cv.printer_type);
     print_line(m, blanks(wide_title ? 26 : 20) + "SUMMARY OF DEBTS AND PROPERTY");
     print_empty_lines(m, 2);
     print_code_line(m, codes, code::heading_off);

@@ -30,8 +30,7 @@ void print_verification(Machine& m, const CommonValues& cv) {
     print_empty_lines(m, 2);
     print_line(m, codes[code::caption_off] + codes[code::title_on] + codes[code::heading_on]);
     print_empty_lines(m, 20);
-    const bool wide_title =
-        printer_is(cv.printer_type, "HPLASRII") || printer_is(cv.printer_type, "HPDSKJET");
+    const bool wide_title = hp_printer(cv.printer_type);
     print_line(m, blanks(wide_title ? 20 : 14) + "VERIFICATION OF CREDITOR MATRIX" +
                       codes[code::heading_off] + codes[code::title_off]);
     print_empty_lines(m, 20);

@@ -136,7 +136,7 @@ void print_title(Sheet& s) {
     empty(s);
     const std::string title = s.c[code::vertical] + s.c[code::title_on] +
                               "      BANKRUPTCY PETITION COVER SHEET" + s.c[code::title_off];
-    if (printer_is(s.v.printer_type, "HPLASRII") || printer_is(s.v.printer_type, "HPDSKJET")) {
+    if (hp_printer(s.v.printer_type)) {
         line(s, title + blanks(45) + fld(s, field::case_number) + blanks(2));
     } else {
         line(s, title + blanks(28) + s.c[code::vertical] + blanks(4) + fld(s, field::case_number) +

@@ -38,8 +38,6 @@ std::string working_field(const PetitionValues& v, int k);
 // Sets field k in `fields` (filling it from `working` first when it is still empty).
 void set_working_field(PetitionValues& v, int k, std::string text);
 
-// The laser and ink-jet printers, which get wider title indents and no codes 20 and 5.
-bool hp_printer(const std::string& printer_type);
 // The joint line the petition and the fee disclosure print: 35 blanks without a joint debtor.
 std::string joint_caption_line(const std::string& joint_line);
 // The other names used by the debtors, as both captions print them: five lines, each

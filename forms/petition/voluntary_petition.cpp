@@ -255,10 +255,6 @@ void set_working_field(PetitionValues& v, int k, std::string text) {
     v.fields[static_cast<std::size_t>(k)] = std::move(text);
 }
 
-bool hp_printer(const std::string& printer_type) {
-    return printer_is(printer_type, "HPLASRII") || printer_is(printer_type, "HPDSKJET");
-}
-
 std::string joint_caption_line(const std::string& joint_line) {
     return is_none(joint_line) ? blanks(35) : joint_line;
 }

@@ -47,8 +47,7 @@ void print_income_business(Machine& m, const CommonValues& cv) {
     };
 
     const bool spouse = print_business_caption(m, codes, cv, b);
-    const bool hp =
-        printer_is(cv.printer_type, "HPLASRII") || printer_is(cv.printer_type, "HPDSKJET");
+    const bool hp = hp_printer(cv.printer_type);
     line(blanks(hp ? 19 : 13) + texts.read_line(), 4);
     print_line(m, blanks(hp ? 25 : 19) + texts.read_line());
     print_code_line(m, codes, code::title_off);

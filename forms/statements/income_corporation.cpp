@@ -67,8 +67,7 @@ void print_income_corporation(Machine& m, const CommonValues& cv) {
     Form f{m, texts, in};
 
     print_business_caption(m, codes, cv, b);
-    const bool hp =
-        printer_is(cv.printer_type, "HPLASRII") || printer_is(cv.printer_type, "HPDSKJET");
+    const bool hp = hp_printer(cv.printer_type);
     f.line(blanks(hp ? 19 : 13) + texts.read_line(), 4);
     print_line(m, blanks(hp ? 16 : 10) + texts.read_line());
     print_code_line(m, codes, code::title_off);

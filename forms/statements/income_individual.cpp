@@ -88,8 +88,7 @@ void print_income_individual(Machine& m, const CommonValues& cv) {
     print_other_names(m, b, blanks(10));
     print_empty_lines(m, 3);
 
-    const bool hp =
-        printer_is(cv.printer_type, "HPLASRII") || printer_is(cv.printer_type, "HPDSKJET");
+    const bool hp = hp_printer(cv.printer_type);
     print_line(m, codes[code::heading_on] + codes[code::title_on] + blanks(hp ? 14 : 8) +
                       "SCHEDULE OF CURRENT INCOME AND CURRENT EXPENDITURES");
     print_code_line(m, codes, code::title_off);

@@ -285,8 +285,7 @@ void print_statement_first_page(Machine& m, const PrinterCodes& codes, const Com
     print_code_line(m, codes, code::heading_on);
     const std::string line_1 = head.read_line();
     const std::string line_2 = head.read_line();
-    const bool wide_title =
-        printer_is(cv.printer_type, "HPLASRII") || printer_is(cv.printer_type, "HPDSKJET");
+    const bool wide_title = hp_printer(cv.printer_type);
     print_line(m, blanks(wide_title ? 6 : 0) + (sk.kind == 0 ? line_2 : line_1));
     print_line(m, codes[code::heading_off] + codes[code::title_off] + codes[code::caption_on]);
     for (int i = 0; i < 8; ++i) {
