@@ -51,7 +51,12 @@ void print_continuation(Machine& m, const std::string& value) {
     }
 }
 
-void print_list(Machine& m, const std::vector<std::string>& list) {
+// The next two lines of the form text over a list of names.
+void print_headed_list(Machine& m, TextIn& text, const std::vector<std::string>& list) {
+    print_line(m, text.read_line());
+    print_empty_lines(m, 2);
+    print_line(m, text.read_line());
+    print_empty_lines(m, 4);
     for (const auto& entry : list) {
         print_line(m, blanks(3) + entry);
         print_empty_lines(m, 3);
@@ -138,17 +143,9 @@ void print_exhibit_a(Machine& m, const CommonValues& cv) {
     print_empty_lines(m, 2);
     print_continuation(m, exa.field(field::line_19 + 1));
     print_empty_lines(m, 6);
-    print_line(m, text.read_line());
-    print_empty_lines(m, 2);
-    print_line(m, text.read_line());
+    print_headed_list(m, text, first_list);
     print_empty_lines(m, 4);
-    print_list(m, first_list);
-    print_empty_lines(m, 4);
-    print_line(m, text.read_line());
-    print_empty_lines(m, 2);
-    print_line(m, text.read_line());
-    print_empty_lines(m, 4);
-    print_list(m, second_list);
+    print_headed_list(m, text, second_list);
 
     print_empty_lines(m, 40);
     print_page_footer(m, codes, cv.case_number, cv.debtor_caption, cv.chapter);
