@@ -128,6 +128,16 @@ void range_boxes(Sheet& s, int dollars, int people) {
                 box(s, people + 4));
 }
 
+// A caption over the range labels and the boxes of the dollar and the people ranges.
+void range_section(Sheet& s, const std::string& text, int dollars, int people) {
+    caption(s, text);
+    gap_c(s);
+    range_labels(s);
+    gap_c(s);
+    range_boxes(s, dollars, people);
+    rows_c(s, 2);
+}
+
 void print_title(Sheet& s) {
     line(s, s.f.top);
     caption(s, blanks(104) + "CASE NUMBER  Court use only");
@@ -286,22 +296,16 @@ void print_estimates(Sheet& s) {
     rows_c(s, 2);
     line(s, s.f.rule_b);
 
-    caption(s, " ESTIMATED ASSETS (IN THOUSANDS OF DOLLARS)         " + blanks(16) +
-                   "ESTIMATED NUMBER OF EMPLOYEES - CHAPTER 11 AND 12 ONLY");
-    gap_c(s);
-    range_labels(s);
-    gap_c(s);
-    range_boxes(s, 71, 95);
-    rows_c(s, 2);
+    range_section(s,
+                  " ESTIMATED ASSETS (IN THOUSANDS OF DOLLARS)         " + blanks(16) +
+                      "ESTIMATED NUMBER OF EMPLOYEES - CHAPTER 11 AND 12 ONLY",
+                  71, 95);
     line(s, s.f.rule_b);
 
-    caption(s, " ESTIMATED LIABILITIES (IN THOUSANDS OF DOLLARS)    " + blanks(16) +
-                   "ESTIMATED NO. OF EQUITY SECURITY HOLDERS - CH. 11 AND 12 ONLY");
-    gap_c(s);
-    range_labels(s);
-    gap_c(s);
-    range_boxes(s, 76, 100);
-    rows_c(s, 2);
+    range_section(s,
+                  " ESTIMATED LIABILITIES (IN THOUSANDS OF DOLLARS)    " + blanks(16) +
+                      "ESTIMATED NO. OF EQUITY SECURITY HOLDERS - CH. 11 AND 12 ONLY",
+                  76, 100);
     line(s, s.f.separator);
     empty(s);
     line(s, s.f.row_c);
