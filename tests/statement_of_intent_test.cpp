@@ -101,7 +101,8 @@ TEST(StatementOfIntent, FirstPageCaptionLineByLine) {
         const char* what;
         std::string printer;
         Fields fields;
-        Lines caption;  // lines 9 to 19 of the caption and the other names
+        Lines names;   // lines 9 to 13 of the caption: the names and the numbers
+        Lines others;  // the five lines of other names
         int title_blanks;
     };
     Fields joint = single_debtor;
@@ -121,76 +122,21 @@ TEST(StatementOfIntent, FirstPageCaptionLineByLine) {
         {"single debtor: the joint lines blank, the first other name NONE",
          "VISIBLE ",
          single_debtor,
-         {"SMITH, JOHN Q" + b(47) + "123-45-6789" + "  " + bar,
-          "",
-          b(73) + bar + b(30) + pad("93-10442", 21),
-          b(5) + b(55) + b(11) + "  " + bar,
-          b(100) + std::string(28, '_') + "<3>",
-          "",
-          "",
-          b(100) + "        CASE NUMBER",
-          "",
-          "",
-          "Other names used by petitioner(s) within the last 6 years.  ",
-          "<4>",
-          "",
-          "",
-          "NONE" + b(46) + "  " + b(10),
-          "",
-          "",
-          b(50) + "  " + b(50),
-          "",
-          "",
-          b(50) + "  " + b(50),
-          "",
-          "",
-          b(50) + "  " + b(50),
-          "",
-          "",
-          b(50) + "  " + b(50),
-          "",
-          "",
-          "",
-          "",
-          "",
-          ""},
+         {"SMITH, JOHN Q" + b(47) + "123-45-6789" + "  " + bar, "",
+          b(73) + bar + b(30) + pad("93-10442", 21), b(5) + b(55) + b(11) + "  " + bar,
+          b(100) + std::string(28, '_') + "<3>"},
+         {"NONE" + b(46) + "  " + b(10), b(50) + "  " + b(50), b(50) + "  " + b(50),
+          b(50) + "  " + b(50), b(50) + "  " + b(50)},
          18},
         {"joint debtor, caption and other names as stored",
          "HPLASRII",
          joint,
-         {pad("SMITH HOLDINGS", 45) + b(15) + "123-45-6789" + "  " + bar,
-          "",
-          b(73) + bar + b(30) + b(21),
-          "SMITH, MARY K" + b(47) + "987-65-4321" + "  " + bar,
-          b(100) + std::string(28, '_') + "<3>",
-          "",
-          "",
-          b(100) + "        CASE NUMBER",
-          "",
-          "",
-          "Other names used by petitioner(s) within the last 6 years.  ",
-          "<4>",
-          "",
-          "",
-          pad("JOHNNY SMITH", 40) + "  " + pad("MARY JONES", 40),
-          "",
-          "",
-          b(50) + "  " + pad("M K JONES", 40),
-          "",
-          "",
-          pad("J Q SMITH", 40) + "  " + b(50),
-          "",
-          "",
-          b(50) + "  " + b(50),
-          "",
-          "",
-          b(50) + "  " + b(50),
-          "",
-          "",
-          "",
-          "",
-          "",
-          ""},
+         {pad("SMITH HOLDINGS", 45) + b(15) + "123-45-6789" + "  " + bar, "",
+          b(73) + bar + b(30) + b(21), "SMITH, MARY K" + b(47) + "987-65-4321" + "  " + bar,
+          b(100) + std::string(28, '_') + "<3>"},
+         {pad("JOHNNY SMITH", 40) + "  " + pad("MARY JONES", 40),
+          b(50) + "  " + pad("M K JONES", 40), pad("J Q SMITH", 40) + "  " + b(50),
+          b(50) + "  " + b(50), b(50) + "  " + b(50)},
          24},
     };
     for (const Case& k : cases) {
@@ -213,7 +159,16 @@ TEST(StatementOfIntent, FirstPageCaptionLineByLine) {
             "",
             "<4>"};
         EXPECT_EQ(Lines(lines.begin() + 1, lines.begin() + 11), top);
-        EXPECT_EQ(Lines(lines.begin() + 11, lines.begin() + 44), k.caption);
+        // Each line of other names is followed by two empty lines, the last by six.
+        test::LineList caption;
+        caption.add(k.names)
+            .E(2)({b(100) + "        CASE NUMBER"})
+            .E(2)({"Other names used by petitioner(s) within the last 6 years.  ", "<4>"})
+            .E(2);
+        for (const std::string& o : k.others) caption({o}).E(2);
+        caption.E(4);
+        ASSERT_EQ(caption.lines.size(), 33u);
+        EXPECT_EQ(Lines(lines.begin() + 11, lines.begin() + 44), caption.lines);
         Lines title = {"<18><14>" + b(k.title_blanks) + "    STATEMENT OF INTENTIONS    ", "<15>",
                        "", "<19>", "<3>"};
         title.insert(title.end(), column_heads.begin(), column_heads.end());
