@@ -120,25 +120,24 @@ void set_up_printer(Machine& m, PrinterCodes& codes, const std::string& printer_
         }
     }
 
+    // One code a line, the n-th stored as code code_of(n); false when the line cap ends the
+    // description inside the section.
+    auto read_codes = [&](int limit, auto code_of) {
+        for (int n = 1;; ++n) {
+            if (!next_line(line)) return false;
+            if (ends_section(line)) return true;
+            if (n > limit) raise(err::subscript_out_of_range);
+            std::string bytes;
+            parse_tokens(line, bytes);
+            codes[static_cast<std::size_t>(code_of(n))] = std::move(bytes);
+        }
+    };
+
     // Section 2: codes 1 to 20, then 35, 36 and 37.
-    for (int n = 1;; ++n) {
-        if (!next_line(line)) return;
-        if (ends_section(line)) break;
-        if (n > section2_lines) raise(err::subscript_out_of_range);
-        std::string bytes;
-        parse_tokens(line, bytes);
-        codes[static_cast<std::size_t>(n <= 20 ? n : n + 14)] = std::move(bytes);
-    }
+    if (!read_codes(section2_lines, [](int n) { return n <= 20 ? n : n + 14; })) return;
 
     // Section 3: the line-drawing codes 21 to 34.
-    for (int n = 1;; ++n) {
-        if (!next_line(line)) return;
-        if (ends_section(line)) break;
-        if (n > section3_lines) raise(err::subscript_out_of_range);
-        std::string bytes;
-        parse_tokens(line, bytes);
-        codes[static_cast<std::size_t>(20 + n)] = std::move(bytes);
-    }
+    read_codes(section3_lines, [](int n) { return 20 + n; });
 }
 
 }  // namespace fd
