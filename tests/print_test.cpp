@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "output/print.hpp"
+#include "tests/test_support.hpp"
+
+namespace fd {
+namespace {
+
+PrinterCodes sample_codes() {
+    PrinterCodes c;
+    c[3] = "<3>";
+    c[21] = "\xc4\xb3";  // only the first byte makes a rule
+    return c;
+}
+
+TEST(PrintHelpers, WhatEachSends) {
+    struct Case {
+        const char* what;
+        std::function<void(Machine&, const PrinterCodes&)> print;
+        std::string want;
+    };
+    const std::string long_line(300, 'x');  // wider than any page: still one line
+    const Case cases[] = {
+        {"line", [](Machine& m, const PrinterCodes&) { print_line(m, "AB C "); }, "AB C \r\n"},
+        {"long line", [&](Machine& m, const PrinterCodes&) { print_line(m, long_line); },
+         long_line + "\r\n"},
+        {"NUL kept", [](Machine& m, const PrinterCodes&) { print_line(m, std::string("a\0b", 3)); },
+         std::string("a\0b\r\n", 5)},
+        {"bytes", [](Machine& m, const PrinterCodes&) { print_text(m, "AB"); }, "AB"},
+        {"code line", [](Machine& m, const PrinterCodes& c) { print_code_line(m, c, 3); },
+         "<3>\r\n"},
+        {"empty code line", [](Machine& m, const PrinterCodes& c) { print_code_line(m, c, 4); },
+         "\r\n"},
+        {"3 empty lines", [](Machine& m, const PrinterCodes&) { print_empty_lines(m, 3); },
+         "\r\n\r\n\r\n"},
+        {"0 empty lines", [](Machine& m, const PrinterCodes&) { print_empty_lines(m, 0); }, ""},
+        {"-2 empty lines", [](Machine& m, const PrinterCodes&) { print_empty_lines(m, -2); }, ""},
+    };
+    for (const auto& c : cases) {
+        test::TestMachine t;
+        c.print(t.m, sample_codes());
+        EXPECT_EQ(t.m.printer.captured(), c.want) << c.what;
+    }
+}
+
+TEST(PrintHelpers, RulesAndRepeatedCodes) {
+    const PrinterCodes c = sample_codes();
+    EXPECT_EQ(rule(c, 21, 4), "\xc4\xc4\xc4\xc4");
+    EXPECT_EQ(rule(c, 21, 0), "");
+    EXPECT_EQ(rule(c, 21, -1), "");
+    EXPECT_EQ(code_char(c, 3), "<");
+    EXPECT_EQ(code_repeated(c, 3, 2), "<3><3>");
+    EXPECT_EQ(code_repeated(c, 4, 5), "");
+    EXPECT_EQ(code_repeated(c, 3, 0), "");
+    // A rule or a character of an empty code is an illegal function call.
+    for (const auto& f : {std::function<void()>([&] { rule(c, 22, 5); }),
+                          std::function<void()>([&] { code_char(c, 22); })}) {
+        try {
+            f();
+            ADD_FAILURE() << "no error";
+        } catch (const RuntimeError& e) {
+            EXPECT_EQ(e.code, err::illegal_function_call);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace fd
