@@ -430,16 +430,28 @@ TEST(MatrixPrinter, SlotsRunDownTheColumnsOnEveryLayout) {
         std::string layout_line;  // "000000000": the defaults 25, 40 and 43 stay
     };
     const std::vector<Case> cases = {
-        {3, true, true, 1, "045050010"},  {3, false, false, 1, "045050010"},
-        {2, true, false, 2, "045050010"}, {2, false, true, 2, "045050010"},
-        {1, true, true, 3, "045050010"},  {1, false, false, 3, "045050010"},
-        {3, false, true, 1, "000000000"}, {2, true, true, 2, "000000000"},
-        {1, true, false, 3, "000000000"}};
+        {3, true, true, 1, "045050010"},
+        {3, false, false, 1, "045050010"},
+        {2, true, false, 2, "045050010"},
+        {2, false, true, 2, "045050010"},
+        {1, true, true, 3, "045050010"},
+        {1, false, false, 3, "045050010"},
+        {3, false, true, 1, "000000000"},
+        {2, true, true, 2, "000000000"},
+        {1, true, false, 3, "000000000"},
+        // One number changed alone; a two-column pitch under 35 prints no gap.
+        {3, true, true, 1, "060000000"},
+        {2, true, true, 2, "000030000"},
+        {2, false, false, 2, "000030000"},
+        {1, false, true, 3, "000000040"}};
     for (const Case& k : cases) {
         SCOPED_TRACE(std::to_string(k.columns * 100 + k.headings * 10 + k.accounts) + " " +
                      k.layout_line);
-        const LayoutNumbers l =
-            k.layout_line == "000000000" ? LayoutNumbers{25, 40, 43} : LayoutNumbers{45, 50, 10};
+        LayoutNumbers l{25, 40, 43};
+        for (int n = 0; n < 3; ++n) {
+            const int given = std::stoi(k.layout_line.substr(3 * n, 3));
+            if (given != 0) l[n] = given;
+        }
         Fixture f(k.layout_line);
         const std::vector<Creditor> cs = realistic_case();
         f.write_mat(cs);
