@@ -58,6 +58,8 @@ TEST(CommentEditField, Keys) {
         {"refused characters", "ABCDE", 5, "%\"[]{}|<CHR:7><TAB><CHR:0><CHR:200><SCAN:59><ENTER>",
          "ABCDE", 2},
         {"accepted punctuation", "", 12, "()\\/?`~';:<LT>><ENTER>", "()\\/?`~';:<>", 2},
+        {"the rest of the accepted set", "", 23, "!@#$^&*_+-=.,1234567890<ENTER>",
+         "!@#$^&*_+-=.,1234567890", 2},
         {"blank accepted", "ABCDE", 5, " <ENTER>", " BCDE", 2},
         {"none in lower case", "", 25, "none<ENTER>", "NONE" + std::string(21, ' '), 2},
         {"NoNe with more text", "", 25, "NoNe at all<ENTER>", "NONE" + std::string(21, ' '), 2},

@@ -203,6 +203,21 @@ TEST(DosFiles, DotsDrivesAndMissingDirectories) {
     EXPECT_EQ(t.m.files.resolve("C:\\CASES\\A\x80.BSC"), t.path("CASES/A\x80.BSC"));
 }
 
+// A work file is deleted by its DOS name, whatever its case on disk; a name with nothing to
+// delete is an error, and a folder is never removed.
+TEST(DosFiles, RemoveDeletesOneFileByItsDosName) {
+    test::TestMachine t;
+    test::write_file(t.path("Cases/mattemp.dat"), "x");
+    test::write_file(t.path("Cases/KEEP.DAT"), "k");
+    t.m.files.remove("C:\\CASES\\MATTEMP.DAT");
+    EXPECT_FALSE(std::filesystem::exists(t.path("Cases/mattemp.dat")));
+    EXPECT_TRUE(std::filesystem::exists(t.path("Cases/KEEP.DAT")));
+    expect_code([&] { t.m.files.remove("C:\\CASES\\MATTEMP.DAT"); }, err::file_not_found, "gone");
+    expect_code([&] { t.m.files.remove("C:\\CASES"); }, err::path_file_access_error, "folder");
+    EXPECT_TRUE(std::filesystem::is_directory(t.path("Cases")));
+    expect_code([&] { t.m.files.remove("C:\\..\\KEEP.DAT"); }, err::path_not_found, "climbs out");
+}
+
 TEST(RandomFile, MissingIsCreatedEmptyAndReadsBlanks) {
     test::TestMachine t;
     RandomFile f(t.m.files, "C:\\X.MAT", 4);
