@@ -66,6 +66,7 @@ struct FormRun {
     ProgramEnd end{EndKind::exit, 0};
     std::string printed;
     std::string status_row;
+    std::string comment_box_row;  // where comment entry shows its prompt
     int beeps = 0;
     int jobs = 0;
     std::vector<std::string> work_files;  // work files left in the current directory
@@ -101,6 +102,7 @@ FormRun run_form(const ojson& sample, const std::string& printer, int item,
     r.end = run_program(t.m);
     r.printed = t.m.printer.captured();
     r.status_row = t.m.screen.row_text(25);
+    r.comment_box_row = t.m.screen.row_text(22).substr(2, 34);
     r.beeps = t.m.beeps;
     r.jobs = t.m.printer.jobs_ended();
     for (const char* w : {"MATTEMP.DAT", "TRANSFER.MAT", "TEMP.TXT", "SPOOL.TMP", "TEMP02.DAT"})
@@ -109,6 +111,70 @@ FormRun run_form(const ojson& sample, const std::string& printer, int item,
     asc += ".ASC";
     if (fs::exists(asc)) r.text_file = test::read_file(asc);
     return r;
+}
+
+fs::path sample_path(const std::string& name) {
+    return install_dir() / "samples" / (name + ".json");
+}
+
+ojson load_sample(const std::string& name) {
+    std::ifstream in(sample_path(name), std::ios::binary);
+    return ojson::parse(in);
+}
+
+// Each menu letter prints its own form: a line that only that form prints shows up, and the
+// lines of every other form do not. The sample of each row has data for the form.
+TEST(SamplesForms, EachMenuLetterPrintsItsOwnForm) {
+    const struct {
+        int item;
+        const char* sample;
+        const char* keys;
+        const char* own_line;
+    } forms[] = {
+        {1, "joint13", "YY", "BANKRUPTCY PETITION COVER SHEET"},
+        {2, "joint13", "P3YY", " DIVISION                                            MATRIX"},
+        {3, "joint13", "", "CREDITORS HOLDING SECURITY"},
+        {4, "joint13", "", "PROPERTY AND EXEMPTION ELECTION"},
+        {5, "joint13", "", "FINANCIAL AFFAIRS FOR DEBTOR ENGAGED IN BUSINESS"},
+        {6, "joint13", "", "FINANCIAL AFFAIRS FOR DEBTOR NOT ENGAGED IN BUSINESS"},
+        {7, "joint13", "", "CHAPTER 13 STATEMENT"},
+        {8, "joint13", "", "TOTAL UTILITIES $"},
+        {9, "joint13", "", "     Source of income is...> "},
+        {10, "business7", "", "Beginning date > "},
+        {11, "joint13", "1", "ALL DATA REPRESENTED BY AVERAGES"},
+        {12, "joint13", "1Y", "CHAPTER 13 PLAN (SUMMARY)"},
+        {13, "joint13", "", "SUMMARY OF DEBTS AND PROPERTY"},
+        {14, "joint13", "", "STATEMENT OF EXECUTORY CONTRACTS"},
+        {15, "business7", "", "LIST OF EQUITY SECURITY HOLDERS"},
+        {16, "joint13", "", "Debtor (include here all names used by Debtor within last 6 years)"},
+        {17, "joint13", "", "VERIFICATION OF CREDITOR MATRIX"},
+        {18, "joint13", "", "STATEMENT OF INTENTIONS"},
+    };
+    for (const auto& f : forms) {
+        SCOPED_TRACE("item " + std::to_string(f.item) + " (" + menu_letter(f.item) + ")");
+        const FormRun r = run_form(load_sample(f.sample), "PLAIN", f.item, f.keys);
+        EXPECT_EQ(r.end.kind, EndKind::exit);
+        EXPECT_EQ(r.end.status, 3);
+        EXPECT_NE(r.printed.find(f.own_line), std::string::npos) << "its own line is missing";
+        for (const auto& other : forms) {
+            if (other.item == f.item) continue;
+            EXPECT_EQ(r.printed.find(other.own_line), std::string::npos)
+                << "prints the line of item " << other.item;
+        }
+    }
+}
+
+// S opens comment entry and prints nothing; T starts CASEDESK and prints nothing.
+TEST(SamplesForms, LettersSAndTOpenCommentEntryAndQuit) {
+    const ojson sample = load_sample("joint13");
+    const FormRun comment = run_form(sample, "PLAIN", 19, "");
+    EXPECT_EQ(comment.end.kind, EndKind::exit);
+    EXPECT_EQ(comment.end.status, 3);
+    EXPECT_EQ(comment.comment_box_row, "Enter a comment then press <ENTER>");
+    EXPECT_TRUE(comment.printed.empty());
+    const FormRun quit = run_form(sample, "PLAIN", 20, "");
+    EXPECT_EQ(quit.end.kind, EndKind::start_casedesk);
+    EXPECT_TRUE(quit.printed.empty());
 }
 
 TEST(SamplesForms, EveryFormPrintsEverySampleWithoutAnError) {
