@@ -117,18 +117,22 @@ int main() {
     }
 
     int status = end.status;
+    std::string dump_failure;
     if (!cfg.screen_file.empty()) {
         try {
             fd::write_screen_dump(cfg.screen_file, fd::screen_dump(m.screen));
         } catch (const fd::HostConfigError& e) {
-            if (failure.empty()) failure = e.message;
-            if (status == 0 || end.kind == fd::EndKind::start_casedesk) status = 2;
+            // Whoever reads the dump must not take an old or missing one for this run's: the
+            // end is a host problem, whatever the program's own end would have been.
+            dump_failure = e.message;
+            status = 2;
             end.kind = fd::EndKind::exit;
         }
     }
     terminal.reset();
     m.terminal = nullptr;
     if (!failure.empty()) say(failure);
+    if (!dump_failure.empty()) say(dump_failure);
 
     if (const int sig = fd::terminal_end_signal()) {
         std::signal(sig, SIG_DFL);

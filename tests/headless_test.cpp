@@ -153,6 +153,33 @@ TEST(Headless, KeysUsedUpEndWithStatus3AndTheDump) {
     }
 }
 
+// A dump that cannot be written is a host problem whatever way the program ended: status 2 and
+// the reason on stderr, never the status of the end it would have had.
+TEST(Headless, ScreenDumpThatCannotBeWrittenEndsWithStatus2) {
+    test::TempDir dir;
+    const struct {
+        const char* what;
+        bool setup;
+        const char* keys;
+    } cases[] = {
+        {"keys used up (3)", false, ""},
+        {"settings error screen (0)", false, "x"},
+        {"quit without CASEDESK (4)", true, "<ESC>"},
+    };
+    for (const auto& c : cases) {
+        fs::remove(dir.path() / "SETUP.DAT");
+        if (c.setup) write_setup(dir.path());
+        test::write_file(dir.path() / "keys", c.keys);
+        const Outcome o =
+            run_formdeck(dir.path(), {{"FORMDECK_KEYS", "keys"}, {"FORMDECK_SCREEN", "/dev/full"}});
+        EXPECT_EQ(o.status, 2) << c.what;
+        EXPECT_NE(o.err.find("formdeck: FORMDECK_SCREEN: cannot write /dev/full"),
+                  std::string::npos)
+            << c.what << ": " << o.err;
+        EXPECT_EQ(o.out, "") << c.what;
+    }
+}
+
 TEST(Headless, QuitWithoutCasedeskEndsWithStatus4) {
     test::TempDir dir;
     write_setup(dir.path());
