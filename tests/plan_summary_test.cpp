@@ -441,5 +441,35 @@ TEST(PlanSummary, EmptyCreditorFileStillPrintsEveryPage) {
     EXPECT_EQ(lines.back(), "<11>");
 }
 
+// The monthly table has a row for every creditor of the payment summary, however many: a plan
+// with more than 60 secured, priority and special-class creditors prints them all, each row in
+// the same layout, page after page.
+TEST(PlanSummary, MonthlyTableHoldsEveryCreditorPastSixty) {
+    PlanCase p;
+    p.trustee = std::vector<std::string>(6, "30000");
+    for (int n = 1; n <= 4; ++n)
+        p.creditors.push_back(creditor("HEAD " + std::to_string(n), "S", {{4, "1"}}));
+    const char* classes[] = {"S", "P", "I"};
+    const int middle = 75;
+    for (int n = 1; n <= middle; ++n)
+        p.creditors.push_back(creditor("ROW " + std::to_string(n), classes[n % 3],
+                                       {{4, "1"}, {11, " 9 "}, {12, "01"}}, {"100"}));
+    for (int n = 1; n <= 4; ++n)
+        p.creditors.push_back(creditor("TAIL " + std::to_string(n), "S", {{4, "1"}}));
+    const std::vector<std::string> lines = p.run();
+    const std::string cells =
+        "  $     1.00  $     0.00  $     0.00  $     0.00  $     0.00  $     0.00";
+    std::size_t at = 0;
+    for (int n = 1; n <= middle; ++n) {
+        const std::size_t row = find(lines, pad("ROW " + std::to_string(n), 35) + "   9   " + cells,
+                                     at);
+        ASSERT_LT(row, lines.size()) << "row " << n;
+        at = row + 1;
+    }
+    EXPECT_LT(find_prefix(lines, "TOTAL PAID TO TRUSTEE THIS MONTH", at), lines.size());
+    EXPECT_EQ(lines.back(), "<11>");
+    for (const int n : page_lengths(lines)) EXPECT_LE(n, 244);
+}
+
 }  // namespace
 }  // namespace fd

@@ -278,8 +278,8 @@ bool in_payment_summary(const std::vector<Record>& creditors, std::size_t index)
 std::vector<SummaryRow> summary_rows(const std::vector<Record>& creditors) {
     std::vector<SummaryRow> rows;
     for (std::size_t i = 0; i < creditors.size(); ++i) {
+        // Every creditor gets its row: a plan may pay more creditors than it has months.
         if (!in_payment_summary(creditors, i)) continue;
-        if (rows.size() == plan_months) raise(err::subscript_out_of_range);
         SummaryRow row;
         row.name = creditors[i].field(pl::name);
         row.rate = creditors[i].field(pl::rate);

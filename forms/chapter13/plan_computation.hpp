@@ -16,7 +16,8 @@
 
 namespace fd {
 
-// The fixed table sizes: 60 plan months, 60 runs, 60 rows of the payment summary.
+// The fixed table sizes: 60 plan months, so at most 60 runs. The payment summary has a row
+// for every creditor it lists, however many.
 inline constexpr int plan_months = 60;
 
 // A stretch of consecutive months with the same amount (cents).
