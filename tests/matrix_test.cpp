@@ -527,6 +527,33 @@ TEST(MatrixPrinter, TwentyEightCreditorsInThreeColumnsMakeTwoPages) {
     EXPECT_EQ(lines[page2 + 228], "<18>" + std::string(114, ' ') + "PAGE  2 OF  2");
 }
 
+// A page holds 27 entries in three columns, 18 in two and 9 in one: the count that fills a
+// page exactly prints one page, one more entry opens a second page holding that entry alone.
+TEST(MatrixPrinter, PageHoldsExactlyNineRowsOfEntries) {
+    const struct {
+        int columns, creditors, pages;
+        bool headings;
+    } cases[] = {
+        {3, 27, 1, true}, {3, 28, 2, true},  {2, 18, 1, true},  {2, 19, 2, false},
+        {1, 9, 1, true},  {1, 10, 2, false}, {3, 27, 1, false}, {1, 10, 2, true},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(std::to_string(k.columns) + " columns, " + std::to_string(k.creditors) +
+                     " creditors" + (k.headings ? ", headings" : ""));
+        Fixture f("045050010");
+        std::vector<Creditor> cs;
+        for (int i = 1; i <= k.creditors; ++i)
+            cs.push_back({"Y", "C" + std::to_string(100 + i), "ACCT", "1 MAIN ST", "NONE", "NONE"});
+        f.write_mat(cs);
+        const auto lines = f.run(std::string("P") + char('0' + k.columns) +
+                                 (k.headings ? "YN" : "NN"));
+        const Shape s = shape(k.columns, k.headings);
+        EXPECT_EQ(static_cast<int>(lines.size()), 2 + k.pages * s.page_length + 1);
+        expect_same_lines(f.t.m.printer.captured(),
+                          expected_printout(f, cs, k.columns, k.headings, false, {45, 50, 10}));
+    }
+}
+
 TEST(MatrixPrinter, CaptionWiderThanItsRoomMeetsTheCaseNumber) {
     Fixture f;
     f.cv.debtor_caption = std::string(95, 'C');
