@@ -60,6 +60,49 @@ Lines footer() {
     return test::footer_lines("ACME TOOL CORP", "11");
 }
 
+// The first page's heading after the caption: the title and the column heads.
+Lines title_lines(bool hp) {
+    return {"<18><14>" + b(hp ? 24 : 18) + "LIST OF EQUITY SECURITY HOLDERS",
+            "<15>",
+            "<19>",
+            "<3>",
+            std::string(132, '-'),
+            "",
+            "Registered name of holder of security" + b(80) + "Kind of ",
+            "",
+            "Last known address or place of business" + b(61) + "Class     Number interest",
+            "",
+            std::string(132, '-'),
+            "",
+            "<4>"};
+}
+
+// The heading of page `page` after the first, its district line given.
+Lines continuation_heading(const std::string& district_line, int page) {
+    const Lines heading = {
+        "<7><18>UNITED STATES BANKRUPTCY COURT" + b(76) + "EQUITY SECURITY HOLDERS",
+        b(50) + "AMENDED                  ",
+        "",
+        district_line + "PAGE  " + std::to_string(page),
+        "",
+        "",
+        right_justify("93-10442", 21),
+        "",
+        b(36) + "               LIST OF EQUITY SECURITY HOLDERS",
+        "<19>",
+        "",
+        "",
+        "",
+        "",
+        std::string(133, '-'),
+        "",
+        "",
+        "",
+        "",
+        ""};
+    return heading;
+}
+
 // The first printed line of every holder on a page.
 Lines names_on(const Lines& page, int heading, int holders) {
     Lines out;
@@ -85,21 +128,8 @@ TEST(EquityHolders, HeadingIsTheIntentCaptionThenItsOwnTitle) {
         EXPECT_EQ(lines[11], pad("ACME TOOL CORP", 45) + b(15) + "NONE" + b(7) + "  |");
         EXPECT_EQ(lines[25], pad("ACME TOOLS", 40) + "  " + b(10));
 
-        const Lines own = {
-            "<18><14>" + b(printer == "HPDSKJET" ? 24 : 18) + "LIST OF EQUITY SECURITY HOLDERS",
-            "<15>",
-            "<19>",
-            "<3>",
-            std::string(132, '-'),
-            "",
-            "Registered name of holder of security" + b(80) + "Kind of ",
-            "",
-            "Last known address or place of business" + b(61) + "Class     Number interest",
-            "",
-            std::string(132, '-'),
-            "",
-            "<4>"};
-        EXPECT_EQ(Lines(lines.begin() + 1 + caption_lines, lines.begin() + 1 + first_heading), own);
+        EXPECT_EQ(Lines(lines.begin() + 1 + caption_lines, lines.begin() + 1 + first_heading),
+                  title_lines(printer == "HPDSKJET"));
     }
 }
 
@@ -193,7 +223,7 @@ TEST(EquityHolders, PagesBreakAfterTheCounterPasses215) {
         std::vector<int> on_page;  // the last page may hold none: the break follows a holder
     };
     const std::vector<Case> cases = {
-        {42, {42}}, {43, {43, 0}}, {44, {43, 1}}, {92, {43, 49, 0}}, {93, {43, 49, 1}}};
+        {42, {42}}, {43, {43, 0}}, {44, {43, 1}}, {97, {43, 54, 0}}, {98, {43, 54, 1}}};
     for (const Case& k : cases) {
         SCOPED_TRACE(k.holders);
         Fixture f("CANNONLR");
@@ -215,14 +245,56 @@ TEST(EquityHolders, PagesBreakAfterTheCounterPasses215) {
             const Lines on = names_on(pages[p], heading, k.on_page[p]);
             printed.insert(printed.end(), on.begin(), on.end());
             EXPECT_EQ(Lines(pages[p].end() - 7, pages[p].end()), footer());
-            // The page runs to count 220 whatever it holds: 239 lines on the first page, 228
-            // on the others (their heading counted as its 20 lines).
-            EXPECT_EQ(pages[p].size(), p == 0 ? 239u : 228u);
+            // The page runs to count 220 whatever it holds: 239 lines on the first page, 247
+            // on the others (their 20-line heading counted as 1).
+            EXPECT_EQ(pages[p].size(), p == 0 ? 239u : 247u);
             const std::size_t after = static_cast<std::size_t>(heading + 4 * k.on_page[p]);
             for (std::size_t i = after; i < pages[p].size() - 7; ++i)
                 EXPECT_EQ(pages[p][i], "") << i;
         }
         EXPECT_EQ(printed, names);
+    }
+}
+
+// Whole printouts: the first page counts its heading as 45 and a later page as 1, each holder
+// 4; a page ends once the counter reaches 215, filled with empty lines for each count up to
+// 220. 43 holders fill page 1 (217), a later page holds 54 (1 + 54 x 4 = 217).
+TEST(EquityHolders, WholePrintoutsByTheFormsCounts) {
+    struct Case {
+        int holders;
+        std::vector<int> on_page;
+        std::vector<int> counters;  // at each page's end
+    };
+    const std::vector<Case> cases = {
+        {43, {43, 0}, {217, 1}}, {44, {43, 1}, {217, 5}}, {98, {43, 54, 1}, {217, 217, 5}}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.holders);
+        Fixture intent;
+        print_statement_of_intent(intent.t.m, intent.cv);
+        const Lines intent_lines = test::printed_lines(intent.t.m.printer.captured());
+
+        Fixture f;
+        std::vector<Fields> records;
+        for (int i = 1; i <= k.holders; ++i) records.push_back(holder("HOLDER " + std::to_string(i)));
+        f.holders(records);
+
+        test::LineList want;
+        want.add(Lines(intent_lines.begin(), intent_lines.begin() + 1 + caption_lines))
+            .add(title_lines(false));
+        int n = 0;
+        for (std::size_t p = 0; p < k.on_page.size(); ++p) {
+            if (p > 0)
+                want.add(continuation_heading("EASTERN DISTRICT OF VIRGINIA" + b(94),
+                                              static_cast<int>(p) + 1));
+            for (int i = 0; i < k.on_page[p]; ++i) {
+                want({pad("HOLDER " + std::to_string(++n), 40) + " " +
+                      pad("1 MAIN ST NORFOLK VA", 60) + " A " + pad("1000", 10) + "   " +
+                      pad("COMMON STOCK", 13)})
+                    .E(3);
+            }
+            want.E(221 - k.counters[p]).add(footer());
+        }
+        EXPECT_EQ(f.print(), want.lines);
     }
 }
 
@@ -250,27 +322,8 @@ TEST(EquityHolders, ContinuationHeading) {
     f.holders(std::vector<Fields>(44, holder("SAME")));
     const std::vector<Lines> pages = pages_of(f.print());
     ASSERT_EQ(pages.size(), 3u);
-    const Lines heading = {
-        "<7><18>UNITED STATES BANKRUPTCY COURT" + b(76) + "EQUITY SECURITY HOLDERS",
-        b(50) + "AMENDED                  ",
-        "",
-        "MIDDLE DISTRICT OF NORTH CAROLINA    " + b(85) + "PAGE  2",
-        "",
-        "",
-        right_justify("93-10442", 21),
-        "",
-        b(36) + "               LIST OF EQUITY SECURITY HOLDERS",
-        "<19>",
-        "",
-        "",
-        "",
-        "",
-        std::string(133, '-'),
-        "",
-        "",
-        "",
-        "",
-        ""};
+    const Lines heading =
+        continuation_heading("MIDDLE DISTRICT OF NORTH CAROLINA    " + b(85), 2);
     ASSERT_EQ(heading.size(), static_cast<std::size_t>(later_heading));
     EXPECT_EQ(Lines(pages[1].begin(), pages[1].begin() + later_heading), heading);
     EXPECT_EQ(pages[1][later_heading].substr(0, 4), "SAME");

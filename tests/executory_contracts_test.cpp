@@ -118,7 +118,7 @@ TEST(ExecutoryContracts, PageLineByLine) {
     Contract not_contract{" ", "BANK"};
     f.contracts({Contract{}, not_contract, second});
     const auto lines = f.run();
-    ASSERT_EQ(lines.size(), 234u);
+    ASSERT_EQ(lines.size(), 238u);
     EXPECT_EQ(lines[0], "<INIT>");
     EXPECT_EQ(lines[1],
               "<7><18>UNITED STATES BANKRUPTCY COURT FOR THE EASTERN DISTRICT OF VIRGINIA");
@@ -154,12 +154,12 @@ TEST(ExecutoryContracts, PageLineByLine) {
     expect_contract(lines, 55, {"LESSOR", "ACCT 1", "1 MAIN ST", "SUITE 2", "NORFOLK VA"},
                     "CAR LEASE", "36 MONTHS");
     expect_contract(lines, 75, {"LANDLORD", "2 OAK AVE", "NORFOLK VA"}, "", "STORE LEASE");
-    // The counter: 45 + 2 x 20 + 53 = 138, then empty lines for 138 to 220.
+    // The counter: 45 + 2 x 18 + 53 = 134, then empty lines for 134 to 220.
     const std::size_t executed = expect_declaration(lines, 95, individual_text);
-    expect_empty(lines, executed + 1, 83);
-    EXPECT_EQ(lines[executed + 84], case_number_line(f.cv.case_number));
-    EXPECT_EQ(lines[executed + 87], "<3>");
-    EXPECT_EQ(lines[executed + 88], "DEBTOR - SMITH, JOHN Q  ***** CHAPTER 07 *****");
+    expect_empty(lines, executed + 1, 87);
+    EXPECT_EQ(lines[executed + 88], case_number_line(f.cv.case_number));
+    EXPECT_EQ(lines[executed + 91], "<3>");
+    EXPECT_EQ(lines[executed + 92], "DEBTOR - SMITH, JOHN Q  ***** CHAPTER 07 *****");
     EXPECT_EQ(lines.back(), "<11>");
     EXPECT_EQ(page_ends(lines).size(), 1u);
 }
@@ -201,16 +201,16 @@ TEST(ExecutoryContracts, NoContracts) {
         f.case_record(individual);
         if (file) f.contracts({});
         const auto lines = f.run();
-        ASSERT_EQ(lines.size(), 235u);
+        ASSERT_EQ(lines.size(), 248u);
         for (std::size_t i = 55; i < 60; ++i) EXPECT_EQ(lines[i], " ") << i;
         EXPECT_EQ(lines[60], "THERE ARE NO EXECUTORY CONTRACTS");
         for (std::size_t i = 61; i < 68; ++i) EXPECT_EQ(lines[i], " ") << i;
-        // The counter: 45 + 13 + 53 = 111, then empty lines for 111 to 220.
+        // The no-contracts lines are not counted: 45 + 53 = 98, then empty lines for 98 to 220.
         const std::size_t executed = expect_declaration(lines, 68, individual_text);
-        expect_empty(lines, executed + 1, 110);
-        EXPECT_EQ(lines[executed + 111], case_number_line(f.cv.case_number));
-        EXPECT_EQ(lines[233], "<11>");
-        EXPECT_EQ(lines[234], "<6>");
+        expect_empty(lines, executed + 1, 123);
+        EXPECT_EQ(lines[executed + 124], case_number_line(f.cv.case_number));
+        EXPECT_EQ(lines[246], "<11>");
+        EXPECT_EQ(lines[247], "<6>");
         EXPECT_TRUE(std::filesystem::exists(f.t.path("CASES/SMITH.MAT")));
     }
 }
@@ -262,31 +262,90 @@ TEST(ExecutoryContracts, DeclarationBySigner) {
         f.case_record(fields);
         f.contracts({});
         const auto lines = f.run();
-        ASSERT_EQ(lines.size(), 234u);
+        ASSERT_EQ(lines.size(), 247u);
         expect_declaration(lines, 68, k.text);
     }
     EXPECT_GT(cases.back().text.size(), 260u);
 }
 
-TEST(ExecutoryContracts, PageBreaks) {
+// The first page's heading of the individual case as printed, after the initialisation.
+std::vector<std::string> first_heading() {
+    test::LineList l;
+    l({"<7><18>UNITED STATES BANKRUPTCY COURT FOR THE EASTERN DISTRICT OF VIRGINIA",
+       blanks(75) + pad("AMENDED", 25), "<19>"})
+        .E(2)({"<3>", "IN RE:"})
+        .E(2)({"<4>", "SMITH, JOHN Q" + blanks(47) + "123-45-6789  |"})
+        .E(1)({blanks(73) + "|" + blanks(30) + pad("93-10442", 21), blanks(71) + "  |",
+               blanks(100) + std::string(28, '_') + "<3>"})
+        .E(2)({blanks(100) + "        CASE NUMBER", "<4>TAX ID # " + pad("54-1234567", 21)})
+        .E(1)({"<3>Other names used by petitioner(s) within the last 6 years.  ", "<4>"})
+        .E(2)({pad("JOHNNY SMITH", 40) + "  " + blanks(4)})
+        .E(2);
+    for (int k = 0; k < 4; ++k) l({blanks(102)}).E(2);
+    l.E(4)({"<18><14>" + blanks(17) + "STATEMENT OF EXECUTORY CONTRACTS", "<15>", "<19>", "<3>",
+            std::string(132, '-')})
+        .E(1)({"The debtor has the following executory contracts:"})
+        .E(1)({std::string(132, '-')})
+        .E(1)({"<4>"});
+    return l.lines;
+}
+
+std::vector<std::string> contract_lines(int n) {
+    test::LineList l;
+    l({"<8>", pad("LESSOR " + std::to_string(n), 35) + blanks(10) + pad("CAR LEASE", 50)})
+        .E(2)({pad("ACCT 1", 35) + blanks(10) + pad("36 MONTHS", 50)})
+        .E(2)({pad("1 MAIN ST", 35)})
+        .E(2)({pad("SUITE 2", 35)})
+        .E(2)({pad("NORFOLK VA", 35)})
+        .E(5)({"<7>"});
+    return l.lines;
+}
+
+std::vector<std::string> continuation_heading(int page) {
+    test::LineList l;
+    l({"<7>", "<18>", "UNITED STATES BANKRUPTCY COURT" + blanks(80) + "EXECUTORY CONTRACTS",
+       blanks(50) + pad("AMENDED", 25)})
+        .E(1)({"EASTERN DISTRICT OF VIRGINIA" + blanks(94) + "PAGE  " + std::to_string(page)})
+        .E(2)({right_justify("93-10442", 21)})
+        .E(1)({blanks(36) + "             STATEMENT OF EXECUTORY CONTRACTS", "<19>"})
+        .E(4)({std::string(133, '-')})
+        .E(5);
+    return l.lines;
+}
+
+std::vector<std::string> declaration_lines() {
+    test::LineList l;
+    l.E(5)({"Dated ______________________________________"})
+        .E(10)({"State of VIRGINIA    County of " + pad("NORFOLK", 30)})
+        .E(5)({"<18>" + blanks(50) + "DECLARATION<19>"})
+        .E(9);
+    const std::string padded = pad(individual_text, 390);
+    for (std::size_t k = 0; k < 3; ++k) l({padded.substr(130 * k, 130)}).E(2);
+    l.E(7)({"Executed on _____________________ 19____     "
+            "Signature_______________________________________________________"});
+    return l.lines;
+}
+
+// The form's own counts: the first page's heading 45, a contract 18, a continuation heading 1,
+// the declaration 53; a page breaks once a contract brings the counter to 202, the declaration
+// starts a page past 167, and a page is filled with empty lines for each count up to 220.
+TEST(ExecutoryContracts, PageBreaksByTheFormsCounts) {
     struct Case {
         int contracts;
-        std::vector<std::size_t> page_lengths;  // printed lines of each page
-        std::size_t declaration;                // its first line
+        std::vector<int> on_page;   // contracts on each page
+        std::vector<int> counters;  // the counter at each page's end, the declaration on the last
     };
-    // Heading 54 lines counted as 45, a contract 20 counted as 20, a continuation heading 22
-    // counted as 22, the declaration 49 counted as 53; the footer 7.
     const std::vector<Case> cases = {
-        // 165: the declaration follows; 218, then 3 empty lines.
-        {6, {54 + 120 + 49 + 3 + 7}, 175},
-        // 185: past 167, the declaration starts page 2 (counter 22, 75 after it).
-        {7, {54 + 140 + 36 + 7, 22 + 49 + 146 + 7}, 238 + 22},
-        // The eighth brings 205, and page 1 ends after it; the declaration starts page 2.
-        {8, {54 + 160 + 16 + 7, 22 + 49 + 146 + 7}, 238 + 22},
-        // The ninth contract starts page 2.
-        {9, {54 + 160 + 16 + 7, 22 + 20 + 49 + 126 + 7}, 238 + 42},
-        // Nine contracts bring page 2 to 202; the declaration starts page 3.
-        {17, {54 + 160 + 16 + 7, 22 + 180 + 19 + 7, 22 + 49 + 146 + 7}, 238 + 228 + 22},
+        // 153: the declaration follows on page 1 (206).
+        {6, {6}, {206}},
+        // 171: past 167, the declaration starts page 2 (1 + 53).
+        {7, {7}, {171, 54}},
+        // Nine bring 207: the page breaks after the ninth, a tenth starts page 2.
+        {9, {9}, {207, 54}},
+        {10, {9, 1}, {207, 72}},
+        // A later page holds twelve (1 + 12 x 18 = 217), its longest page.
+        {25, {9, 12, 4}, {207, 217, 126}},
+        {33, {9, 12, 12}, {207, 217, 217, 54}},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.contracts);
@@ -299,59 +358,34 @@ TEST(ExecutoryContracts, PageBreaks) {
             cs.push_back(c);
         }
         f.contracts(cs);
-        const auto lines = f.run();
-        const auto ends = page_ends(lines);
-        ASSERT_EQ(ends.size(), k.page_lengths.size());
-        std::size_t start = 1;
-        for (std::size_t p = 0; p < ends.size(); ++p) {
-            EXPECT_EQ(ends[p] - start + 1, k.page_lengths[p]) << "page " << p + 1;
-            start = ends[p] + 1;
-        }
-        EXPECT_EQ(start, lines.size());
-        expect_declaration(lines, k.declaration, individual_text);
-        if (ends.size() > 1) {
-            const std::size_t h = ends[0] + 1;
-            EXPECT_EQ(lines[h], "<7>");
-            EXPECT_EQ(lines[h + 1], "<18>");
-            EXPECT_EQ(lines[h + 2],
-                      "UNITED STATES BANKRUPTCY COURT" + blanks(80) + "EXECUTORY CONTRACTS");
-            EXPECT_EQ(lines[h + 3], blanks(50) + pad("AMENDED", 25));
-            EXPECT_EQ(lines[h + 5], "EASTERN DISTRICT OF VIRGINIA" + blanks(94) + "PAGE  2");
-            EXPECT_EQ(lines[h + 5].find("PAGE"), 122u);
-            EXPECT_EQ(lines[h + 8], f.cv.case_number);
-            EXPECT_EQ(lines[h + 10], blanks(36) + "             STATEMENT OF EXECUTORY CONTRACTS");
-            EXPECT_EQ(lines[h + 11], "<19>");
-            EXPECT_EQ(lines[h + 16], std::string(133, '-'));
-            for (std::size_t i : {4u, 6u, 7u, 9u, 12u, 13u, 14u, 15u, 17u, 18u, 19u, 20u, 21u})
-                EXPECT_EQ(lines[h + i], "") << i;
-            if (k.contracts >= 9) {
-                expect_contract(lines, h + 22,
-                                {"LESSOR 9", "ACCT 1", "1 MAIN ST", "SUITE 2", "NORFOLK VA"},
-                                "CAR LEASE", "36 MONTHS");
+
+        test::LineList want;
+        want({"<INIT>"}).add(first_heading());
+        int n = 0;
+        const std::size_t pages = k.counters.size();
+        for (std::size_t p = 0; p < pages; ++p) {
+            if (p > 0) want.add(continuation_heading(static_cast<int>(p) + 1));
+            if (p < k.on_page.size()) {
+                for (int i = 0; i < k.on_page[p]; ++i) want.add(contract_lines(++n));
             }
+            if (p + 1 == pages) want.add(declaration_lines());
+            want.E(221 - k.counters[p]).add(test::footer_lines("SMITH, JOHN Q", "07"));
         }
-        EXPECT_EQ(lines[55 + 1], pad("LESSOR 1", 35) + blanks(10) + pad("CAR LEASE", 50));
+        EXPECT_EQ(f.run(), want.lines);
     }
 }
 
-// Every page, whatever the number of contracts, fits the 246-line text area of the shipped
-// printers with two lines to spare; the longest is page 1 when the declaration is not on it.
-TEST(ExecutoryContracts, EveryPageFitsTheSheet) {
+// The longest page: a later page of twelve contracts, 22 + 12 x 20 + 4 + 7 lines.
+TEST(ExecutoryContracts, LongestPageIsALaterPageOfTwelve) {
     std::size_t longest = 0;
-    for (int n = 0; n <= 30; ++n) {
+    for (int n = 0; n <= 40; ++n) {
         SCOPED_TRACE(n);
         Fixture f;
         f.case_record(individual);
         f.contracts(std::vector<Contract>(static_cast<std::size_t>(n)));
-        const auto lines = f.run();
-        std::size_t start = 1;
-        for (std::size_t end : page_ends(lines)) {
-            EXPECT_LE(end - start + 1, 237u) << "page ending at " << end;
-            longest = std::max(longest, end - start + 1);
-            start = end + 1;
-        }
+        for (const auto& page : test::pages_of(f.run())) longest = std::max(longest, page.size());
     }
-    EXPECT_EQ(longest, 237u);
+    EXPECT_EQ(longest, 273u);
 }
 
 }  // namespace

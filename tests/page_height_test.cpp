@@ -79,11 +79,11 @@ const FormPage longest_pages[] = {
     // The last page has the signature block (9) in place of the ten; later pages have a
     // 27-line heading and nine entries: 233.
     {"statement of intentions page", 244},
-    // Equity security holders, page 1: heading 56 (the caption 43, the title, codes 15, 19 and
-    // 3, the column heads between two rules 8, code 4), then lines to count 220 from the 45 the
-    // heading counts for (221 - 45 = 176 whatever the holders take), footer 7. Later pages
-    // count their 20-line heading as printed: 228.
-    {"equity security holders page", 239},
+    // Equity security holders, a later page: its heading 20 lines counted as 1, 54 holders of
+    // 4 lines (1 + 54 x 4 = 217), empty lines for the counts 217 to 220 (4), footer 7:
+    // 20 + 216 + 4 + 7. Page 1: heading 56 counted as 45, then lines to count 220 (176), footer
+    // 7: 239.
+    {"equity security holders page", 247},
     // Income and expenses, individual: caption 16, tax id 3, other names 1 + 3 + 15, 3 empty,
     // title, code 15, rule, empty, heading, code 19, empty 7, income items 1 to 4 12, persons
     // 21, item 5 3, line 6 3, other income 18, 3 empty, total 3, 2 empty, heading 3, 3 empty,
@@ -106,11 +106,11 @@ const FormPage longest_pages[] = {
     // + 3 + 1, signature 10 + 1 + 3 + 1 + 2, joint debtor's signature 10 + 1 + 3 + 1, 8 empty,
     // footer 7. A single signature is followed by 18 empty lines: 230.
     {"summary of debts and property", 235},
-    // Executory contracts, page 1 without the declaration: heading 54 that counts as 45, then
-    // lines to count 220 (221 - 45 = 176 whatever the contracts take), footer 7. A page 1 with
-    // the declaration is 4 lines shorter (49 lines counted as 53); later pages count their
-    // 22-line heading as printed: 228, or 224 with the declaration.
-    {"executory contracts page", 237},
+    // Executory contracts, a later page: its heading 22 lines counted as 1, twelve contracts of
+    // 20 lines counted as 18 each (1 + 12 x 18 = 217 breaks the page), empty lines for the
+    // counts 217 to 220 (4), footer 7: 22 + 240 + 4 + 7. Page 1 holds nine (heading 54 counted
+    // as 45, 45 + 9 x 18 = 207): 54 + 180 + 14 + 7 = 255.
+    {"executory contracts page", 273},
     // Plan summary, a payment summary page whose last entry has 57 to 60 runs: entries count 4
     // a line and print 3 + 1, and the count runs from 28 in fours, so the page prints at most
     // 204 + 28 lines, then 2 empty lines and the footer 7. Page 1 when the plan's sections end on

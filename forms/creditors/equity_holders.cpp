@@ -18,12 +18,10 @@ namespace field {
 constexpr int name = 1, address_1 = 2, address_2 = 3, holder_class = 4, number = 5, kind = 6;
 }
 
-// The form's own count of the lines on a page: what the first-page heading counts for, and
-// where a page ends.
-constexpr int first_page_count = 45, page_end_count = 220, break_count = 215, lines_per_holder = 4;
-// The continuation heading's 20 lines are counted as printed: counted as one line, they made
-// every later page 247 lines long, past the end of the sheet that holds the first page.
-constexpr int continuation_count = 20;
+// The form's own count of the lines on a page: what the first-page and the continuation
+// headings count for, whatever they print, and where a page ends.
+constexpr int first_page_count = 45, continuation_count = 1, page_end_count = 220,
+              break_count = 215, lines_per_holder = 4;
 
 struct Form {
     Machine& m;

@@ -24,13 +24,11 @@ constexpr int title = 5, tax_id = 6, last = 7, county = 21, joint_last = 29;
 
 // Records 1 to 3 of the creditor file are not creditors.
 constexpr long first_creditor = 4;
-// The page as the form counts it. The first page's heading counts 45 of its 54 lines and the
-// declaration 53 for its 49; a contract, the continuation heading and the no-contracts lines
-// count as printed: counted as 18, 1 and 0 they made pages of up to 273 lines, past the end
-// of the sheet.
+// The page as the form counts it: the first page's heading counts 45, a contract 18, the
+// declaration 53 and a continuation heading 1, whatever they print. Whether such a page fits
+// a sheet is the printer description's matter (its line spacing and text length).
 constexpr int first_page_lines = 45, page_end = 220, break_at = 202, declaration_room = 167,
-              contract_lines = 20, continuation_lines = 22, no_contracts_lines = 13,
-              declaration_lines = 53;
+              contract_lines = 18, continuation_lines = 1, declaration_lines = 53;
 
 struct Page {
     Machine& m;
@@ -176,7 +174,6 @@ void print_executory_contracts(Machine& m, const CommonValues& cv) {
         for (int i = 0; i < 5; ++i) print_line(m, " ");
         print_line(m, "THERE ARE NO EXECUTORY CONTRACTS");
         for (int i = 0; i < 7; ++i) print_line(m, " ");
-        page.counter += no_contracts_lines;
     }
 
     if (page.counter > declaration_room) page.next();
