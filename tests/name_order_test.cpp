@@ -84,5 +84,132 @@ TEST(NameOrder, MatchesThePlainExchangeSortOnManyEqualNames) {
     }
 }
 
+// The order by the test's own exchange loop and by exchange_sort, for one list of names.
+struct Orders {
+    std::vector<int> expected, fast;
+};
+Orders both_orders(const std::vector<std::string>& names) {
+    std::vector<Item> items;
+    for (std::size_t k = 0; k < names.size(); ++k) items.push_back({names[k], static_cast<int>(k)});
+    Orders o;
+    o.expected = reference_order(items);
+    exchange_sort(items, name_of);
+    o.fast = ids_of(items);
+    return o;
+}
+
+TEST(NameOrder, EveryListOfUpToEightNamesOverThreeValues) {
+    const std::string values[3] = {"A", "B", "C"};
+    int lists = 0;
+    for (int n = 0; n <= 8; ++n) {
+        int count = 1;
+        for (int k = 0; k < n; ++k) count *= 3;
+        for (int code = 0; code < count; ++code) {
+            std::vector<std::string> names;
+            for (int k = 0, c = code; k < n; ++k, c /= 3) names.push_back(values[c % 3]);
+            const Orders o = both_orders(names);
+            ASSERT_EQ(o.fast, o.expected) << "list " << code << " of length " << n;
+            ++lists;
+        }
+    }
+    EXPECT_EQ(lists, 9841);
+}
+
+TEST(NameOrder, RandomListsWithHeavyTies) {
+    std::uint32_t seed = 7;
+    auto next = [&seed](std::uint32_t below) {
+        seed = seed * 1664525u + 1013904223u;
+        return (seed >> 8) % below;
+    };
+    for (int trial = 0; trial < 100000; ++trial) {
+        const std::uint32_t distinct = 1 + next(trial % 3 == 0 ? 2 : 6);
+        const std::uint32_t n = 1 + next(trial % 100 == 0 ? 300 : 24);
+        std::vector<std::string> names;
+        for (std::uint32_t k = 0; k < n; ++k)
+            names.push_back(std::string(1, static_cast<char>('A' + next(distinct))));
+        const Orders o = both_orders(names);
+        ASSERT_EQ(o.fast, o.expected) << "trial " << trial;
+    }
+}
+
+TEST(NameOrder, SortedReversedAndAllEqualLists) {
+    for (const int n : {2, 3, 50, 701}) {
+        std::vector<std::string> sorted, reversed, equal, two_runs;
+        for (int k = 0; k < n; ++k) {
+            sorted.push_back(pad(std::to_string(100000 + k), 35));
+            reversed.push_back(pad(std::to_string(100000 + n - k), 35));
+            equal.push_back(pad("INTERNAL REVENUE SERVICE", 35));
+            // A reversed list in which every name stands twice.
+            two_runs.push_back(pad(std::to_string(100000 + (n - k) / 2), 35));
+        }
+        for (const auto* names : {&sorted, &reversed, &equal, &two_runs}) {
+            const Orders o = both_orders(*names);
+            EXPECT_EQ(o.fast, o.expected) << n;
+        }
+    }
+}
+
+// The lists the forms sort: the creditor names of a case from its second record (schedules A)
+// or its fourth (statement of intent), and the plan's unsecured names with 15 blanks added,
+// in upper case, so that names differing only in case tie.
+TEST(NameOrder, TheFormsOwnListsAndKeys) {
+    const std::vector<std::string> pool = {
+        "Internal Revenue Service",
+        "INTERNAL REVENUE SERVICE",
+        "internal revenue service",
+        "Acme Credit",
+        "ACME CREDIT",
+        "Smith, John",
+        "SMITH, JOHN",
+        "\x80ker Bank",
+        "",
+        "zeta",
+    };
+    std::uint32_t seed = 99;
+    auto next = [&seed](std::uint32_t below) {
+        seed = seed * 22695477u + 1u;
+        return (seed >> 10) % below;
+    };
+    auto upper = [](std::string s) {
+        for (char& c : s)
+            if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+        return s;
+    };
+    for (int trial = 0; trial < 300; ++trial) {
+        std::vector<std::string> records;
+        const std::uint32_t n = 1 + next(120);
+        for (std::uint32_t k = 0; k < n; ++k) records.push_back(pad(pool[next(pool.size())], 35));
+        for (const std::size_t first : {std::size_t{1}, std::size_t{3}}) {
+            if (records.size() <= first) continue;
+            const std::vector<std::string> names(records.begin() + static_cast<long>(first),
+                                                 records.end());
+            const Orders o = both_orders(names);
+            ASSERT_EQ(o.fast, o.expected) << "trial " << trial << " from record " << first + 1;
+        }
+        std::vector<std::string> keys;
+        for (const std::string& r : records) keys.push_back(upper(r + blanks(15)));
+        const Orders o = both_orders(keys);
+        ASSERT_EQ(o.fast, o.expected) << "trial " << trial << " upper-case keys";
+    }
+}
+
+TEST(NameOrder, TheLiteralLoopKeptForComparisonAgreesWithThePlainOne) {
+    std::uint32_t seed = 3;
+    auto next = [&seed](std::uint32_t below) {
+        seed = seed * 1664525u + 1013904223u;
+        return (seed >> 8) % below;
+    };
+    for (int trial = 0; trial < 2000; ++trial) {
+        std::vector<Item> items;
+        const std::uint32_t n = next(30);
+        for (std::uint32_t k = 0; k < n; ++k)
+            items.push_back(
+                {std::string(1, static_cast<char>('A' + next(4))), static_cast<int>(k)});
+        const std::vector<int> expected = reference_order(items);
+        literal_exchange_sort(items, name_of);
+        ASSERT_EQ(ids_of(items), expected) << "trial " << trial;
+    }
+}
+
 }  // namespace
 }  // namespace fd
