@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "output/case_files.hpp"
@@ -35,9 +36,7 @@ std::vector<int> reference_order(std::vector<Item> items) {
     for (std::size_t i = 0; i + 1 < items.size(); ++i) {
         for (std::size_t j = i + 1; j < items.size(); ++j) {
             if (greater_bytes(items[i].name, items[j].name)) {
-                const Item t = items[i];
-                items[i] = items[j];
-                items[j] = t;
+                std::swap(items[i], items[j]);
             }
         }
     }
