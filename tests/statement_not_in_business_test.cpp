@@ -192,6 +192,84 @@ TEST(StatementNotInBusiness, SideBySideLayouts) {
     }
 }
 
+// Questions 2, 4 and 6 answered by one record only, the debtor's or the spouse's, in a single
+// and in a joint case: the record fills its owner's side, the other side keeps its starting
+// values ("NONE" for the debtor and for the spouse of a joint case, blanks for the spouse of a
+// single case).
+TEST(StatementNotInBusiness, SideBySideAnswersOfOneSideOnly) {
+    const std::vector<FieldSpec> q2 = {
+        {20, '0', ""}, {20, '0', ""}, {20, '0', ""}, {20, '0', ""}, {20, '0', ""}};
+    const std::vector<FieldSpec> q4 = {
+        {5, '1', "A "}, {5, '0', "B "}, {5, '1', "C "}, {5, '0', "D "}};
+    std::vector<FieldSpec> q6;
+    for (int i = 0; i < 4; ++i) {
+        q6.push_back({6, '0', i % 2 ? "RF " : "AT "});
+        q6.push_back({4, '0', "YR "});
+    }
+    // The answered side's items, as the record sets them.
+    const Lines five = {pad("NURSE", 20), pad("X", 20), pad("Y", 20), pad("Z", 20), pad("W", 20)};
+    const Lines four = {"A 1    ", "B 2    ", "C 3    ", "D 4    "};
+    const Lines taxes = {"FEDERAL AT IRS    ", "YR 1992 ", "FEDERAL RF 310    ", "YR 1991 ",
+                         "STATE   AT OHIO   ", "YR 1992 ", "STATE   RF 20     ", "YR 1991 "};
+    const struct {
+        const char* what;
+        bool joint;
+        char owner;
+    } cases[] = {
+        {"single debtor, spouse record only", false, 'S'},
+        {"joint case, spouse record only", true, 'S'},
+        {"single debtor, debtor record only", false, 'D'},
+        {"joint case, debtor record only", true, 'D'},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const bool spouse = c.owner == 'S';
+        // The unanswered side: the debtor's starting values, or the spouse's.
+        const std::string none = spouse || c.joint ? "NONE" : "";
+        const std::string q6_none = spouse || c.joint ? "NONE" : blanks(4);
+        Lines s5, s7, s9;
+        for (int k = 0; k < 5; ++k) {
+            const std::string other = k == 0 ? none : "";
+            const std::string left = spouse ? other : five[static_cast<std::size_t>(k)];
+            const std::string right = spouse ? five[static_cast<std::size_t>(k)] : other;
+            s5.push_back(pad(left, 65) + " " + right);
+            s5.push_back("");
+        }
+        s5.push_back("");
+        for (int k = 0; k < 2; ++k) {
+            const std::string answered = four[2 * k] + " " + four[2 * k + 1];
+            const std::string other = none + " " + none;
+            s7.push_back(pad(spouse ? other : answered, 66) + (spouse ? answered : other));
+            s7.push_back("");
+        }
+        s7.push_back("");
+        for (int k = 0; k < 4; ++k) {
+            const std::string answered = taxes[2 * k] + taxes[2 * k + 1];
+            const std::string other = q6_none + q6_none;
+            s9.push_back(pad(spouse ? other : answered, 66) + (spouse ? answered : other));
+            s9.push_back("");
+        }
+        s9.push_back("");
+
+        StatementCase sc(0);
+        auto bsc = single_case;
+        if (c.joint) bsc[30] = "MARY";
+        sc.c.case_record(bsc);
+        sc.questions[2] = q2;
+        sc.questions[4] = q4;
+        sc.questions[6] = q6;
+        sc.answers(
+            {{2, StatementCase::answer(c.owner, 0, {"NURSE", "X", "Y", "Z", "W"}, q2)},
+             {4, StatementCase::answer(c.owner, 0, {"1", "2", "3", "4"}, q4)},
+             {6, StatementCase::answer(
+                     c.owner, 0, {"IRS", "1992", "310", "1991", "OHIO", "1992", "20", "1991"}, q6)}});
+        const Lines out = sc.run();
+        EXPECT_EQ(test::staged_section(out, 5), s5);
+        EXPECT_EQ(test::staged_section(out, 7), s7);
+        EXPECT_EQ(test::staged_section(out, 9), s9);
+    }
+}
+
 TEST(StatementNotInBusiness, PaymentTableAndFieldLists) {
     std::vector<FieldSpec> q23 = {{10, '0', "CR"}, {10, '0', "AD"}, {10, '0', ""}, {6, '0', "AC"},
                                   {8, '0', "IN"},  {8, '1', "BA"},  {6, '1', "MO"}};
