@@ -203,6 +203,49 @@ TEST(DosFiles, DotsDrivesAndMissingDirectories) {
     EXPECT_EQ(t.m.files.resolve("C:\\CASES\\A\x80.BSC"), t.path("CASES/A\x80.BSC"));
 }
 
+// Bytes below 32 are no part of a DOS name (64), wherever they stand; a blank (32), DEL (127)
+// and the bytes above it are kept as the name spells them, as are the longest case name with
+// its extension and the longest data path.
+TEST(DosFiles, NameBytesAndLengthsAtTheirBounds) {
+    test::TestMachine t;
+    std::filesystem::create_directories(t.path("CASES"));
+    const std::string path60 = std::string(59, 'P') + "\\";  // a data path of 60 characters
+    std::filesystem::create_directories(t.path(std::string(59, 'P')));
+    const struct {
+        std::string dos_name;
+        std::string host;  // empty: refused with 64
+    } cases[] = {
+        {std::string("C:\\CASES\\A\x1F.BSC"), ""},
+        {std::string("C:\\CASES\\\x1F"), ""},
+        {std::string("C:\\CAS\x1F\\A.BSC"), ""},
+        {std::string("\x1F.DAT"), ""},
+        {std::string("C:\\CASES\\A.BS\x1F"), ""},
+        {std::string("C:\\CASES\\A.BSC\x1F"), ""},
+        {std::string("C:\\CASES\\A\x00.BSC", 15), ""},
+        {std::string("C:\\CASES\\A\x01.BSC"), ""},
+        {"C:\\CASES\\A B.BSC", "CASES/A B.BSC"},
+        {"C:\\CASES\\A\x7F.BSC", "CASES/A\x7F.BSC"},
+        {"C:\\CASES\\\x7F", "CASES/\x7F"},
+        {"C:\\CASES\\A\xFF.BSC", "CASES/A\xFF.BSC"},
+        {"C:\\CASES\\ABCDEFGH.BSC", "CASES/ABCDEFGH.BSC"},
+        {"C:\\CASES\\ABCDEFGH.PL3", "CASES/ABCDEFGH.PL3"},
+        {"C:\\" + path60 + "ABCDEFGH.ASC", std::string(59, 'P') + "/ABCDEFGH.ASC"},
+    };
+    for (const auto& c : cases) {
+        std::string shown;
+        for (const char ch : c.dos_name)
+            shown += static_cast<unsigned char>(ch) < 32 || static_cast<unsigned char>(ch) > 126
+                         ? "\\x" + std::to_string(static_cast<unsigned char>(ch))
+                         : std::string(1, ch);
+        SCOPED_TRACE(shown);
+        if (!c.host.empty()) {
+            EXPECT_EQ(t.m.files.resolve(c.dos_name), t.path(c.host));
+        } else {
+            expect_code([&] { t.m.files.resolve(c.dos_name); }, err::bad_file_name, "refused");
+        }
+    }
+}
+
 // A work file is deleted by its DOS name, whatever its case on disk; a name with nothing to
 // delete is an error, and a folder is never removed.
 TEST(DosFiles, RemoveDeletesOneFileByItsDosName) {
