@@ -20,6 +20,12 @@ std::string money_cell(const Decimal& v) {
     return text[0] == ' ' ? text.substr(1) : text;
 }
 
+std::string dollar_text(std::string_view amount) {
+    std::string out(1, '$');
+    out += amount;
+    return out;
+}
+
 std::string right_justify(std::string_view text, int width) {
     if (width <= 0) return {};
     const auto w = static_cast<std::size_t>(width);

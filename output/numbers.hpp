@@ -17,6 +17,8 @@ std::string screen_number_text(const Decimal& v);
 // wide for the cell loses only its sign blank, never a digit or its minus sign, and is then
 // wider than 10.
 std::string money_cell(const Decimal& v);
+// An amount as stored with a dollar sign before it: "$" + "1200.00   ".
+std::string dollar_text(std::string_view amount);
 // Right-justifies `text` in `width`: the last `width` characters of width blanks + text.
 std::string right_justify(std::string_view text, int width);
 // A numeric picture such as "###,###.##", "$###,###" or "  $##,###.##": the value rounded

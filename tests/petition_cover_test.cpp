@@ -337,7 +337,7 @@ TEST(PetitionCover, PromptTakesLowerCaseAnswersAndIgnoresOtherKeys) {
         const Lines cover = cover_lines(c.print(keys));
         EXPECT_TRUE(c.t.m.script.empty()) << keys;
         EXPECT_NE(std::find_if(cover.begin(), cover.end(),
-                               [&](const std::string& l) { return l.starts_with(b(6) + marks); }),
+                               [&, m = marks](const std::string& l) { return l.starts_with(b(6) + m); }),
                   cover.end())
             << keys;
         for (int col = 21; col < 21 + 36; ++col) EXPECT_EQ(c.t.m.screen.char_at(25, col), ' ');

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "output/case_files.hpp"
+#include "output/numbers.hpp"
 #include "output/page_footer.hpp"
 #include "output/print.hpp"
 #include "output/printer_setup.hpp"
@@ -197,7 +198,7 @@ void person_page(Statement& st, const Record& s13, int o, bool spouse, const Res
         "     Credit Union ................................",
         "     Union Dues .................................."};
     for (int i = 0; i < 4; ++i) {
-        print_line(m, deductions[static_cast<std::size_t>(i)] + st.between("$" + field(21 + i)));
+        print_line(m, deductions[static_cast<std::size_t>(i)] + st.between(dollar_text(field(21 + i))));
         print_empty_lines(m, 3);
     }
     print_line(m,

@@ -14,9 +14,8 @@ namespace {
 
 // Creditor file fields.
 namespace pl {
-constexpr int name = 1, claim = 2, value = 3, scheduled = 4, attorney = 5, direct = 6, method = 7,
-              klass = 8, treatment = 9, contingent = 10, rate = 11, months = 12, remarks = 14,
-              month_1 = 15;
+constexpr int name = 1, value = 3, scheduled = 4, attorney = 5, direct = 6, method = 7, klass = 8,
+              treatment = 9, contingent = 10, rate = 11, months = 12, month_1 = 15;
 }
 
 constexpr int plan_fields = 24;  // the plan record's texts before the monthly table
@@ -178,7 +177,8 @@ std::string payment_text(const Record& creditor) {
     } else {
         text = s;
     }
-    text += "x" + creditor.field(pl::months);
+    text += 'x';
+    text += creditor.field(pl::months);
 
     const std::string method = creditor.field(pl::method);
     if (method == "V") text = "STAGGERED";

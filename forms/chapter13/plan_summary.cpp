@@ -174,7 +174,7 @@ int print_plan_payments(Summary& s, const PlanPayments& p) {
             s.spaces(2);
             s.text(blanks(47));
         }
-        s.text("$" + dollars(p.runs[i].amount, "###,###.##") + " for " +
+        s.text(dollar_text(dollars(p.runs[i].amount, "###,###.##")) + " for " +
                std::to_string(p.runs[i].months) + " months");
         if (i + 1 < p.runs.size()) s.text(" and ");
     }

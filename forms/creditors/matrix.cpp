@@ -19,7 +19,7 @@ constexpr int line_width = 35;
 constexpr int rows_per_page = 9;
 
 namespace field {
-constexpr int name = 2, account = 3, address_1 = 4, address_3 = 6, selection = 33;
+constexpr int name = 2, account = 3, address_3 = 6, selection = 33;
 }
 
 struct Answers {

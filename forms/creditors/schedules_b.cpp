@@ -129,19 +129,19 @@ std::vector<std::string> item_lines(const FormText& text, const Record& rec) {
         work[static_cast<std::size_t>(i)] =
             description.substr(static_cast<std::size_t>(i * description_width), description_width);
 
-    const std::string secured = "$" + rec.field(field::secured);
-    const std::string market = "$" + rec.field(field::market);
+    const std::string secured = dollar_text(rec.field(field::secured));
+    const std::string market = dollar_text(rec.field(field::market));
     // A value stored as text ("UNKNOWN") leaves no equity to show but the same text. Amounts
     // are stored left-aligned, so the test looks at the value's last character, not the
     // cell's padding.
     const std::string shown_market = rtrim(market);
     const std::string equity =
-        is_digit(shown_market.back()) ? "$" + rec.field(field::equity) : market;
+        is_digit(shown_market.back()) ? dollar_text(rec.field(field::equity)) : market;
     work[0] += "  " + secured + "  " + market + "  " + equity + "  ";
 
-    const Exemption first{"$" + rec.field(field::exempt_1),
+    const Exemption first{dollar_text(rec.field(field::exempt_1)),
                           &law_wording(text, rec, field::law_1, field::other_law_1)};
-    const Exemption second{"$" + rec.field(field::exempt_2),
+    const Exemption second{dollar_text(rec.field(field::exempt_2)),
                            &law_wording(text, rec, field::law_2, field::other_law_2)};
     const bool first_zero = value(rec, field::exempt_1).is_zero();
     const bool second_zero = value(rec, field::exempt_2).is_zero();
@@ -357,7 +357,7 @@ void print_category(Form& f, int category, const std::vector<Record>& items) {
 }
 
 std::string total_cell(const Decimal& v) {
-    return "$" + money_cell(v);
+    return dollar_text(money_cell(v));
 }
 
 void print_totals(Form& f) {

@@ -20,7 +20,7 @@ namespace fd {
 namespace {
 
 namespace field {
-constexpr int name = 2, account = 3, address_3 = 6, contract = 12, secured_section = 15,
+constexpr int name = 2, address_3 = 6, contract = 12, secured_section = 15,
               first_intent = 17, amount = 36, collateral_1 = 41, collateral_2 = 43,
               collateral_3 = 45, collateral_4 = 47;
 }

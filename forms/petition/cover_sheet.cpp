@@ -13,7 +13,7 @@ namespace {
 
 namespace field {
 constexpr int ssn = 3, case_number = 4, tax_id = 6, last = 7, other_name = 10, street = 16,
-              city = 18, state = 19, zip = 20, county = 21, joint_ssn = 28, joint_last = 29,
+              city = 18, county = 21, joint_ssn = 28, joint_last = 29,
               voluntary = 50, assets_available = 51, wage_earner = 52, business = 65,
               related_debtor = 81, related_case = 82, related_district = 83, related_division = 84,
               related_judge = 85, petitioner_attorney = 85, caption = 105;

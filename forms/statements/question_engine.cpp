@@ -12,7 +12,6 @@ namespace fd {
 
 namespace {
 
-constexpr int index_record_length = 338;
 constexpr int answer_data_width = 426;
 constexpr int most_fields = 33;  // the type characters must fit the descriptor area
 constexpr int last_counted_line = 216;
@@ -156,9 +155,11 @@ std::array<std::string, 8> payment_entry_lines(const Question& q, const AnswerRe
         std::string line;
         for (int c = 0; c < 4; ++c) {
             const int m = m1 - 3 * c;
-            const std::string mo = (m < 10 ? "0" : "") + std::to_string(m);
             if (c > 0) line += "       ";
-            line += mo + "  " + f(32 - 2 * m) + " $" + f(33 - 2 * m);
+            // The month in two digits, 01 to 12.
+            line += static_cast<char>('0' + m / 10);
+            line += static_cast<char>('0' + m % 10);
+            line.append("  ").append(f(32 - 2 * m)).append(" $").append(f(33 - 2 * m));
         }
         return line;
     };

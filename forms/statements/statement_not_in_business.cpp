@@ -195,10 +195,11 @@ void stage_tax_returns(const Stage& st, const Question& q, long question) {
         for (std::size_t k = 0; k < 4; ++k) {
             if (r.free_text) {
                 items[base + 2 * k] = is_none(r.lines[k]) ? blanks(2) : r.lines[k];
-                items[base + 2 * k + 1] = " ";
+                items[base + 2 * k + 1] = blanks(1);
             } else {
                 const int i = static_cast<int>(2 * k) + 1;
-                items[base + 2 * k] = prefixes[k] + q.label(i) + r.field(i) + " ";
+                std::string& item = items[base + 2 * k];
+                item.assign(prefixes[k]).append(q.label(i)).append(r.field(i)).append(" ");
                 items[base + 2 * k + 1] = q.label(i + 1) + r.field(i + 1) + " ";
             }
         }

@@ -87,7 +87,8 @@ namespace {
 
 struct Node {
     enum class Kind { object, array, leaf } kind = Kind::object;
-    std::vector<std::pair<std::string, Node>> children;  // object members in table order
+    std::string key;                                     // member name inside its object
+    std::vector<Node> children;                          // object members in table order
     std::vector<Node> items;                             // array elements, element 1 first
     int field = 0;                                       // leaf: field number, 0 for "rest"
     int offset = 0;                                      // leaf: bytes of the record
@@ -119,13 +120,13 @@ std::vector<Step> parse_name(const std::string& name) {
 }
 
 Node* child(Node& n, const std::string& key) {
-    for (auto& [k, c] : n.children)
-        if (k == key) return &c;
+    for (Node& c : n.children)
+        if (c.key == key) return &c;
     return nullptr;
 }
 const Node* child(const Node& n, const std::string& key) {
-    for (const auto& [k, c] : n.children)
-        if (k == key) return &c;
+    for (const Node& c : n.children)
+        if (c.key == key) return &c;
     return nullptr;
 }
 
@@ -142,8 +143,9 @@ void insert(Node& root, const std::string& name, int field, int offset, int widt
         if (!st.key.empty()) {
             c = child(*n, st.key);
             if (!c) {
-                n->children.emplace_back(st.key, Node{});
-                c = &n->children.back().second;
+                n->children.push_back(Node{});
+                c = &n->children.back();
+                c->key = st.key;
                 c->kind = next_kind;
             }
         } else {
@@ -275,9 +277,9 @@ ojson extract(const Node& n, std::string_view record) {
         }
         case Node::Kind::object: {
             ojson o = ojson::object();
-            for (const auto& [key, c] : n.children) {
+            for (const Node& c : n.children) {
                 ojson v = extract(c, record);
-                if (!v.is_null()) o[key] = std::move(v);
+                if (!v.is_null()) o[c.key] = std::move(v);
             }
             if (o.empty()) return nullptr;
             return o;
@@ -512,8 +514,8 @@ void list_leaves(const Node& n, const std::string& name,
                 list_leaves(n.items[i], name + "[" + std::to_string(i + 1) + "]", out);
             return;
         case Node::Kind::object:
-            for (const auto& [k, c] : n.children)
-                list_leaves(c, name.empty() ? k : name + "." + k, out);
+            for (const Node& c : n.children)
+                list_leaves(c, name.empty() ? c.key : name + "." + c.key, out);
             return;
     }
 }
