@@ -61,6 +61,12 @@ TEST(NumbersText, RightJustify) {
     EXPECT_EQ(right_justify("abc", -4), "");
 }
 
+TEST(NumbersText, DollarSignBeforeTheAmountAsStored) {
+    EXPECT_EQ(dollar_text("1200.00   "), "$1200.00   ");
+    EXPECT_EQ(dollar_text(""), "$");
+    EXPECT_EQ(dollar_text("UNKNOWN"), "$UNKNOWN");
+}
+
 TEST(NumbersPicture, FormattedPrinting) {
     struct Case {
         const char *pic, *value, *text;
