@@ -340,9 +340,17 @@ TEST(ExecutoryContracts, PageBreaksByTheFormsCounts) {
         {6, {6}, {206}},
         // 171: past 167, the declaration starts page 2 (1 + 53).
         {7, {7}, {171, 54}},
+        // Eight bring 189: no break, but past 167 the declaration starts page 2.
+        {8, {8}, {189, 54}},
         // Nine bring 207: the page breaks after the ninth, a tenth starts page 2.
         {9, {9}, {207, 54}},
         {10, {9, 1}, {207, 72}},
+        // On a later page nine leave 163 for the declaration (216), ten 181: it moves on.
+        {18, {9, 9}, {207, 216}},
+        {19, {9, 10}, {207, 181, 54}},
+        // Eleven on a later page bring 199, no break; the twelfth brings 217 and breaks.
+        {20, {9, 11}, {207, 199, 54}},
+        {21, {9, 12}, {207, 217, 54}},
         // A later page holds twelve (1 + 12 x 18 = 217), its longest page.
         {25, {9, 12, 4}, {207, 217, 126}},
         {33, {9, 12, 12}, {207, 217, 217, 54}},
