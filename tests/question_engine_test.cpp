@@ -281,5 +281,65 @@ TEST(QuestionEngine, SpoolCopiedWithPageBreaks) {
     }
 }
 
+// A page breaks when a spool line brings the counter past 215: the line that leaves it at 215
+// stays on its page with two empty lines after it, the next one breaks with one empty line;
+// on the first page (from 48 or 45) and on a later one (from 2 or 1), for both kinds.
+TEST(QuestionEngine, SpoolPageBreaksOnBothSidesOf215) {
+    const struct {
+        int kind;
+        std::vector<int> on_page;  // spool lines on each page
+        std::vector<int> empty;    // empty lines before each page's footer
+    } cases[] = {
+        {0, {167}, {2}},            {0, {168, 0}, {1, 215}},
+        {0, {168, 213}, {1, 2}},    {0, {168, 214, 0}, {1, 1, 215}},
+        {1, {170}, {2}},            {1, {171, 0}, {1, 216}},
+        {1, {171, 214}, {1, 2}},    {1, {171, 215, 0}, {1, 1, 216}},
+    };
+    for (const auto& c : cases) {
+        int total = 0;
+        for (int n : c.on_page) total += n;
+        SCOPED_TRACE("kind " + std::to_string(c.kind) + ", " + std::to_string(total) + " lines");
+        StatementCase sc(c.kind);
+        auto& m = sc.c.t.m;
+        sc.c.cv.case_number = right_justify("93-10442", 21);
+        sc.c.cv.debtor_caption = "SMITH, JOHN Q";
+        std::string spool;
+        for (int i = 1; i <= total; ++i) spool += "L" + std::to_string(i) + "\r\n";
+        test::write_file(sc.c.t.path("SPOOL.TMP"), spool);
+        PrinterCodes codes;
+        LayoutNumbers layout{50, 50, 35};
+        set_up_printer(m, codes, sc.c.cv.printer_type, layout);
+        {
+            TextIn in(m.files, "SPOOL.TMP");
+            copy_spool(m, codes, sc.c.cv, sc.sk, in);
+        }
+
+        test::LineList want;
+        want({"<INIT>"});
+        int n = 0;
+        for (std::size_t p = 0; p < c.on_page.size(); ++p) {
+            if (p > 0) {
+                want({"<7><18>UNITED STATES BANKRUPTCY COURT" + blanks(92) + "STATEMENT",
+                      blanks(50) + sc.c.cv.comment})
+                    .E(1)({"EASTERN DISTRICT OF VIRGINIA    " + blanks(90) + "PAGE  " +
+                           std::to_string(p + 1)})
+                    .E(2)({sc.c.cv.case_number})
+                    .E(1)({blanks(36) +
+                           (c.kind == 0
+                                ? "STATEMENT OF FINANCIAL AFFAIRS FOR DEBTOR NOT ENGAGED IN BUSINESS"
+                                : "    STATEMENT OF FINANCIAL AFFAIRS FOR DEBTOR ENGAGED IN "
+                                  "BUSINESS"),
+                           "<19>"})
+                    .E(2);
+                if (c.kind == 0) want({"<3>DEBTOR" + blanks(59) + "SPOUSE<4>"});
+                want.E(1)({std::string(133, '-')}).E(5);
+            }
+            for (int i = 0; i < c.on_page[p]; ++i) want({"L" + std::to_string(++n)});
+            want.E(c.empty[p]).add(test::footer_lines("SMITH, JOHN Q", "07"));
+        }
+        EXPECT_EQ(test::printed_lines(m.printer.captured()), want.lines);
+    }
+}
+
 }  // namespace
 }  // namespace fd
