@@ -475,6 +475,35 @@ TEST(Chapter13Statement, QuestionPageBreakAtTwoHundred) {
     }
 }
 
+// Every question counts 2 more than a multiple of 4, so after question 7 the count can stand
+// at 198 or 202: 198 keeps question 7 and the signatures (208) on the page, 202 moves
+// question 7 to the next. All answers NONE count 154; six entries of question 2 add 48, five
+// and one line of question 4 add 44.
+TEST(Chapter13Statement, SeventhQuestionOnBothSidesOfTwoHundred) {
+    const struct {
+        int question_2_entries;
+        bool question_4_line;
+        std::size_t pages;
+        const char* first_on_last_page;
+    } cases[] = {{5, true, 2, "<7>"}, {6, false, 3, "Q13"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.question_2_entries);
+        Fixture f;
+        f.no_answers();
+        for (int e = 0; e < c.question_2_entries; ++e) f.s13[126 + 8 * e] = "BANK";
+        if (c.question_4_line) f.s13[111] = "LINE";
+        const auto pages = pages_of(f.run());
+        ASSERT_EQ(pages.size(), c.pages);
+        const auto& last = pages.back();
+        EXPECT_EQ(last[c.pages == 2 ? 0 : 28], c.first_on_last_page);
+        const std::size_t signed_at = find_line(last, "Executed on");
+        // The signatures end the count at 208 or at 24 + 22 + 10 = 56: empty lines to 212.
+        const int counter = c.pages == 2 ? 208 : 56;
+        ASSERT_EQ(last.size(), signed_at + 1 + (212 - counter + 1) + 7);
+        EXPECT_EQ(std::vector<std::string>(last.end() - 7, last.end()), footer());
+    }
+}
+
 TEST(Chapter13Statement, FormTextErrors) {
     struct Case {
         bool present;
