@@ -68,11 +68,14 @@ const FormPage longest_pages[] = {
     // case number line, code 3 line and an empty line, debtor line, codes 4, 8 and 11 (8). A
     // page of boxes is shorter: one box is 27 lines, a slot of filler 29.
     {"schedules A page", 242},
-    // Schedules B, a continuation page holding the most category blocks: categories 8 to 19 of
-    // the shipped form text with no items (12 blocks; a 13th passes the limit). Heading 26
-    // lines that count as 22, each block one line (its rule) more than it counts, filler until
-    // the counter passes 216, footer 7: 26 + (217 - 22) + 12 + 7.
-    {"schedules B page", 240},
+    // Schedules B, a continuation page of twelve category blocks whose last holds an item of
+    // ten lines: an item prints whole once it starts (counter at most 209 before it), and the
+    // longest item is ten lines (two exemptions of five wording lines), counted 33. Categories
+    // 5 to 15 without items and category 16's block bring the counter from 22 to 208, the item
+    // to 241. Heading 26 lines that count as 22, each block one line (its rule) more than it
+    // counts, no filler past 216, footer 7: 26 + (241 - 22) + 12 + 7. Twelve blocks without
+    // items make 240.
+    {"schedules B page", 264},
     // Statement of intentions, page 1 when a ninth entry follows: heading 59 (the caption 43, the
     // title line with codes 15, 19 and 3 and one empty line 5, the column heads between two
     // rules 8, code 4 and two empty lines 3), eight entries of 21, ten empty lines, footer 7.

@@ -146,11 +146,8 @@ std::vector<std::string> empty_category(int c) {
     return out;
 }
 
-TEST(SchedulesB, FirstPageHeadingLineByLine) {
-    Fixture f;
-    const auto lines = f.run({item(" 1", {"HOUSE"})});
-    ASSERT_GE(lines.size(), 60u);
-    EXPECT_EQ(lines[0], "<INIT>");
+// The first page's heading, from the court's line to the empty lines under the column heads.
+std::vector<std::string> first_page_heading() {
     test::LineList e;
     e.add(page_title("<7><18>UNITED STATES BANKRUPTCY COURT" + b(80) + "PROPERTY AND EXEMPTIONS",
                      "EASTERN DISTRICT OF VIRGINIA    " + b(78) + "PAGE  1 "));
@@ -187,6 +184,16 @@ TEST(SchedulesB, FirstPageHeadingLineByLine) {
         "",
     });
     e.add(column_heads(""));
+    return e.lines;
+}
+
+TEST(SchedulesB, FirstPageHeadingLineByLine) {
+    Fixture f;
+    const auto lines = f.run({item(" 1", {"HOUSE"})});
+    ASSERT_GE(lines.size(), 60u);
+    EXPECT_EQ(lines[0], "<INIT>");
+    test::LineList e;
+    e.add(first_page_heading());
     e({
         // Code 4 goes out without a line end, in front of the first category's rule.
         "<4>" + std::string(53, '-'),
@@ -468,39 +475,73 @@ TEST(SchedulesB, CategoryThatDoesNotFitStartsANewPage) {
     EXPECT_EQ(pages[1][continuation_heading_lines + 2], caption(2));
 }
 
-// After 23 one-line items the counter stands at 205. An item that ends at 217, where the
-// filler would end, still goes on the page; one that would end past it starts the next page
-// under its caption, so that no page runs longer than a filled one.
-TEST(SchedulesB, AnItemThatWouldRunPastThePageStartsTheNext) {
-    const struct {
-        std::vector<std::string> description;
-        bool on_first_page;
-    } cases[] = {{{"BIG 1", "BIG 2", "BIG 3"}, true},
-                 {{"BIG 1", "BIG 2", "BIG 3", "BIG 4"}, false}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.description.size());
-        Fixture f;
-        std::vector<Fields> items;
-        for (int i = 1; i <= 23; ++i)
-            items.push_back(item(" 1", {"ITEM " + std::to_string(i)}, {{7, "1"}, {9, " 1"}}));
-        items.push_back(item(" 1", c.description, {{7, "1"}, {9, " 1"}}));
-        const auto pages = pages_of(f.run(items));
-        ASSERT_GE(pages.size(), 2u);
-        const auto& p1 = pages[0];
-        EXPECT_EQ(p1.size(), 217u);
-        const std::size_t big = 60 + 23 * 6;
-        if (c.on_first_page) {
-            EXPECT_EQ(p1[big].substr(0, 6), "BIG 1 ");
-            EXPECT_EQ(p1[big + 6], "BIG 3");
-            EXPECT_EQ(p1[big + 9], "");
-            EXPECT_EQ(p1[big + 9 + 3], case_number_line(f.cv.case_number));
-        } else {
-            EXPECT_EQ(p1[big], "");
-            EXPECT_EQ(p1[p1.size() - 8], "");
-            EXPECT_EQ(pages[1][continuation_heading_lines], "<4>" + caption(1));
-            EXPECT_EQ(pages[1][continuation_heading_lines + 8].substr(0, 6), "BIG 1 ");
-        }
-    }
+// A category block from its rule line, for a category without items; `lead` goes in front of
+// the rule (code 4 right after a heading).
+std::vector<std::string> empty_block(int c, const std::string& lead = "") {
+    std::vector<std::string> out{lead + std::string(53, '-')};
+    for (const std::string& l : empty_category(c)) out.push_back(l);
+    return out;
+}
+
+// The continuation heading of page `page`, up to the code 4 that leads the next line.
+std::vector<std::string> continuation_heading(int page) {
+    test::LineList h;
+    h.add(page_title("<18>UNITED STATES BANKRUPTCY COURT" + b(79) + "PROPERTY AND EXEMPTIONS",
+                     "EASTERN DISTRICT OF VIRGINIA    " + b(77) + "PAGE  " + std::to_string(page)));
+    h.add(column_heads("<3>"));
+    return h.lines;
+}
+
+// Whole printout: 23 one-line items of category 1 bring the counter to 205; two items of six
+// description lines follow. The first prints whole on page 1 (counter 226, past the page's 216:
+// no filler) and only then breaks the page; the second follows the repeated category block on
+// page 2, at 29.
+TEST(SchedulesB, SixLineItemsAcrossAPageEnd) {
+    Fixture f;
+    const Fields exempt{{7, "1"}, {9, " 1"}};
+    std::vector<Fields> items;
+    for (int i = 1; i <= 23; ++i) items.push_back(item(" 1", {"ITEM " + std::to_string(i)}, exempt));
+    const std::vector<std::string> six = {"BIG 1", "BIG 2", "BIG 3", "BIG 4", "BIG 5", "BIG 6"};
+    items.push_back(item(" 1", six, exempt));
+    items.push_back(item(" 1", six, exempt));
+    const auto lines = f.run(items);
+
+    const std::string cells = "  " + cell("") + "  " + cell("") + "  " + cell("") + "  ";
+    auto one_line_item = [&](int i) {
+        return std::vector<std::string>{
+            rtrim(pad("ITEM " + std::to_string(i), 31) + cells + cell("1") + "  " + law1(1)), "",
+            "", "", "", ""};
+    };
+    auto six_line_item = [&] {
+        test::LineList l;
+        l({rtrim(pad("BIG 1", 31) + cells + cell("1") + "  " + law1(1))}).E(2);
+        for (std::size_t k = 1; k < 6; ++k) l({six[k]}).E(2);
+        return l.E(3).lines;
+    };
+
+    test::LineList want;
+    want({"<INIT>"});
+    // Page 1: the heading, category 1's block and items.
+    want.add(first_page_heading());
+    want({"<4>" + std::string(53, '-')}).E(1)({caption(1)}).E(5);
+    for (int i = 1; i <= 23; ++i) want.add(one_line_item(i));
+    want.add(six_line_item()).add(footer());
+    // Page 2: counter 22, the repeated block (29), the second item (50), categories 2 to 11
+    // (204); category 12 (3 x 3 + 204 + 4 > 209) starts page 3.
+    want.add(continuation_heading(2));
+    want({"<4>" + caption(1)}).E(2)({std::string(53, '-')}).E(4);
+    want.add(six_line_item());
+    for (int c = 2; c <= 11; ++c) want.add(empty_block(c));
+    want.E(217 - 204).add(footer());
+    // Page 3: categories 12 to 22 from 22 to 204, the totals 208.
+    want.add(continuation_heading(3));
+    for (int c = 12; c <= 22; ++c) want.add(empty_block(c, c == 12 ? "<4>" : ""));
+    want.E(3)({"TOTALS FOR ALL LISTED PROPERTY   $         0  $         0  $         0  $        25"})
+        .E(217 - 208)
+        .add(footer());
+    EXPECT_EQ(lines, want.lines);
+    EXPECT_EQ(pages_of(lines).at(0).size(),
+              static_cast<std::size_t>(first_heading_lines + 8 + 23 * 6 + 21 + 7));
 }
 
 // The longest page: a continuation page of twelve empty categories. Eight one-line items in
@@ -528,6 +569,33 @@ TEST(SchedulesB, LongestPageHoldsTwelveCategoryBlocks) {
     EXPECT_EQ(std::vector<std::string>(p2.end() - 19, p2.end() - 7), tail);
     EXPECT_EQ(std::vector<std::string>(p2.end() - 7, p2.end()), footer());
     EXPECT_EQ(pages[2][continuation_heading_lines + 2], caption(20));
+}
+
+// The longest page of all: fifteen one-line items in category 1 leave the counter at 202
+// after category 4, so category 5 (3 x 2 + 202 + 4 > 209) starts page 2; categories 5 to 15
+// without items and category 16's block bring it to 208, and an item of ten lines (two
+// five-line exemption wordings) prints whole from there, to 241. Heading 26, 219 counted lines
+// and one rule line per block (12) more, no filler, footer 7: the 264 lines of the page-height
+// table.
+TEST(SchedulesB, LongestPageEndsWithATenLineItem) {
+    Fixture f;
+    std::vector<Fields> items;
+    for (int i = 1; i <= 15; ++i)
+        items.push_back(item(" 1", {"ITEM " + std::to_string(i)}, {{7, "1"}, {9, " 1"}}));
+    items.push_back(item("16", {"TOOLS"}, {{7, "1"}, {8, "2"}, {9, "19"}, {10, "19"}}));
+    const auto pages = pages_of(f.run(items));
+    ASSERT_EQ(pages.size(), 3u);
+    const auto& p2 = pages[1];
+    EXPECT_EQ(p2.size(), 264u);
+    EXPECT_EQ(p2[continuation_heading_lines], "<4>" + std::string(53, '-'));
+    EXPECT_EQ(p2[continuation_heading_lines + 2], caption(5));
+    // The item's ten lines, each with its two empty lines, three more, then the footer.
+    const std::size_t tools = p2.size() - 7 - 33;
+    EXPECT_EQ(p2[tools].substr(0, 5), "TOOLS");
+    EXPECT_EQ(p2[tools + 27], b(31) + b(54) + rtrim(law1(19, 5)));
+    EXPECT_EQ(p2[tools - 6], caption(16, 2));
+    EXPECT_EQ(std::vector<std::string>(p2.end() - 7, p2.end()), footer());
+    EXPECT_EQ(pages[2][continuation_heading_lines + 2], caption(17));
 }
 
 TEST(SchedulesB, NoPropertyShowsTheMessageAndRemovesTheEmptyFile) {

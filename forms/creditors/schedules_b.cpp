@@ -23,10 +23,12 @@ constexpr int category = 3, description = 4, market = 5, secured = 6, exempt_1 =
 }
 
 constexpr int categories = 22;
-// The line counter: a page holds 216 counted lines, and nothing new starts past 209.
+// The line counter: a page holds 216 counted lines. A category block that would pass 209
+// starts a page; an item or a "NONE" that brings the counter past 209 ends one, and an item
+// that starts below it prints whole, past 216 when it is long.
 constexpr int page_lines = 216, page_fill_limit = 209, first_page_count = 60,
               continuation_count = 22;
-// The counter once the filler has passed the page's lines: an item may end there, no later.
+// The counter once the filler has passed the page's lines.
 constexpr int page_end_count = page_lines + 1;
 // Law code 23 takes the exemption from the second list.
 constexpr int second_list_code = 23;
@@ -333,12 +335,6 @@ void print_category(Form& f, int category, const std::vector<Record>& items) {
     for (std::size_t i = 0; i < items.size(); ++i) {
         const Record& rec = items[i];
         const std::vector<std::string> lines = item_lines(f.text, rec);
-        // An item that would run past the end of the page goes to the next one, under its
-        // caption again, rather than over the sheet's edge.
-        if (f.counter + 3 * static_cast<int>(lines.size()) + 3 > page_end_count) {
-            page_break(f);
-            print_repeated_category_block(f, caption);
-        }
         for (const std::string& l : lines) {
             f.line(l);
             f.empty(2);
