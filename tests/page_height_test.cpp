@@ -114,15 +114,13 @@ const FormPage longest_pages[] = {
     // counts 217 to 220 (4), footer 7: 22 + 240 + 4 + 7. Page 1 holds nine (heading 54 counted
     // as 45, 45 + 9 x 18 = 207): 54 + 180 + 14 + 7 = 255.
     {"executory contracts page", 273},
-    // Plan summary, a payment summary page whose last entry has 57 to 60 runs: entries count 4
-    // a line and print 3 + 1, and the count runs from 28 in fours, so the page prints at most
-    // 204 + 28 lines, then 2 empty lines and the footer 7. Page 1 when the plan's sections end on
-    // it: filled to a count of 216 that
-    // leaves out 17 of its lines (3 above the mortgage rows, the mortgage end and the secured
-    // head), footer 7: 240. The other pages break on the lines printed, a section head that
-    // would pass 210 starting the next page: at most 210 + 13 + 2 + 7 (232); the monthly table
-    // 215 + 9 + 3 + 2 + 7 (236, a block head is not checked before its first row).
-    {"plan summary page", 241},
+    // Plan summary, page 1 when its secured rows bring the counter to exactly 210: nothing
+    // checks the page again until the first creditor remark. The lines above the mortgage rows
+    // 81 (counted 78), the mortgage end and the secured head 14 (not counted), 33 secured rows
+    // 132, the secured end 4 (not counted), the priority and special-class sections 14 + 14,
+    // the unsecured head 14 (counted 18), the plan's remarks 8 and the remarks title 4, two
+    // empty lines and the footer 7. A payment summary page prints at most 241.
+    {"plan summary page", 294},
     // Statements of affairs, a continuation page: the heading 20 (19 without the DEBTOR and
     // SPOUSE line), spool lines while the counter runs from 2 (from 1) to 216, one empty line,
     // footer 7: 20 + 214 + 1 + 7. Page 1: 65 first-page lines, 168 spool lines, 1 + 7 (241);

@@ -28,6 +28,8 @@ std::string creditor(const std::string& name, const std::string& klass, Fields f
 }
 
 struct PlanCase {
+    PlanCase() = default;
+    explicit PlanCase(const std::string& printer_type) : c{printer_type, "13"} {}
     test::SmithCase c{"VISIBLE", "13"};
     Fields bsc{
         {7, "SMITH"},          {8, "JOHN"},  {9, "QUINCY"},   {29, "NONE"}, {15, "(757) 555-0100"},
@@ -289,27 +291,32 @@ TEST(PlanSummary, CreditorRowsOfEverySection) {
 
 TEST(PlanSummary, RemarksOverflowContinuesOnTheNextPage) {
     PlanCase p;
-    // 65 secured creditors with remarks: page 1 holds 29 (81 + 14 + 4 x 29 printed lines),
-    // page 2 the other 36 from 20 (164), the three heads (210) and the remarks title (214), so
-    // the first remark already finds the page full.
+    // 65 secured creditors with remarks: page 1 holds 34 (78 + 4 x 34 = 214), page 2 the other
+    // 31 from 20 (144), the three heads (190), the remarks title (194) and two remarks (212);
+    // the third finds the counter above 210 and starts page 3.
     for (int n = 1; n <= 65; ++n)
         p.creditors.push_back(creditor("HOLDER " + std::to_string(n), "S",
                                        {{4, "1"}, {14, "NOTE " + std::to_string(n)}}));
     const std::vector<std::string> lines = p.run();
     const std::size_t first = find(lines, "<18>* REMARKS REGARDING CREDITORS");
     ASSERT_LT(first, lines.size());
-    std::vector<std::string> expected = {" ", " ", " ", "", ""};
-    for (const std::string& s : footer()) expected.push_back(s);
-    for (const std::string& s : continuation(3, p.c.cv.comment)) expected.push_back(s);
-    for (const char* s : {"* REMARKS REGARDING CREDITORS (CON'T)", " ", " ", " "})
-        expected.push_back(s);
-    expected.push_back(pad("HOLDER 1", 35));
-    expect_lines(lines, first + 1, expected);
-    // From 24, nine lines a remark: the 22nd remark starts page 4.
+    auto remark = [](int n) {
+        test::LineList l;
+        l({pad("HOLDER " + std::to_string(n), 35)})
+            .E(3)({blanks(5) + pad("NOTE " + std::to_string(n), 50) + " " + blanks(50)})
+            .E(4);
+        return l.lines;
+    };
+    test::LineList expected;
+    expected({" ", " ", " "}).add(remark(1)).add(remark(2)).E(2).add(footer());
+    expected.add(continuation(3, p.c.cv.comment));
+    expected({"* REMARKS REGARDING CREDITORS (CON'T)", " ", " ", " "}).add(remark(3));
+    expect_lines(lines, first + 1, expected.lines);
+    // From 24, nine lines a remark: 21 remarks (213), and the 24th starts page 4.
     const std::size_t once = find(lines, "* REMARKS REGARDING CREDITORS (CON'T)", first);
     const std::size_t again = find(lines, "* REMARKS REGARDING CREDITORS (CON'T)", once + 1);
     ASSERT_LT(again, lines.size());
-    EXPECT_EQ(lines[again + 4], pad("HOLDER 22", 35));
+    EXPECT_EQ(lines[again + 4], pad("HOLDER 24", 35));
     EXPECT_EQ(lines[again - 20],
               "<18>UNITED STATES BANKRUPTCY COURT" + blanks(89) + "PLAN SUMMARY");
     EXPECT_EQ(lines[again - 17], "EASTERN DISTRICT OF VIRGINIA    " + blanks(87) + "PAGE  4");
@@ -380,47 +387,242 @@ std::vector<int> page_lengths(const std::vector<std::string>& lines) {
     return pages;
 }
 
-// Page breaks go by the lines printed: page 1 prints 17 lines its counter leaves out (3 above
-// the mortgage rows, the mortgage end and the secured head), a section head that would pass
-// the limit starts the next page, and the mortgage rows are checked too, so no page passes
-// the 244 lines a sheet holds after the previous page's form feed.
-TEST(PlanSummary, EveryPageFitsTheSheet) {
-    const std::string three_lines =
-        pad("CAR", 60) + pad("LINE 2", 60) + pad("LINE 3", 60) + pad("LINE 4", 60);
-    struct Case {
-        const char* what;
-        int mortgages, secured;  // one-line rows
-        bool long_last;          // one more secured row with three collateral lines
-        int first_page;          // its length, footer included
-        std::string next;        // the first line after page 2's heading
-    } cases[] = {
-        // 81 + 14 + 4 x 29 = 211 printed lines, then two empty lines and the footer.
-        {"secured rows", 0, 33, true, 220, " " + pad("S 30", 35)},
-        // 81 + 4 x 33 = 213: the 34th mortgage starts page 2.
-        {"mortgage rows", 40, 0, false, 222, "*" + pad("M 34", 35)},
-        // 81 + 14 + 4 x 28 = 207: the priority head (14) would pass, page 1 ends after the
-        // secured section's end.
-        {"priority head", 0, 28, false, 220, " PRIORITY CREDITORS"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        PlanCase p;
-        for (int n = 1; n <= c.mortgages; ++n)
-            p.creditors.push_back(creditor("M " + std::to_string(n), "M",
-                                           {{4, "1"}, {14, "NOTE " + std::to_string(n)}}));
-        for (int n = 1; n <= c.secured; ++n)
-            p.creditors.push_back(creditor("S " + std::to_string(n), "S", {{4, "1"}}));
-        if (c.long_last)
-            p.creditors.push_back(creditor("S LAST", "S", {{4, "1"}, {13, three_lines}}));
-        const std::vector<std::string> lines = p.run();
-        const std::vector<int> pages = page_lengths(lines);
-        ASSERT_GE(pages.size(), 2u);
-        EXPECT_EQ(pages[0], c.first_page);
-        for (const int n : pages) EXPECT_LE(n, 244);
-        const std::size_t page_2 = static_cast<std::size_t>(1 + pages[0]);
-        expect_lines(lines, page_2, continuation(2, p.c.cv.comment));
-        EXPECT_EQ(lines[page_2 + 20].substr(0, c.next.size()), c.next);
+// Whole printouts built piece by piece. The lines down to the secured head are those of the
+// same plan without creditors (checked line by line above); the creditors here have no
+// payments, so their rows and summary entries are all alike.
+struct Printout {
+    test::LineList l;
+    std::string lead;  // codes sent without a line end, in front of the next line
+    const std::string comment;
+
+    void line(const std::string& s) {
+        l({lead + s});
+        lead.clear();
     }
+    void empty(int n) {
+        for (int i = 0; i < n; ++i) line("");
+    }
+    void spaces(int n) {
+        for (int i = 0; i < n; ++i) line(" ");
+    }
+    void page_end(int page, bool space_lines = false) {
+        if (space_lines) {
+            spaces(2);
+        } else {
+            empty(2);
+        }
+        l.add(footer());
+        l.add(continuation(page, comment));
+    }
+    void fill_to(int counter, int last) { empty(last + 1 - counter); }
+    void section_end() {
+        line("<19>");
+        empty(3);
+    }
+    void section_head(const std::string& title, const std::string& columns) {
+        line(title);
+        empty(3);
+        line(columns);
+        empty(1);
+        line(blanks(10) + rule(115));
+        empty(3);
+        lead = "<18>";
+    }
+    void mortgage_row(const std::string& name) {
+        line(" " + pad(name, 35) + blanks(39) + "$      1" + blanks(8) + "12/91" + blanks(15) +
+             "0x  ");
+        empty(3);
+    }
+    void secured_row(const std::string& name) {
+        line(" " + pad(name, 35) + " " + blanks(60) + " $" + blanks(7) + " $" + blanks(7) +
+             "  0x  ");
+        empty(3);
+    }
+    // The priority, special-class and unsecured sections without creditors, the remarks title.
+    void empty_sections() {
+        section_head(" PRIORITY CREDITORS", " CREDITOR" + blanks(98) + "SCHED $  PAYMENT");
+        section_end();
+        section_head(" SPECIAL CLASS CREDITORS", " CREDITOR" + blanks(28) +
+                                                     "BASIC FOR CLASSIFICATION" + blanks(46) +
+                                                     "SCHED $  PAYMENT");
+        section_end();
+        line("UNSECURED CREDITORS :  PAID AT APPROX- 25 % / TOTAL OF ALL UNSECURED "
+             "NON-CONTINGENT/DISPUTED (INCLUDING DEFICIENCES) DEBT =   4,000");
+        empty(3);
+        section_head("(CONT./DISP.) = CONTINGENT AND DISPUTED",
+                     " CREDITOR" + blanks(42) + "AMOUNT    CREDITOR" + blanks(43) + "AMOUNT");
+        line("* REMARKS REGARDING CREDITORS");
+        spaces(3);
+    }
+    void summary_title() {
+        line(blanks(24) +
+             "S U M M A R Y  O F  P A Y M E N T S  ( P A Y M E N T  A M O U N T x M O N T H S )");
+        spaces(7);
+    }
+    void summary_entry(const std::string& name) {
+        line(pad(name, 35) + " " + "     0.00x0  ");
+        spaces(3);
+    }
+    void block_head(int g) {
+        std::string head = "NAME OF CREDITOR" + blanks(25) + "INT%" + blanks(g <= 7 ? 5 : 4);
+        for (int month = g; month < g + 6; ++month)
+            head += (month > g ? blanks(month < 10 ? 10 : 9) : "") + " " + std::to_string(month);
+        empty(4);
+        line(head);
+        empty(1);
+        line(rule(123));
+        empty(2);
+    }
+    void table_row(const std::string& name, const std::string& cells) {
+        line(name + cells);
+        empty(2);
+    }
+};
+
+// The plan's lines down to the secured head, from the same case without creditors.
+std::vector<std::string> lines_to_the_secured_rows(const PlanCase& like) {
+    PlanCase p;
+    p.plan = like.plan;
+    p.trustee = like.trustee;
+    const std::vector<std::string> lines = p.run();
+    const std::size_t head = find(lines, " SECURED CREDITORS");
+    return {lines.begin(), lines.begin() + static_cast<long>(head) + 10};
+}
+
+const std::string zero_cells =
+    "  $     0.00  $     0.00  $     0.00  $     0.00  $     0.00  $     0.00";
+const std::string unsecured_cells =
+    "  $    50.00  $    50.00  $    50.00  $    50.00  $    50.00  $    50.00";
+
+std::string table_name(int n, const char* prefix) {
+    return pad(prefix + std::to_string(n), 35) + "  " + blanks(3) + "  ";
+}
+
+// Three runs make two sentence lines: the counter starts at 81 over the mortgage rows. 33
+// secured rows bring it to 213, all on page 1; only then does the page end, counter 20.
+TEST(PlanSummary, ThirtyThreeSecuredRowsAfterAThreeRunSentence) {
+    PlanCase p;
+    p.trustee = {"100", "100", "150", "150", "150", "100"};
+    p.plan[1] = " 6";
+    for (int n = 1; n <= 33; ++n)
+        p.creditors.push_back(creditor("S " + std::to_string(n), "S", {{4, "1"}}));
+    Printout w{{}, "", p.c.cv.comment};
+    w.l.add(lines_to_the_secured_rows(p));
+    w.lead = "<18>";
+    for (int n = 1; n <= 33; ++n) w.secured_row("S " + std::to_string(n));
+    w.page_end(2);
+    // Page 2 from 20: the three heads and the remarks title (70); the payment summary starts
+    // after the empty lines to 216.
+    w.section_end();
+    w.empty_sections();
+    w.fill_to(70, 215);
+    w.l.add(footer()).add(continuation(3, p.c.cv.comment));
+    // Records 5 to 29 (the last four are left out): 28 + 25 x 4 = 128.
+    w.summary_title();
+    for (int n = 5; n <= 29; ++n) w.summary_entry("S " + std::to_string(n));
+    w.fill_to(128, 210);
+    w.l.add(footer());
+    w.l.add(continuation(4, p.c.cv.comment));
+    w.l.lines[w.l.lines.size() - 20] = "<7>" + w.l.lines[w.l.lines.size() - 20];
+    // The six months in one block: 20 + 9 + 25 x 3 + 6 = 110.
+    w.block_head(1);
+    for (int n = 5; n <= 29; ++n) w.table_row(table_name(n, "S "), zero_cells);
+    w.table_row("UNSECUREDS" + blanks(32), unsecured_cells);
+    w.table_row("TOTAL PAID TO TRUSTEE THIS MONTH          ",
+                "  $     1.00  $     1.00  $     1.50  $     1.50  $     1.50  $     1.00");
+    w.fill_to(110, 215);
+    w.l.add(footer());
+    EXPECT_EQ(p.run(), w.l.lines);
+}
+
+// No test in the mortgage section but one: a row that brings the counter above 210 ends the
+// page, counter 20. From 78, the 34th of 45 rows does (214); the other eleven go on page 2.
+TEST(PlanSummary, FortyFiveMortgageRowsEndThePageAbove210) {
+    PlanCase p;
+    for (int n = 1; n <= 45; ++n)
+        p.creditors.push_back(creditor("M " + std::to_string(n), "M", {{4, "1"}}));
+    Printout w{{}, "", p.c.cv.comment};
+    std::vector<std::string> top = lines_to_the_secured_rows(p);
+    // Down to the mortgage rows: the mortgage head ends 14 lines above the secured rows.
+    top.resize(top.size() - 14);
+    w.l.add(top);
+    w.lead = "<18>";
+    for (int n = 1; n <= 34; ++n) w.mortgage_row("M " + std::to_string(n));
+    w.page_end(2);
+    for (int n = 35; n <= 45; ++n) w.mortgage_row("M " + std::to_string(n));
+    // 20 + 11 x 4 = 64; the heads and the remarks title make 114.
+    w.section_end();
+    w.section_head(" SECURED CREDITORS", " CREDITOR" + blanks(28) + "COLLATERAL" + blanks(51) +
+                                             "CLAIM $   VALUE $ IT PAYMENT");
+    w.section_end();
+    w.empty_sections();
+    w.fill_to(114, 215);
+    w.l.add(footer()).add(continuation(3, p.c.cv.comment));
+    // Records 5 to 41: 28 + 37 x 4 = 176.
+    w.summary_title();
+    for (int n = 5; n <= 41; ++n) w.summary_entry("M " + std::to_string(n));
+    w.fill_to(176, 210);
+    w.l.add(footer());
+    w.l.add(continuation(4, p.c.cv.comment));
+    w.l.lines[w.l.lines.size() - 20] = "<7>" + w.l.lines[w.l.lines.size() - 20];
+    // Months 1 to 6: 20 + 9 + 37 x 3 + 6 = 146. Months 7 to 12: 155, and the 21st row (218)
+    // ends the page: counter 29 under the repeated block head, the other 16 rows 77, then 83.
+    const std::string trustee_cells =
+        "  $   300.00  $   300.00  $   300.00  $   300.00  $   300.00  $   300.00";
+    w.block_head(1);
+    for (int n = 5; n <= 41; ++n) w.table_row(table_name(n, "M "), zero_cells);
+    w.table_row("UNSECUREDS" + blanks(32), unsecured_cells);
+    w.table_row("TOTAL PAID TO TRUSTEE THIS MONTH          ", trustee_cells);
+    w.block_head(7);
+    for (int n = 5; n <= 25; ++n) w.table_row(table_name(n, "M "), zero_cells);
+    w.page_end(5, true);
+    w.block_head(7);
+    for (int n = 26; n <= 41; ++n) w.table_row(table_name(n, "M "), zero_cells);
+    w.table_row("UNSECUREDS" + blanks(32), unsecured_cells);
+    w.table_row("TOTAL PAID TO TRUSTEE THIS MONTH          ", trustee_cells);
+    w.fill_to(83, 215);
+    w.l.add(footer());
+    EXPECT_EQ(p.run(), w.l.lines);
+}
+
+// After the last page the end-of-form code on CANNONLR alone, as every form sends it.
+TEST(PlanSummary, CanonPrinterGetsCode6AfterTheLastPage) {
+    for (const std::string printer : {"CANNONLR", "HPLASRII", "VISIBLE"}) {
+        SCOPED_TRACE(printer);
+        PlanCase p(printer);
+        const std::vector<std::string> lines = p.run();
+        ASSERT_GE(lines.size(), 2u);
+        if (printer == "CANNONLR") {
+            EXPECT_EQ(std::vector<std::string>(lines.end() - 2, lines.end()),
+                      (std::vector<std::string>{"<11>", "<6>"}));
+        } else {
+            EXPECT_EQ(lines.back(), "<11>");
+        }
+        EXPECT_EQ(std::count(lines.begin(), lines.end(), "<6>"), printer == "CANNONLR" ? 1 : 0);
+    }
+}
+
+// The longest page of the form: secured rows to a counter of exactly 210 leave page 1 open,
+// and nothing checks it again until the first creditor remark: the three section heads
+// (14 + 14 + 18 counted), the plan's remarks (8) and the remarks title (4) run on to 268.
+// Page 1 prints 3 lines more than it counts above the mortgage rows and 18 for the mortgage
+// end, the secured head and end: 81 + 14 + 33 x 4 + 4 + 14 + 14 + 14 + 8 + 4, two empty lines
+// and the footer.
+TEST(PlanSummary, LongestPageRunsOnPastTheLastCheck) {
+    PlanCase p;
+    p.plan[10] = "PAID IN FULL BY MONTH 60";
+    for (int n = 1; n <= 33; ++n)
+        p.creditors.push_back(
+            creditor("S " + std::to_string(n), "S", {{4, "1"}, {14, n == 1 ? "NOTE" : "NONE"}}));
+    const std::vector<std::string> lines = p.run();
+    const auto pages = test::pages_of(lines);
+    ASSERT_GE(pages.size(), 2u);
+    EXPECT_EQ(pages[0].size(), 294u);
+    EXPECT_EQ(pages[0][pages[0].size() - 10], " ");
+    EXPECT_EQ(pages[0][pages[0].size() - 12], " ");
+    EXPECT_EQ(pages[0][pages[0].size() - 13], "* REMARKS REGARDING CREDITORS");
+    EXPECT_EQ(pages[1][20], "* REMARKS REGARDING CREDITORS (CON'T)");
+    for (const auto& page : pages) EXPECT_LE(page.size(), 294u);
 }
 
 TEST(PlanSummary, NoPlanPrintsNothing) {
@@ -468,7 +670,8 @@ TEST(PlanSummary, MonthlyTableHoldsEveryCreditorPastSixty) {
     }
     EXPECT_LT(find_prefix(lines, "TOTAL PAID TO TRUSTEE THIS MONTH", at), lines.size());
     EXPECT_EQ(lines.back(), "<11>");
-    for (const int n : page_lengths(lines)) EXPECT_LE(n, 244);
+    // The longest page the form prints (see LongestPageRunsOnPastTheLastCheck).
+    for (const int n : page_lengths(lines)) EXPECT_LE(n, 294);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "output/numbers.hpp"
 #include "output/page_footer.hpp"
 #include "output/print.hpp"
+#include "output/printer_setup.hpp"
 
 namespace fd {
 
@@ -19,7 +20,10 @@ constexpr int name = 1, claim = 2, value = 3, scheduled = 4, klass = 8, rate = 1
               remarks = 14;
 }
 
-// Page breaks are decided on a count of printed lines; a page holds 216 before its footer.
+// The form's line counter: most sections end the page once a row brings it above 210. It
+// counts what the form says, not every line printed (the first page's lines above the
+// mortgage rows, the mortgage section's end and the secured head go uncounted); a page's
+// length on paper is the printer description's matter.
 constexpr int page_limit = 210;
 
 std::string space_lines(int n) {
@@ -44,17 +48,8 @@ struct Summary {
     PrinterCodes codes;
     int page = 1;
     int counter = 0;
-    // Lines printed on this page that the counter leaves out: from the mortgage rows on, the
-    // first page's counter is 3 short, and the mortgage section's end and the secured head (14)
-    // are not counted. Page breaks go by the lines really printed, so every page fits the sheet.
-    int uncounted = 0;
 
-    bool full() const { return counter + uncounted > page_limit; }
-    // Before a section head of `lines` counted lines: a head that would pass the limit starts
-    // the next page, so the page does not run on past it before the next check.
-    void make_room(int lines) {
-        if (counter + uncounted + lines > page_limit) end_page(20);
-    }
+    bool full() const { return counter > page_limit; }
 
     void line(std::string_view s) { print_line(m, s); }
     void text(std::string_view s) { print_text(m, s); }
@@ -106,7 +101,6 @@ struct Summary {
         ++page;
         continuation_heading();
         counter = next_counter;
-        uncounted = 0;
     }
 
     // The column head of a creditor section, from the title to the rule and its empty lines.
@@ -212,7 +206,6 @@ void print_mortgages(Summary& s, const Plan& plan, const std::vector<Record>& cr
     s.line(blanks(10) + s.rule(115));
     s.empty(3);
     s.counter = 75 + 3 * sentence_lines;
-    s.uncounted = 3;
     s.text(s.codes[code::heading_on]);
     const std::string date = plan.field(3);
     const std::string through = date.substr(0, 2) + "/" + date.substr(6, 2);
@@ -223,7 +216,8 @@ void print_mortgages(Summary& s, const Plan& plan, const std::vector<Record>& cr
                c.field(pl::rate) + blanks(6) + payment_text(c));
         s.empty(3);
         s.counter += 4;
-        // A long mortgage list would run past the sheet: it is checked like the other sections.
+        // Checked like the secured rows: left unchecked, a long mortgage list would run on
+        // past any sheet before the first check of the next section.
         if (s.full()) s.end_page(20);
     }
     s.section_end();
@@ -231,8 +225,6 @@ void print_mortgages(Summary& s, const Plan& plan, const std::vector<Record>& cr
 
 void print_secured(Summary& s, const std::vector<Record>& creditors,
                    std::vector<const Record*>& remarks) {
-    s.make_room(14);
-    s.uncounted += 14;  // the mortgage section's end and this head
     s.section_head(
         " SECURED CREDITORS",
         " CREDITOR                            COLLATERAL                                 "
@@ -260,7 +252,6 @@ void print_secured(Summary& s, const std::vector<Record>& creditors,
 
 void print_classified(Summary& s, const std::vector<Record>& creditors, std::string_view klass,
                       std::string_view title, std::string_view columns) {
-    s.make_room(14);
     s.section_head(title, columns);
     s.text(s.codes[code::heading_on]);
     s.counter += 14;
@@ -282,7 +273,6 @@ void print_classified(Summary& s, const std::vector<Record>& creditors, std::str
 }
 
 void print_unsecured(Summary& s, const Plan& plan, const std::vector<Record>& creditors) {
-    s.make_room(18);
     s.line("UNSECURED CREDITORS :  PAID AT APPROX- " + plan.field(2) +
            "% / TOTAL OF ALL UNSECURED NON-CONTINGENT/DISPUTED (INCLUDING DEFICIENCES) DEBT = " +
            picture(Decimal::value_of(plan.field(8)), "###,###"));
@@ -472,6 +462,8 @@ void print_plan_summary(Machine& m, const CommonValues& cv) {
     print_remarks(s, plan, remarks);
     print_payment_summary(s, creditors);
     print_monthly_table(s, plan, creditors);
+    // Like every other form, the end-of-form code after the last page on this printer.
+    if (printer_is(cv.printer_type, "CANNONLR")) print_code_line(m, s.codes, code::end_of_form);
 }
 
 }  // namespace fd
