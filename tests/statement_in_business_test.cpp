@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "forms/statements/statement_in_business.hpp"
 #include "tests/statement_fixture.hpp"
 
 namespace fd {
@@ -60,6 +62,23 @@ TEST(StatementInBusiness, MissingAnswerFilesPrintEmptyAnswers) {
     EXPECT_EQ(test::staged_section(out, 1), (Lines{none_line, ""}));
     EXPECT_EQ(test::staged_section(out, 41), (Lines{none_line, ""}));
     EXPECT_EQ(test::staged_section(out, 29), (Lines{"MINIMUM PAYMENTS ONLY WHEN ABLE", ""}));
+}
+
+// No question index file: created empty, every question prints its empty answer, whatever
+// the answer file holds, and the payment table's field count is not asked of it.
+TEST(StatementInBusiness, MissingQuestionIndexPrintsEmptyAnswers) {
+    StatementCase sc(1);
+    sc.c.case_record({{7, "SMITH"}, {29, "NONE"}});
+    sc.answers({{1, StatementCase::answer('D', 0, {"ANSWER 1"}, sc.fields_of(1))},
+                {28, StatementCase::answer('D', 0, {"PAYEE"}, sc.fields_of(28))}});
+    sc.write_question_set();
+    std::filesystem::remove(sc.c.t.path("STATEENG.IDX"));
+    print_statement_in_business(sc.c.t.m, sc.c.cv);
+    const Lines out = test::printed_lines(sc.c.t.m.printer.captured());
+    for (int s : {1, 2, 3, 4, 6, 30, 41})
+        EXPECT_EQ(test::staged_section(out, s), (Lines{none_line, ""})) << s;
+    EXPECT_EQ(test::staged_section(out, 29), (Lines{"MINIMUM PAYMENTS ONLY WHEN ABLE", ""}));
+    EXPECT_EQ(out.back(), "<11>");
 }
 
 TEST(StatementInBusiness, PaymentTableRecordByRecord) {

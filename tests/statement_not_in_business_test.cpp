@@ -258,11 +258,11 @@ TEST(StatementNotInBusiness, SideBySideAnswersOfOneSideOnly) {
         sc.questions[2] = q2;
         sc.questions[4] = q4;
         sc.questions[6] = q6;
-        sc.answers(
-            {{2, StatementCase::answer(c.owner, 0, {"NURSE", "X", "Y", "Z", "W"}, q2)},
-             {4, StatementCase::answer(c.owner, 0, {"1", "2", "3", "4"}, q4)},
-             {6, StatementCase::answer(
-                     c.owner, 0, {"IRS", "1992", "310", "1991", "OHIO", "1992", "20", "1991"}, q6)}});
+        sc.answers({{2, StatementCase::answer(c.owner, 0, {"NURSE", "X", "Y", "Z", "W"}, q2)},
+                    {4, StatementCase::answer(c.owner, 0, {"1", "2", "3", "4"}, q4)},
+                    {6, StatementCase::answer(
+                            c.owner, 0,
+                            {"IRS", "1992", "310", "1991", "OHIO", "1992", "20", "1991"}, q6)}});
         const Lines out = sc.run();
         EXPECT_EQ(test::staged_section(out, 5), s5);
         EXPECT_EQ(test::staged_section(out, 7), s7);
@@ -419,6 +419,51 @@ TEST(StatementNotInBusiness, MissingAnswerFilesPrintEmptyAnswers) {
     EXPECT_EQ(test::staged_section(out, 12), (Lines{"NONE", "", ""}));
     EXPECT_EQ(test::staged_section(out, 31), (Lines{"NONE", "", ""}));
     EXPECT_EQ(test::staged_section(out, 26), (Lines{"MINIMUM PAYMENTS ONLY WHEN ABLE", ""}));
+}
+
+// No question index file: it is created empty, and every question, with no fields and no
+// labels, prints its empty answer, whatever the answer file holds; the layouts' field counts
+// apply to descriptors that exist.
+TEST(StatementNotInBusiness, MissingQuestionIndexPrintsEmptyAnswers) {
+    auto print = [](bool with_answers) {
+        StatementCase sc(0);
+        sc.c.case_record(single_case);
+        if (with_answers) {
+            sc.answers({{1, StatementCase::answer('D', 0, {"OLD ADDRESS"}, sc.fields_of(1))},
+                        {2, StatementCase::answer('D', 0, {"ITEM 1", "ITEM 2"}, sc.fields_of(2))},
+                        {9, StatementCase::answer(' ', 0, {"ANSWER 9"}, sc.fields_of(9))},
+                        {23, StatementCase::answer(' ', 0, {"PAYEE"}, sc.fields_of(23))}});
+        }
+        sc.write_question_set();
+        std::filesystem::remove(sc.c.t.path("STATENOT.IDX"));
+        sc.c.cv.printer_type = "VISIBLE ";
+        print_statement_not_in_business(sc.c.t.m, sc.c.cv);
+        EXPECT_EQ(std::filesystem::file_size(sc.c.t.path("STATENOT.IDX")), 0u);
+        return test::printed_lines(sc.c.t.m.printer.captured());
+    };
+    const Lines out = print(false);
+    EXPECT_EQ(print(true), out);
+    Lines five;
+    for (const std::string& l :
+         {"NONE" + blanks(62), blanks(66), blanks(66), blanks(66), blanks(66)})
+        five.insert(five.end(), {l, ""});
+    five.push_back("");
+    EXPECT_EQ(test::staged_section(out, 5), five);  // question 2
+    EXPECT_EQ(test::staged_section(out, 7),
+              (Lines{pad("NONE NONE", 67), "", pad("NONE NONE", 67), "", ""}));  // question 4
+    EXPECT_EQ(test::staged_section(out, 9),
+              (Lines{pad("FEDERAL NONE NONE", 74), "", pad("FEDERAL NONE NONE", 74), "",
+                     pad("STATE   NONE NONE", 74), "", pad("STATE   NONE NONE", 74), "", ""}));
+    EXPECT_EQ(test::staged_section(out, 26), (Lines{"MINIMUM PAYMENTS ONLY WHEN ABLE", ""}));
+    // Questions 1, 3, 5, 7 and 8 print a lone "NONE"; the field lists "NONE" and their blank
+    // lines.
+    for (int s : {4, 6, 8, 10, 11})
+        EXPECT_EQ(test::staged_section(out, s), (Lines{"NONE", ""})) << s;
+    for (int s = 12; s <= 31; ++s) {
+        if (s == 26) continue;
+        EXPECT_EQ(test::staged_section(out, s), (Lines{"NONE", "", ""})) << s;
+    }
+    EXPECT_EQ(out.back(), "<11>");
 }
 
 TEST(StatementNotInBusiness, MissingOrShortQuestionSet) {

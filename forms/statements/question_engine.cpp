@@ -56,7 +56,18 @@ std::string repeated(const std::string& code, int times) {
 std::string empty_answer_record(const Question& q) {
     std::string data;
     for (const int w : q.widths) data += pad("NONE", w);
+    if (q.widths.empty()) data = "NONE";
     return blanks(21) + pad(data, answer_data_width);
+}
+
+// The one record of a question without a descriptor: every field any layout reads is empty,
+// and so is every label.
+AnswerRecord undescribed_answer(const Question& q, int free_text_width) {
+    AnswerRecord a;
+    a.data = empty_answer_record(q).substr(21);
+    a.fields.assign(most_fields, "NONE");
+    a.lines.fill(pad("NONE", free_text_width));
+    return a;
 }
 
 }  // namespace
@@ -66,8 +77,13 @@ const StatementKind& statement_kind(int kind) {
 }
 
 Question read_question(const RandomFile& index, long q, TextIn& labels) {
-    const std::string rec = index.get(q);
     Question out;
+    if (q > index.records()) {
+        out.described = false;
+        out.labels.assign(most_fields, "");
+        return out;
+    }
+    const std::string rec = index.get(q);
     const long n = number_in(std::string_view(rec).substr(4, 4));
     if (n > most_fields) raise(err::subscript_out_of_range);
     out.n = n > 0 ? static_cast<int>(n) : 0;
@@ -83,7 +99,7 @@ Question read_question(const RandomFile& index, long q, TextIn& labels) {
 }
 
 void require_fields(const Question& q, int fewest, int most) {
-    if (q.n < fewest || q.n > most) raise(err::subscript_out_of_range);
+    if (q.described && (q.n < fewest || q.n > most)) raise(err::subscript_out_of_range);
 }
 
 std::vector<std::string> cut_fields(const Question& q, std::string_view data) {
@@ -101,6 +117,7 @@ std::vector<AnswerRecord> answer_chain(const RandomFile& answers, const RandomFi
                                        const StatementKind& sk, const Question& q, long first,
                                        int limit) {
     std::vector<AnswerRecord> chain;
+    if (!q.described) return {undescribed_answer(q, sk.free_text_width)};
     std::set<long> read;
     const auto w = static_cast<std::size_t>(sk.free_text_width);
     for (long r = first; r > 0 && read.insert(r).second;) {

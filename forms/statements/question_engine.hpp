@@ -40,6 +40,10 @@ inline constexpr const char* spool_file_name = "SPOOL.TMP";
 
 // The layout of one question's answer: n fields with their widths, types and labels.
 struct Question {
+    // False for a question past the end of the index file (a missing index is created empty):
+    // it has no fields, reads no labels and prints its empty answer whatever the answer file
+    // holds.
+    bool described = true;
     int n = 0;
     std::vector<int> widths;
     std::string types;                // type of field i at [i - 1]: '0' text, '1' amount
@@ -51,8 +55,8 @@ struct Question {
 // Record q of the question index, with its n labels read from the label file.
 Question read_question(const RandomFile& index, long q, TextIn& labels);
 
-// A question whose layout reads fewer fields than `fewest` (or more than `most`, when given)
-// cannot be printed.
+// A described question whose layout reads fewer fields than `fewest` (or more than `most`,
+// when given) cannot be printed.
 void require_fields(const Question& q, int fewest, int most = 33);
 
 // One record of an answer chain.
