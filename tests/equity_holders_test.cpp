@@ -275,7 +275,8 @@ TEST(EquityHolders, WholePrintoutsByTheFormsCounts) {
 
         Fixture f;
         std::vector<Fields> records;
-        for (int i = 1; i <= k.holders; ++i) records.push_back(holder("HOLDER " + std::to_string(i)));
+        for (int i = 1; i <= k.holders; ++i)
+            records.push_back(holder("HOLDER " + std::to_string(i)));
         f.holders(records);
 
         test::LineList want;
@@ -322,8 +323,7 @@ TEST(EquityHolders, ContinuationHeading) {
     f.holders(std::vector<Fields>(44, holder("SAME")));
     const std::vector<Lines> pages = pages_of(f.print());
     ASSERT_EQ(pages.size(), 3u);
-    const Lines heading =
-        continuation_heading("MIDDLE DISTRICT OF NORTH CAROLINA    " + b(85), 2);
+    const Lines heading = continuation_heading("MIDDLE DISTRICT OF NORTH CAROLINA    " + b(85), 2);
     ASSERT_EQ(heading.size(), static_cast<std::size_t>(later_heading));
     EXPECT_EQ(Lines(pages[1].begin(), pages[1].begin() + later_heading), heading);
     EXPECT_EQ(pages[1][later_heading].substr(0, 4), "SAME");

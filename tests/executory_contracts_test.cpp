@@ -321,8 +321,9 @@ std::vector<std::string> declaration_lines() {
         .E(9);
     const std::string padded = pad(individual_text, 390);
     for (std::size_t k = 0; k < 3; ++k) l({padded.substr(130 * k, 130)}).E(2);
-    l.E(7)({"Executed on _____________________ 19____     "
-            "Signature_______________________________________________________"});
+    l.E(7)(
+        {"Executed on _____________________ 19____     "
+         "Signature_______________________________________________________"});
     return l.lines;
 }
 

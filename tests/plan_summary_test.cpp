@@ -446,8 +446,9 @@ struct Printout {
                                                      "BASIC FOR CLASSIFICATION" + blanks(46) +
                                                      "SCHED $  PAYMENT");
         section_end();
-        line("UNSECURED CREDITORS :  PAID AT APPROX- 25 % / TOTAL OF ALL UNSECURED "
-             "NON-CONTINGENT/DISPUTED (INCLUDING DEFICIENCES) DEBT =   4,000");
+        line(
+            "UNSECURED CREDITORS :  PAID AT APPROX- 25 % / TOTAL OF ALL UNSECURED "
+            "NON-CONTINGENT/DISPUTED (INCLUDING DEFICIENCES) DEBT =   4,000");
         empty(3);
         section_head("(CONT./DISP.) = CONTINGENT AND DISPUTED",
                      " CREDITOR" + blanks(42) + "AMOUNT    CREDITOR" + blanks(43) + "AMOUNT");
@@ -663,8 +664,8 @@ TEST(PlanSummary, MonthlyTableHoldsEveryCreditorPastSixty) {
         "  $     1.00  $     0.00  $     0.00  $     0.00  $     0.00  $     0.00";
     std::size_t at = 0;
     for (int n = 1; n <= middle; ++n) {
-        const std::size_t row = find(lines, pad("ROW " + std::to_string(n), 35) + "   9   " + cells,
-                                     at);
+        const std::size_t row =
+            find(lines, pad("ROW " + std::to_string(n), 35) + "   9   " + cells, at);
         ASSERT_LT(row, lines.size()) << "row " << n;
         at = row + 1;
     }

@@ -500,7 +500,8 @@ TEST(SchedulesB, SixLineItemsAcrossAPageEnd) {
     Fixture f;
     const Fields exempt{{7, "1"}, {9, " 1"}};
     std::vector<Fields> items;
-    for (int i = 1; i <= 23; ++i) items.push_back(item(" 1", {"ITEM " + std::to_string(i)}, exempt));
+    for (int i = 1; i <= 23; ++i)
+        items.push_back(item(" 1", {"ITEM " + std::to_string(i)}, exempt));
     const std::vector<std::string> six = {"BIG 1", "BIG 2", "BIG 3", "BIG 4", "BIG 5", "BIG 6"};
     items.push_back(item(" 1", six, exempt));
     items.push_back(item(" 1", six, exempt));
@@ -509,8 +510,12 @@ TEST(SchedulesB, SixLineItemsAcrossAPageEnd) {
     const std::string cells = "  " + cell("") + "  " + cell("") + "  " + cell("") + "  ";
     auto one_line_item = [&](int i) {
         return std::vector<std::string>{
-            rtrim(pad("ITEM " + std::to_string(i), 31) + cells + cell("1") + "  " + law1(1)), "",
-            "", "", "", ""};
+            rtrim(pad("ITEM " + std::to_string(i), 31) + cells + cell("1") + "  " + law1(1)),
+            "",
+            "",
+            "",
+            "",
+            ""};
     };
     auto six_line_item = [&] {
         test::LineList l;
@@ -536,7 +541,8 @@ TEST(SchedulesB, SixLineItemsAcrossAPageEnd) {
     // Page 3: categories 12 to 22 from 22 to 204, the totals 208.
     want.add(continuation_heading(3));
     for (int c = 12; c <= 22; ++c) want.add(empty_block(c, c == 12 ? "<4>" : ""));
-    want.E(3)({"TOTALS FOR ALL LISTED PROPERTY   $         0  $         0  $         0  $        25"})
+    want.E(3)(
+            {"TOTALS FOR ALL LISTED PROPERTY   $         0  $         0  $         0  $        25"})
         .E(217 - 208)
         .add(footer());
     EXPECT_EQ(lines, want.lines);
