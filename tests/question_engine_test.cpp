@@ -59,6 +59,35 @@ TEST(QuestionEngine, DescriptorFieldsAndChain) {
     EXPECT_EQ(answer_chain(answers, free_text, sc.sk, q, 9).size(), 1u);
 }
 
+// The most fields a descriptor holds, 33: the last width at descriptor positions 97-99, the
+// last type in the record's last byte (descriptor position 330); the first at 1-3 and 298.
+TEST(QuestionEngine, DescriptorOfThirtyThreeFields) {
+    StatementCase sc(0);
+    std::string widths, types, labels;
+    std::vector<int> want_widths;
+    for (int i = 1; i <= 33; ++i) {
+        const int w = i == 1 ? 1 : (i == 33 ? 12 : 10 + i % 3);
+        widths += (w < 10 ? "  " : " ") + std::to_string(w);
+        want_widths.push_back(w);
+        types += i == 1 ? '1' : (i == 33 ? '2' : '0');
+        labels += "LABEL " + std::to_string(i) + "\r\n";
+    }
+    const std::string rec = "XXXX  33" + widths + std::string(198, '9') + types;
+    ASSERT_EQ(rec.size(), 338u);
+    test::write_file(sc.c.t.path("Q.IDX"), rec);
+    test::write_file(sc.c.t.path("Q.ID2"), labels);
+    const RandomFile index(sc.c.t.m.files, "Q.IDX", 338);
+    TextIn label_file(sc.c.t.m.files, "Q.ID2");
+    const Question q = read_question(index, 1, label_file);
+    EXPECT_EQ(q.n, 33);
+    EXPECT_EQ(q.widths, want_widths);
+    EXPECT_EQ(q.types, types);
+    EXPECT_EQ(q.type(1), '1');
+    EXPECT_EQ(q.type(33), '2');
+    EXPECT_EQ(q.label(1), "LABEL 1");
+    EXPECT_EQ(q.label(33), "LABEL 33");
+}
+
 TEST(QuestionEngine, TooManyFieldsInADescriptor) {
     StatementCase sc(0);
     std::string rec = StatementCase::index_record({});
