@@ -129,6 +129,50 @@ TEST(StatementNotInBusiness, TwoColumnLists) {
     EXPECT_FALSE(std::filesystem::exists(sc.c.t.path("SPOOL.TMP")));
 }
 
+// The two-column lists of questions 3 and 8 answered only by the debtor or only by the
+// spouse, in a single and a joint case: the rows go to their owner's column whatever the
+// case, the other column stays blank.
+TEST(StatementNotInBusiness, TwoColumnListsOfOneSideOnly) {
+    const std::vector<FieldSpec> q3 = {{20, '0', "NAME:"},
+                                       {20, '0', "ADDR:"},
+                                       {10, '0', "KIND:"},
+                                       {5, '0', "FROM:"},
+                                       {40, '0', "TO:"}};
+    const std::vector<FieldSpec> q8 = {{40, '0', "BOX:"}, {10, '0', "AT:"}, {10, '0', "ON:"}};
+    const struct {
+        const char* what;
+        bool joint;
+        char owner;
+    } cases[] = {
+        {"single debtor, spouse records only", false, 'S'},
+        {"joint case, spouse records only", true, 'S'},
+        {"single debtor, debtor records only", false, 'D'},
+        {"joint case, debtor records only", true, 'D'},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string b65 = blanks(65);
+        const auto row = [&](const std::string& text) {
+            return c.owner == 'S' ? b65 + pad(text, 65) : pad(text, 65) + b65;
+        };
+        StatementCase sc(0);
+        auto bsc = single_case;
+        if (c.joint) bsc[30] = "MARY";
+        sc.c.case_record(bsc);
+        sc.questions[3] = q3;
+        sc.questions[8] = q8;
+        sc.answers({{3, StatementCase::answer(c.owner, 0,
+                                              {"ACME", "NONE", "SHOP", "NONE", "OHIO"}, q3)},
+                    {8, StatementCase::answer(c.owner, 0, {free_mark}, q8)}},
+                   {{8, {"FIRST BANK", "", "BOX 9", "NONE"}}});
+        const Lines out = sc.run();
+        EXPECT_EQ(test::staged_section(out, 6),
+                  (Lines{row("NAME:ACME"), "", row("KIND:SHOP"), "", row("TO:OHIO"), ""}));
+        EXPECT_EQ(test::staged_section(out, 11),
+                  (Lines{row("FIRST BANK"), "", row("  "), "", row("BOX 9"), "", row("  "), ""}));
+    }
+}
+
 // Questions 2, 4 and 6 side by side from the first two records of their chains.
 TEST(StatementNotInBusiness, SideBySideLayouts) {
     const std::vector<FieldSpec> q2 = {
