@@ -129,6 +129,7 @@ int dos_error_code(int e, bool input_file) {
             return input_file ? err::file_not_found : err::path_not_found;
         case ENOTDIR:
         case ELOOP:
+        case ENXIO:  // a FIFO without a reader, a socket: no file
             return err::path_not_found;
         case EACCES:
         case EPERM:
@@ -149,14 +150,26 @@ int dos_error_code(int e, bool input_file) {
 
 namespace {
 
+// A DOS file is a regular host file. A folder there is an access error; a FIFO, socket or
+// device is no file the program can have meant, so it is a path error, found before an open
+// could block on it (a FIFO without a writer) or touch a device.
+int not_a_file_code(mode_t mode) {
+    return S_ISDIR(mode) ? err::path_file_access_error : err::path_not_found;
+}
+
 int open_checked(const fs::path& p, int flags, bool input_file = false) {
-    const int fd = ::open(p.c_str(), flags | O_CLOEXEC, 0666);
-    if (fd < 0) raise(dos_error_code(errno, input_file));
     struct stat st {};
-    if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+    if (::stat(p.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) raise(not_a_file_code(st.st_mode));
+    // Non-blocking, in case a FIFO took the name's place since: the open then returns at
+    // once and fstat finds it.
+    const int fd = ::open(p.c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0666);
+    if (fd < 0) raise(dos_error_code(errno, input_file));
+    const bool known = ::fstat(fd, &st) == 0;
+    if (!known || !S_ISREG(st.st_mode)) {
         ::close(fd);
-        raise(err::path_file_access_error);
+        raise(known ? not_a_file_code(st.st_mode) : err::path_file_access_error);
     }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     return fd;
 }
 

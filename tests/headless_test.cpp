@@ -3,7 +3,9 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -229,6 +231,77 @@ TEST(Headless, QuitStartsCasedeskInPlaceOfFormdeck) {
     EXPECT_EQ(test::read_file(dir.path() / "fds.txt"), "0 1 2 3 ");
     // The dump was written just before CASEDESK started.
     EXPECT_EQ(dump_lines(test::read_file(dir.path() / "screen.txt")).size(), 51u);
+}
+
+// A FIFO, socket or device where a settings file, a case file, a printer description, a form
+// text or a question set should be is the path error at once (no open that waits for a writer
+// for ever); the printer itself may well be a FIFO or a character device.
+TEST(Headless, OnlyRegularFilesAreReadAsFilesThePrinterMayBeADevice) {
+    const std::string path_message = "SPECIFIED PATH INVALID - PRESS <ENTER> AND RERUN SETUP";
+    const struct {
+        const char* what;
+        const char* name;
+        bool socket;
+        const char* keys;
+    } cases[] = {
+        {"settings FIFO", "SETUP.DAT", false, ""},
+        {"case record FIFO", "SMITH.BSC", false, ""},
+        {"creditor file socket", "SMITH.MAT", true, "B<ENTER>P1NN"},
+        {"printer description FIFO", "PLAIN.DEV", false, "B<ENTER>P1NN"},
+        {"form text FIFO", "EXHAPRNT.OVL", false, "P<ENTER>"},
+        {"question set FIFO", "STATNOTQ.TXT", false, "F<ENTER>"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::TempDir dir;
+        write_setup(dir.path());
+        for (const auto& e : fs::directory_iterator(fs::path(FORMDECK_SOURCE_DIR) / "install"))
+            if (e.is_regular_file()) fs::copy_file(e.path(), dir.path() / e.path().filename());
+        test::write_file(dir.path() / "SMITH.EXA", std::string(reclen::exa, ' '));
+        const fs::path special = dir.path() / c.name;
+        fs::remove(special);
+        if (c.socket) {
+            const int s = ::socket(AF_UNIX, SOCK_STREAM, 0);
+            sockaddr_un addr{};
+            addr.sun_family = AF_UNIX;
+            std::strncpy(addr.sun_path, special.c_str(), sizeof addr.sun_path - 1);
+            ASSERT_EQ(::bind(s, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+            ::close(s);
+        } else {
+            ASSERT_EQ(::mkfifo(special.c_str(), 0644), 0);
+        }
+        test::write_file(dir.path() / "keys", c.keys);
+        const Outcome o =
+            run_formdeck(dir.path(), {{"FORMDECK_KEYS", "keys"}, {"FORMDECK_SCREEN", "screen.txt"}});
+        EXPECT_EQ(o.status, 3) << o.err;
+        const auto lines = dump_lines(test::read_file(dir.path() / "screen.txt"));
+        ASSERT_EQ(lines.size(), 51u);
+        EXPECT_NE(lines[24].find(path_message), std::string::npos) << lines[24];
+    }
+
+    // The printer as a FIFO read by a spooler, and as a character device.
+    test::TempDir dir;
+    write_setup(dir.path());
+    test::write_file(dir.path() / "PLAIN.DEV",
+                     test::read_file(fs::path(FORMDECK_SOURCE_DIR) / "install/PLAIN.DEV"));
+    test::write_file(dir.path() / "keys", "Q<ENTER>");
+    const fs::path fifo = dir.path() / "printer.fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    std::string spooled;
+    std::thread spooler([&] { spooled = test::read_file(fifo); });
+    const Outcome o = run_formdeck(dir.path(), {{"FORMDECK_KEYS", "keys"},
+                                                {"FORMDECK_SCREEN", "screen.txt"},
+                                                {"FORMDECK_LPT1", fifo.string()}});
+    spooler.join();
+    EXPECT_EQ(o.status, 3) << o.err;
+    EXPECT_NE(spooled.find("VERIFICATION OF CREDITOR MATRIX"), std::string::npos);
+    const Outcome d = run_formdeck(dir.path(), {{"FORMDECK_KEYS", "keys"},
+                                                {"FORMDECK_SCREEN", "screen.txt"},
+                                                {"FORMDECK_LPT1", "/dev/null"}});
+    EXPECT_EQ(d.status, 3) << d.err;
+    const auto lines = dump_lines(test::read_file(dir.path() / "screen.txt"));
+    ASSERT_EQ(lines.size(), 51u);
+    EXPECT_EQ(lines[24].find("CHECK PRINTER"), std::string::npos) << lines[24];
 }
 
 // The installation (settings, printer description) in the current directory, the case on a

@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -292,6 +294,24 @@ TEST(RandomFile, PutPadsCutsAndGrows) {
     std::filesystem::create_directory(t.path("DIR.DAT"));
     EXPECT_EQ(error_code_of([&] { RandomFile d(t.m.files, "DIR.DAT", 5); }),
               err::path_file_access_error);
+}
+
+// A DOS file is a regular host file: a FIFO (which an open would wait on for a writer) or a
+// device is the path error for every kind of file, a folder the access error.
+TEST(DosFiles, OnlyRegularFilesOpen) {
+    test::TestMachine t;
+    ASSERT_EQ(::mkfifo(t.path("PIPE.DAT").c_str(), 0644), 0);
+    std::filesystem::create_symlink("/dev/null", t.path("NULL.DAT"));
+    std::filesystem::create_directory(t.path("DIR.DAT"));
+    for (const char* name : {"PIPE.DAT", "NULL.DAT", "DIR.DAT"}) {
+        const int code = std::string(name) == "DIR.DAT" ? err::path_file_access_error
+                                                        : err::path_not_found;
+        expect_code([&] { RandomFile f(t.m.files, name, 5); }, code, name);
+        expect_code([&] { RandomFile f(t.m.files, name, 5, RandomFile::Mode::fresh); }, code,
+                    name);
+        expect_code([&] { TextIn f(t.m.files, name); }, code, name);
+        expect_code([&] { TextOut f(t.m.files, name); }, code, name);
+    }
 }
 
 TEST(TextIn, LinesAndPastEnd) {
