@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "platform/machine.hpp"
+#include "platform/pdf_printer.hpp"
 
 namespace fd {
 
@@ -74,9 +75,10 @@ HostConfig read_host_config(const EnvLookup& env, const fs::path& cwd) {
             cfg.printer_kind = HostConfig::PrinterKind::pipe;
             cfg.printer_command = s.substr(1);
         } else if (s.rfind("pdf:", 0) == 0) {
-            config_error(
-                "FORMDECK_LPT1: the PDF printer (pdf:DIR) is not available in this "
-                "version; give a file or |command");
+            if (s.size() == 4) config_error("FORMDECK_LPT1: \"pdf:\" must be followed by a folder");
+            cfg.printer_kind = HostConfig::PrinterKind::pdf;
+            cfg.printer_file = absolute_from(cwd, v + 4);
+            check_pdf_printer(cfg.printer_file);
         } else {
             cfg.printer_file = absolute_from(cwd, v);
         }
@@ -117,6 +119,8 @@ void apply_host_config(const HostConfig& cfg, Machine& m) {
     m.files.current_dir = cfg.current_dir;
     if (cfg.printer_kind == HostConfig::PrinterKind::pipe) {
         m.printer.use_pipe(cfg.printer_command);
+    } else if (cfg.printer_kind == HostConfig::PrinterKind::pdf) {
+        m.printer.use_pdf(cfg.printer_file);
     } else {
         m.printer.use_file(cfg.printer_file);
     }

@@ -16,13 +16,13 @@ namespace fd {
 struct Machine;
 
 struct HostConfig {
-    enum class PrinterKind { file, pipe };
+    enum class PrinterKind { file, pipe, pdf };
 
     std::filesystem::path current_dir;
     // Host directories of drives A to F.
     std::array<std::filesystem::path, 6> drive_root;
     PrinterKind printer_kind = PrinterKind::file;
-    std::filesystem::path printer_file;
+    std::filesystem::path printer_file;  // the file, or the PDF printer's folder
     std::string printer_command;
     // Headless mode: keys come from the script and no terminal is used.
     bool headless = false;

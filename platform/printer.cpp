@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <csignal>
 
+#include "platform/pdf_printer.hpp"
 #include "platform/run_time_error.hpp"
 
 namespace fd {
@@ -47,10 +48,11 @@ void Printer::use_pdf(const std::filesystem::path& dir) {
     path_ = dir;
 }
 
-void Printer::begin_job(char letter) {
+void Printer::begin_job(char letter, std::string_view case_name) {
     if (in_job_) end_job();
     in_job_ = true;
     letter_ = letter;
+    case_name_ = case_name;
     job_letters_ += letter;
 }
 
@@ -81,8 +83,7 @@ void Printer::open_destination() {
             return;
         }
         case Kind::pdf:
-            // No PDF printer is attached in this version.
-            raise(err::device_fault);
+            return;  // the job is gathered and written at its end
         case Kind::pipe: {
             // A command that stops reading must show as a write error, not end the program.
             std::signal(SIGPIPE, SIG_IGN);
@@ -117,6 +118,10 @@ void Printer::send(std::string_view bytes) {
         return;
     }
     if (bytes.empty()) return;
+    if (kind_ == Kind::pdf) {
+        buffer_.append(bytes);
+        return;
+    }
     open_destination();
     buffer_.append(bytes);
     if (buffer_.size() >= buffer_limit) write_buffer();
@@ -136,7 +141,21 @@ void Printer::write_buffer() {
     }
 }
 
+void Printer::finish_pdf_job(bool report) {
+    std::string job;
+    job.swap(buffer_);
+    if (report) {
+        write_pdf_job(path_, case_name_, letter_, job, false);
+        return;
+    }
+    try {
+        write_pdf_job(path_, case_name_, letter_, job, true);
+    } catch (const RuntimeError&) {
+    }
+}
+
 void Printer::close_destination(bool report) {
+    if (kind_ == Kind::pdf) return finish_pdf_job(report);
     if (fd_ < 0) {
         buffer_.clear();
         return;

@@ -2,7 +2,8 @@
 // The parallel printer LPT1: a byte sink with print jobs. The menu opens a job before each
 // form printer and closes it afterwards, so that a spooler sees one job per form. The
 // destination is a host file (appended), a pipe to a command (opened at a job's first byte,
-// closed and waited for at its end) or, in tests, memory. No line is ever broken.
+// closed and waited for at its end), a folder that receives each job as a PDF file (written
+// at the job's end) or, in tests, memory. No line is ever broken.
 // Failures: a destination that cannot be opened or written, a command that fails or stops
 // reading is 25 device fault; a full file system is 61 disk full.
 
@@ -27,8 +28,9 @@ class Printer {
     void use_pdf(const std::filesystem::path& dir);
     Kind kind() const { return kind_; }
 
-    // Jobs: `letter` is the menu letter of the form being printed.
-    void begin_job(char letter);
+    // Jobs: `letter` is the menu letter of the form being printed, `case_name` the case's
+    // (the PDF printer names its files after both).
+    void begin_job(char letter, std::string_view case_name = {});
     // Flushes; a pipe is closed and waited for (a command that fails is 25 device fault).
     void end_job();
     // Ends a job that is being abandoned (a run-time error, the program ending) without
@@ -54,6 +56,9 @@ class Printer {
     // Writes what is left, closes the destination and, for a pipe, waits for the command;
     // the first failure is raised when `report` is set.
     void close_destination(bool report);
+    // The PDF printer's end of a job: the file, marked incomplete when `report` is not set
+    // (a job cut short), whose failures then go unreported.
+    void finish_pdf_job(bool report);
 
     Kind kind_ = Kind::memory;
     std::filesystem::path path_;
@@ -64,6 +69,7 @@ class Printer {
     int child_ = -1;
     bool in_job_ = false;
     char letter_ = ' ';
+    std::string case_name_;
     int jobs_ended_ = 0;
     std::string job_letters_;
 };

@@ -4,9 +4,26 @@
 #   scripts/demo.sh [SAMPLE] [PRINTER]
 # SAMPLE is a name from install/samples (joint13 when left out); PRINTER is a printer type
 # whose description file install/PRINTER.DEV exists (the sample's own when left out).
+# FORMDECK_LPT1, when set, is where the printer output goes (a file, |command or pdf:DIR;
+# relative paths from where the demo was started); else run/SAMPLE/LPT1.PRN.
 set -euo pipefail
+started_in=$(pwd)
 cd "$(dirname "$0")/.."
 root=$(pwd)
+
+# The printer destination, made absolute before the demo moves to its run directory.
+lpt1=${FORMDECK_LPT1:-}
+case "$lpt1" in
+    "" | "|"*) ;;
+    pdf:*)
+        dir=${lpt1#pdf:}
+        case "$dir" in /*) ;; *) dir="$started_in/$dir" ;; esac
+        mkdir -p "$dir"
+        lpt1="pdf:$dir"
+        ;;
+    /*) ;;
+    *) lpt1="$started_in/$lpt1" ;;
+esac
 
 sample=${1:-joint13}
 printer=${2:-}
@@ -41,21 +58,28 @@ if [ -n "$printer" ]; then
 fi
 used=$(dd if="$run/SETUP.DAT" bs=1 skip=61 count=8 status=none | sed 's/ *$//')
 
+if [ -z "$lpt1" ]; then lpt1="$run/LPT1.PRN"; fi
+case "$lpt1" in
+    pdf:*) output="each form becomes a PDF file in ${lpt1#pdf:}" ;;
+    "|"*) output="each form is sent to the command ${lpt1#|}" ;;
+    *) output="printed output is appended to $lpt1" ;;
+esac
+
 cat >&2 <<MSG
 demo: case "$sample" in $run, printer type $used
-demo: printed output is appended to $run/LPT1.PRN
+demo: $output
 demo: another case:    scripts/demo.sh SAMPLE [PRINTER]   (samples: $(cd install/samples && ls *.json | sed 's/\.json$//' | tr '\n' ' '))
 demo: another printer: scripts/demo.sh $sample PRINTER   (printers: $(cd install && ls *.DEV 2>/dev/null | sed 's/\.DEV$//' | tr '\n' ' '))
 demo: look at the case: build/casefile dump $run
 demo: ESC or QUIT PROGRAM (T) ends the demo (there is no CASEDESK.EXE to start).
 MSG
 cd "$run"
-export FORMDECK_LPT1="$run/LPT1.PRN"
+export FORMDECK_LPT1="$lpt1"
 set +e
 "$root/build/formdeck"
 status=$?
 set -e
-echo "demo: formdeck ended with status $status; output in $run/LPT1.PRN" >&2
+echo "demo: formdeck ended with status $status; $output" >&2
 # Quitting to CASEDESK, which the demo does not have, is the normal end (status 4).
 if [ "$status" -eq 4 ]; then exit 0; fi
 exit "$status"

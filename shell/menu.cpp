@@ -63,10 +63,17 @@ void show_mark(Screen& s, int item, bool on) {
     throw ProgramEnd{EndKind::start_casedesk, 0};
 }
 
+// The case name: the last part of the case folder (C:\CASES\SMITH).
+std::string_view case_name(const CommonValues& cv) {
+    const std::string_view folder = cv.case_folder;
+    const std::size_t cut = folder.find_last_of(":\\");
+    return cut == std::string_view::npos ? folder : folder.substr(cut + 1);
+}
+
 // One form printer inside its own print job. A form that does not exist yet prints nothing:
 // its job stays empty, which starts no spooler job.
 void print_form(Machine& m, const CommonValues& cv, int item) {
-    m.printer.begin_job(menu_letter(item));
+    m.printer.begin_job(menu_letter(item), case_name(cv));
     if (const FormPrinter form = form_printer(item)) form(m, cv);
     m.printer.end_job();
 }
