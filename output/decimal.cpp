@@ -211,9 +211,23 @@ Decimal Decimal::divided(const Decimal& by, int decimals) const {
 }
 
 std::strong_ordering Decimal::operator<=>(const Decimal& o) const {
-    const Decimal diff = *this - o;
-    if (diff.is_zero()) return std::strong_ordering::equal;
-    return diff.negative_ ? std::strong_ordering::less : std::strong_ordering::greater;
+    // Compared in place: sign, then the place of the first digit, then the digits (the
+    // shorter padded with zeros); no difference is built.
+    if (negative_ != o.negative_)
+        return negative_ ? std::strong_ordering::less : std::strong_ordering::greater;
+    const auto magnitude = [&]() -> std::strong_ordering {
+        if (is_zero() || o.is_zero()) return !is_zero() <=> !o.is_zero();
+        const long place = static_cast<long>(digits_.size()) - scale_;
+        const long other_place = static_cast<long>(o.digits_.size()) - o.scale_;
+        if (place != other_place) return place <=> other_place;
+        const std::size_t common = std::min(digits_.size(), o.digits_.size());
+        if (const int c = digits_.compare(0, common, o.digits_, 0, common); c != 0) return c <=> 0;
+        const auto nonzero_after = [common](const std::string& d) {
+            return d.find_first_not_of('0', common) != std::string::npos;
+        };
+        return nonzero_after(digits_) <=> nonzero_after(o.digits_);
+    }();
+    return negative_ ? 0 <=> magnitude : magnitude;
 }
 
 bool Decimal::is_zero() const {

@@ -171,5 +171,42 @@ TEST(DecimalText, ShortestForm) {
     EXPECT_EQ(V("0.0001").digits_text(), ".0001");
 }
 
+TEST(DecimalCompare, OrdersBySignPlaceAndDigits) {
+    struct Case {
+        const char* a;
+        const char* b;
+        int order;  // -1: a below b, 0: equal, 1: a above b
+    };
+    const Case cases[] = {
+        {"0", "0", 0},
+        {"-0", "0.000", 0},
+        {"0", ".01", -1},
+        {"0", "-.01", 1},
+        {"-1", "1", -1},
+        {"1000", "999.99", 1},
+        {"1000", "1000.00", 0},
+        {"1000", "1000.001", -1},
+        {"100", "99999", -1},
+        {".5", ".49999", 1},
+        {".05", ".5", -1},
+        {"12.5", "12.50", 0},
+        {"12.5", "12.05", 1},
+        {"-12.5", "-12.05", -1},
+        {"-1000", "-999", -1},
+        {"-.001", "-.01", 1},
+        {"123456789012345678901234567890", "123456789012345678901234567889.9", 1},
+        {"20", "2", 1},
+        {"2", "2.0000000001", -1},
+    };
+    for (const Case& c : cases) {
+        const Decimal a = V(c.a), b = V(c.b);
+        const int ab = (a <=> b) < 0 ? -1 : (a <=> b) > 0 ? 1 : 0;
+        const int ba = (b <=> a) < 0 ? -1 : (b <=> a) > 0 ? 1 : 0;
+        EXPECT_EQ(ab, c.order) << c.a << " against " << c.b;
+        EXPECT_EQ(ba, -c.order) << c.b << " against " << c.a;
+        EXPECT_EQ(a == b, c.order == 0) << c.a << " against " << c.b;
+    }
+}
+
 }  // namespace
 }  // namespace fd
