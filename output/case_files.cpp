@@ -115,6 +115,11 @@ FieldTable make_discls() {
     return b.t;
 }
 
+FieldTable summed(FieldTable t) {
+    t.sum_offsets();
+    return t;
+}
+
 bool is_blank(char c) {
     return c == ' ';
 }
@@ -128,75 +133,82 @@ int FieldTable::width(int field) const {
 
 int FieldTable::start(int field) const {
     if (field < first_field || field > last_field()) return -1;
+    const auto i = static_cast<std::size_t>(field - first_field);
+    if (offsets.size() == widths.size() + 1) return offsets[i];
     int offset = 0;
-    for (int k = first_field; k < field; ++k)
-        offset += widths[static_cast<std::size_t>(k - first_field)];
+    for (std::size_t k = 0; k < i; ++k) offset += widths[k];
     return offset;
 }
 
 int FieldTable::covered_bytes() const {
+    if (offsets.size() == widths.size() + 1) return offsets.back();
     int sum = 0;
     for (const int w : widths) sum += w;
     return sum;
 }
 
+void FieldTable::sum_offsets() {
+    offsets.assign(1, 0);
+    for (const int w : widths) offsets.push_back(offsets.back() + w);
+}
+
 const FieldTable& bsc_table() {
-    static const FieldTable t = make_bsc();
+    static const FieldTable t = summed(make_bsc());
     return t;
 }
 const FieldTable& mat_table() {
-    static const FieldTable t = make_mat();
+    static const FieldTable t = summed(make_mat());
     return t;
 }
 const FieldTable& inc_table() {
-    static const FieldTable t = make_inc();
+    static const FieldTable t = summed(make_inc());
     return t;
 }
 const FieldTable& exa_table() {
-    static const FieldTable t = make_exa();
+    static const FieldTable t = summed(make_exa());
     return t;
 }
 const FieldTable& i13_table() {
-    static const FieldTable t = make_i13();
+    static const FieldTable t = summed(make_i13());
     return t;
 }
 const FieldTable& pl_table() {
-    static const FieldTable t = make_pl();
+    static const FieldTable t = summed(make_pl());
     return t;
 }
 const FieldTable& plo_table() {
-    static const FieldTable t = make_plo();
+    static const FieldTable t = summed(make_plo());
     return t;
 }
 const FieldTable& s13_table() {
-    static const FieldTable t = make_s13();
+    static const FieldTable t = summed(make_s13());
     return t;
 }
 const FieldTable& exp_layout() {
-    static const FieldTable t = make_exp();
+    static const FieldTable t = summed(make_exp());
     return t;
 }
 const FieldTable& attorney_layout() {
-    static const FieldTable t = make_attorney();
+    static const FieldTable t = summed(make_attorney());
     return t;
 }
 const FieldTable& discls_layout() {
-    static const FieldTable t = make_discls();
+    static const FieldTable t = summed(make_discls());
     return t;
 }
 
-std::string Record::field(int k) const {
+Record::Record(std::string bytes, const FieldTable& table)
+    : bytes_(std::move(bytes)), length_(bytes_.size()), table_(&table) {
+    const auto covered = static_cast<std::size_t>(table.covered_bytes());
+    if (bytes_.size() < covered) bytes_.resize(covered, ' ');
+}
+
+std::string_view Record::field_view(int k) const {
     if (table_ == nullptr) return {};
     const int w = table_->width(k);
     if (w == 0) return {};
-    const auto from = static_cast<std::size_t>(table_->start(k));
-    // A short record (a file cut short, a working copy) reads as blanks where bytes are missing.
-    std::string out(static_cast<std::size_t>(w), ' ');
-    if (from < bytes_.size()) {
-        const std::size_t n = std::min(static_cast<std::size_t>(w), bytes_.size() - from);
-        out.replace(0, n, bytes_, from, n);
-    }
-    return out;
+    return std::string_view(bytes_).substr(static_cast<std::size_t>(table_->start(k)),
+                                           static_cast<std::size_t>(w));
 }
 
 void Record::set_field(int k, std::string_view value) {
@@ -205,7 +217,7 @@ void Record::set_field(int k, std::string_view value) {
     if (w == 0) return;
     const auto from = static_cast<std::size_t>(table_->start(k));
     const std::size_t end = from + static_cast<std::size_t>(w);
-    if (bytes_.size() < end) bytes_.resize(end, ' ');
+    length_ = std::max(length_, end);
     bytes_.replace(from, static_cast<std::size_t>(w), pad(value, w));
 }
 

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/dos_files.hpp"
@@ -13,13 +14,23 @@ namespace fd {
 // A field-width table: widths[i] is the width of field first_field + i. The .I13 and .S13
 // tables begin at field 3; every other table at field 1.
 struct FieldTable {
+    FieldTable() = default;
+    FieldTable(int first, std::vector<int> field_widths)
+        : first_field(first), widths(std::move(field_widths)) {
+        sum_offsets();
+    }
+
     int first_field = 1;
     std::vector<int> widths;
+    // offsets[i] is the running sum of widths[0 .. i-1]: set once when the table is made.
+    std::vector<int> offsets;
 
     int last_field() const { return first_field + static_cast<int>(widths.size()) - 1; }
     int width(int field) const;
     int start(int field) const;  // 0-based offset of the field in the record; -1 outside
     int covered_bytes() const;   // sum of all widths
+    // Fills `offsets` from `widths` (again after changing them).
+    void sum_offsets();
 };
 
 // The eight field-width tables (constant data) and the layouts that forms fix themselves.
@@ -46,16 +57,22 @@ constexpr int setup = 91, court = 262, attorney = 240, discls = 79, bsc = 1779, 
 class Record {
   public:
     Record() = default;
-    Record(std::string bytes, const FieldTable& table) : bytes_(std::move(bytes)), table_(&table) {}
+    Record(std::string bytes, const FieldTable& table);
 
     // Field k as stored (its full width).
-    std::string field(int k) const;
+    std::string field(int k) const { return std::string(field_view(k)); }
+    // The same, as a view into the record (valid while the record lives and is unchanged).
+    std::string_view field_view(int k) const;
     // Replaces field k, padded with blanks or cut to its width (working copies only).
     void set_field(int k, std::string_view value);
-    const std::string& bytes() const { return bytes_; }
+    // The bytes as given, with the fields set since.
+    std::string_view bytes() const { return std::string_view(bytes_).substr(0, length_); }
 
   private:
+    // A short record (a file cut short, a working copy) is held padded with blanks to the
+    // table's width, so that every field can be looked at in place.
     std::string bytes_;
+    std::size_t length_ = 0;
     const FieldTable* table_ = nullptr;
 };
 

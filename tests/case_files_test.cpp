@@ -168,6 +168,36 @@ TEST(CaseFilesRecord, ShortAndOutsideFieldsNeverFail) {
     EXPECT_EQ(s.field(3), std::string(14, 'x'));
 }
 
+TEST(CaseFilesRecord, FieldViewsAreTheFieldsInPlace) {
+    const FieldTable* tables[] = {&bsc_table(),  &mat_table(),       &inc_table(),    &exa_table(),
+                                  &i13_table(),  &pl_table(),        &plo_table(),    &s13_table(),
+                                  &exp_layout(), &attorney_layout(), &discls_layout()};
+    for (const FieldTable* t : tables) {
+        int covered = 0;
+        for (const int w : t->widths) covered += w;
+        const std::string bytes = numbered_bytes(covered);
+        const Record whole(bytes, *t);
+        const Record cut(bytes.substr(0, static_cast<std::size_t>(covered / 2)), *t);
+        int offset = 0;
+        for (int k = t->first_field; k <= t->last_field(); ++k) {
+            const int w = t->widths[static_cast<std::size_t>(k - t->first_field)];
+            const std::string expected =
+                bytes.substr(static_cast<std::size_t>(offset), static_cast<std::size_t>(w));
+            EXPECT_EQ(whole.field_view(k), expected) << k;
+            EXPECT_EQ(whole.field(k), expected) << k;
+            // Where the short record ends, its fields read as blanks.
+            std::string in_cut = expected;
+            for (int i = 0; i < w; ++i)
+                if (offset + i >= covered / 2) in_cut[static_cast<std::size_t>(i)] = ' ';
+            EXPECT_EQ(cut.field_view(k), in_cut) << k;
+            offset += w;
+        }
+        EXPECT_EQ(cut.bytes(), bytes.substr(0, static_cast<std::size_t>(covered / 2)));
+        EXPECT_EQ(whole.field_view(t->last_field() + 1), "");
+        EXPECT_EQ(whole.field_view(t->first_field - 1), "");
+    }
+}
+
 TEST(CaseFilesRecord, SetFieldPadsCutsAndGrows) {
     Record r(numbered_bytes(reclen::exp), exp_layout());
     r.set_field(2, "xy");

@@ -18,7 +18,7 @@ std::string court_record(std::string_view state, std::string_view district,
 std::string bsc_record(const std::map<int, std::string>& fields) {
     Record r(blanks(reclen::bsc), bsc_table());
     for (const auto& [k, v] : fields) r.set_field(k, v);
-    return r.bytes();
+    return std::string(r.bytes());
 }
 
 std::map<int, std::string> default_case() {

@@ -20,6 +20,7 @@ const FieldTable& in2_layout() {
         l.widths.insert(l.widths.end(), 21, 10);
         for (int i = 0; i < 5; ++i) l.widths.insert(l.widths.end(), {50, 10});
         l.widths.insert(l.widths.end(), 3, 10);
+        l.sum_offsets();
         return l;
     }();
     return t;
