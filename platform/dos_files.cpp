@@ -208,7 +208,12 @@ RandomFile::RandomFile(const DosFiles& fs, std::string_view name, int record_len
 }
 
 RandomFile::RandomFile(RandomFile&& other) noexcept
-    : fd_(other.fd_), record_length_(other.record_length_), size_(other.size_) {
+    : fd_(other.fd_),
+      record_length_(other.record_length_),
+      size_(other.size_),
+      window_(std::move(other.window_)),
+      window_at_(other.window_at_),
+      read_ahead_(other.read_ahead_) {
     other.fd_ = -1;
 }
 
@@ -216,32 +221,85 @@ RandomFile::~RandomFile() {
     if (fd_ >= 0) ::close(fd_);
 }
 
-std::string RandomFile::get(long n) const {
-    std::string rec(static_cast<std::size_t>(record_length_), ' ');
-    if (n < 1) raise(63);  // bad record number
-    const auto at = static_cast<std::uint64_t>(n - 1) * static_cast<std::uint64_t>(record_length_);
-    if (at >= size_) return rec;
+void RandomFile::fill_window(std::uint64_t at) const {
+    constexpr std::uint64_t first_block = 16384, largest_block = 1 << 20;
+    const auto length = static_cast<std::uint64_t>(record_length_);
+    const bool in_order = at == window_at_ + window_.size();
+    read_ahead_ = in_order ? std::clamp(read_ahead_ * 2, first_block, largest_block) : 0;
+    const std::uint64_t want = std::min(std::max(read_ahead_, length), size_ - at);
+    window_.resize(static_cast<std::size_t>(want));
     std::size_t done = 0;
-    while (done < rec.size()) {
-        const ssize_t got =
-            ::pread(fd_, rec.data() + done, rec.size() - done, static_cast<off_t>(at + done));
+    while (done < window_.size()) {
+        const ssize_t got = ::pread(fd_, window_.data() + done, window_.size() - done,
+                                    static_cast<off_t>(at + done));
         if (got < 0) {
             if (errno == EINTR) continue;
+            window_.clear();
             raise(err::device_io_error);
         }
         if (got == 0) break;
         done += static_cast<std::size_t>(got);
     }
+    window_.resize(done);
+    window_at_ = at;
+}
+
+std::string RandomFile::get(long n) const {
+    std::string rec(static_cast<std::size_t>(record_length_), ' ');
+    if (n < 1) raise(63);  // bad record number
+    const auto at = static_cast<std::uint64_t>(n - 1) * static_cast<std::uint64_t>(record_length_);
+    if (at >= size_) return rec;
+    if (at < window_at_ || at + rec.size() > window_at_ + window_.size()) fill_window(at);
+    // A file cut short since it was opened leaves the rest of the record blank.
+    const std::size_t from = static_cast<std::size_t>(at - window_at_);
+    if (from < window_.size()) {
+        const std::size_t n = std::min(rec.size(), window_.size() - from);
+        rec.replace(0, n, window_, from, n);
+    }
     return rec;
 }
 
 void RandomFile::put(long n, std::string_view record) {
-    if (n < 1) raise(63);
     std::string rec(record.substr(0, static_cast<std::size_t>(record_length_)));
     rec.resize(static_cast<std::size_t>(record_length_), ' ');
-    const auto at = static_cast<std::uint64_t>(n - 1) * static_cast<std::uint64_t>(record_length_);
-    write_all(fd_, rec, static_cast<off_t>(at), true);
-    size_ = std::max<std::uint64_t>(size_, at + rec.size());
+    put_records(n, rec);
+}
+
+void RandomFile::put_records(long first, std::string_view records) {
+    if (first < 1) raise(63);
+    const auto at =
+        static_cast<std::uint64_t>(first - 1) * static_cast<std::uint64_t>(record_length_);
+    // What the window holds may be written over.
+    window_.clear();
+    window_at_ = 0;
+    write_all(fd_, records, static_cast<off_t>(at), true);
+    size_ = std::max<std::uint64_t>(size_, at + records.size());
+}
+
+RecordAppender::~RecordAppender() {
+    try {
+        finish();
+    } catch (const RuntimeError&) {
+    }
+}
+
+void RecordAppender::append(std::string_view record) {
+    const auto length = static_cast<std::size_t>(file_.record_length());
+    const std::string_view kept = record.substr(0, length);
+    held_.append(kept);
+    held_.append(length - kept.size(), ' ');
+    ++count_;
+    if (held_.size() >= (1u << 20)) finish();
+}
+
+void RecordAppender::finish() {
+    if (held_.empty()) return;
+    std::string pending;
+    pending.swap(held_);
+    const auto length = static_cast<long>(file_.record_length());
+    const long records = static_cast<long>(pending.size()) / length;
+    file_.put_records(next_, pending);
+    next_ += records;
 }
 
 TextIn::TextIn(const DosFiles& fs, std::string_view name) {

@@ -59,11 +59,42 @@ public:
     std::string get(long n) const;
     // Writes record n, padded with blanks or cut to the record length.
     void put(long n, std::string_view record);
+    // Writes records first, first + 1, ... in one go; `records` holds whole records.
+    void put_records(long first, std::string_view records);
 
 private:
+    // Records are read through a window of the file: a run of reads in file order fetches
+    // ever larger blocks (up to a megabyte), a read elsewhere fetches little, so that a file
+    // read from start to end costs a few reads and a file read here and there no more than
+    // one record a read.
+    void fill_window(std::uint64_t at) const;
+
     int fd_ = -1;
     int record_length_;
     std::uint64_t size_ = 0;
+    mutable std::string window_;
+    mutable std::uint64_t window_at_ = 0;
+    mutable std::uint64_t read_ahead_ = 0;  // bytes of the next window in file order
+};
+
+// Appends records to a random-access file in large writes, from record `first` on.
+// `finish` writes what is still held and reports a failure; the destructor writes silently.
+class RecordAppender {
+public:
+    RecordAppender(RandomFile& file, long first = 1) : file_(file), next_(first) {}
+    RecordAppender(const RecordAppender&) = delete;
+    RecordAppender& operator=(const RecordAppender&) = delete;
+    ~RecordAppender();
+    // Adds one record, padded with blanks or cut to the record length.
+    void append(std::string_view record);
+    void finish();
+    long appended() const { return count_; }
+
+private:
+    RandomFile& file_;
+    long next_;  // record number of the first record held
+    long count_ = 0;
+    std::string held_;
 };
 
 // A text file of CRLF lines opened for input. A missing file is 53; reading past the end 62.

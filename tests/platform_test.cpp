@@ -314,6 +314,57 @@ TEST(DosFiles, OnlyRegularFilesOpen) {
     }
 }
 
+// A large file read forwards, backwards and here and there, with records written in between
+// through the same file: every read sees the file as it stands.
+TEST(RandomFile, ReadsInAnyOrderSeeWhatWasWritten) {
+    test::TestMachine t;
+    constexpr int length = 7, count = 20000;  // several read blocks long
+    auto record = [](int n) {
+        std::string r = std::to_string(n);
+        return r + std::string(static_cast<std::size_t>(length) - r.size(), '.');
+    };
+    std::string bytes;
+    for (int n = 1; n <= count; ++n) bytes += record(n);
+    test::write_file(t.path("BIG.DAT"), bytes);
+    RandomFile f(t.m.files, "BIG.DAT", length, RandomFile::Mode::work);
+    ASSERT_EQ(f.records(), count);
+    for (int n = 1; n <= count; ++n) ASSERT_EQ(f.get(n), record(n)) << n;
+    for (int n = count; n >= 1; n -= 7) ASSERT_EQ(f.get(n), record(n)) << n;
+    for (int n = 1; n <= count; n = n * 3 + 1) ASSERT_EQ(f.get(n), record(n)) << n;
+    EXPECT_EQ(f.get(count + 1), std::string(length, ' '));
+    f.get(5);
+    f.put(6, "six");
+    EXPECT_EQ(f.get(5), record(5));
+    EXPECT_EQ(f.get(6), "six    ");
+    EXPECT_EQ(f.get(7), record(7));
+    f.put_records(count + 1, "AAAAAAABBBBBBB");
+    EXPECT_EQ(f.records(), count + 2);
+    EXPECT_EQ(f.get(count + 2), "BBBBBBB");
+}
+
+TEST(RecordAppender, WritesPaddedRecordsInOrderFromItsFirst) {
+    test::TestMachine t;
+    RandomFile f(t.m.files, "OUT.DAT", 4, RandomFile::Mode::fresh);
+    f.put(1, "head");
+    {
+        RecordAppender out(f, 2);
+        out.append("ab");
+        out.append("123456");
+        for (int k = 0; k < 300000; ++k) out.append("xxxx");  // past one large write
+        out.append("");
+        out.finish();
+        EXPECT_EQ(out.appended(), 300003);
+        out.append("tail");  // written when the appender goes
+    }
+    const std::string file = test::read_file(t.path("OUT.DAT"));
+    ASSERT_EQ(file.size(), 4u * 300005);
+    EXPECT_EQ(file.substr(0, 12), "headab  1234");
+    EXPECT_EQ(file.substr(12, 4), "xxxx");
+    EXPECT_EQ(file.substr(file.size() - 8), "    tail");
+    EXPECT_EQ(f.get(300004), "    ");
+    EXPECT_EQ(f.get(300005), "tail");
+}
+
 TEST(TextIn, LinesAndPastEnd) {
     test::TestMachine t;
     test::write_file(t.path("A.OVL"), "one\r\ntwo\r\n");

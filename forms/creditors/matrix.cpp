@@ -29,30 +29,39 @@ struct Answers {
     bool accounts = false;
 };
 
-struct Sortable {
-    long record;
-    std::string name;
-};
-
 // "T" records in file order, then "Y" records in name order, copied whole into the work file.
 // Returns the number of entries.
 long select_creditors(Machine& m, const CommonValues& cv, RandomFile& temp) {
     const RandomFile mat(m.files, cv.case_file(".MAT"), reclen::mat);
     const FieldTable& table = mat_table();
     const long n = mat.records();
-    long entries = 0;
+    const auto name_width = static_cast<std::size_t>(table.width(field::name));
+    RecordAppender out(temp);
+    // One pass: the "T" records go straight to the work file, the "Y" records' names are
+    // kept side by side for the sort.
+    std::vector<long> listed;
+    std::string names;
     for (long r = 1; r <= n; ++r) {
         const Record rec = read_record(mat, r, table);
-        if (rec.field(field::selection) == "T") temp.put(++entries, rec.bytes());
+        const std::string_view selection = rec.field_view(field::selection);
+        if (selection == "T") {
+            out.append(rec.bytes());
+        } else if (selection == "Y") {
+            listed.push_back(r);
+            names.append(rec.field_view(field::name));
+        }
     }
-    std::vector<Sortable> sorted;
-    for (long r = 1; r <= n; ++r) {
-        const Record rec = read_record(mat, r, table);
-        if (rec.field(field::selection) == "Y") sorted.push_back({r, rec.field(field::name)});
+    std::vector<std::size_t> order(listed.size());
+    {
+        std::vector<std::string_view> keys;
+        keys.reserve(listed.size());
+        for (std::size_t k = 0; k < listed.size(); ++k)
+            keys.push_back(std::string_view(names).substr(k * name_width, name_width));
+        order = exchange_order(keys);
     }
-    exchange_sort(sorted, [](const Sortable& s) { return std::string_view(s.name); });
-    for (const Sortable& s : sorted) temp.put(++entries, mat.get(s.record));
-    return entries;
+    for (const std::size_t k : order) out.append(mat.get(listed[k]));
+    out.finish();
+    return out.appended();
 }
 
 // Line i (from 1) of a block as stored in the block file.
@@ -192,7 +201,10 @@ void print_matrix(Machine& m, const CommonValues& cv) {
         RandomFile temp(m.files, matrix_temp_file, reclen::mat, RandomFile::Mode::fresh);
         RandomFile blocks(m.files, matrix_block_file, matrix_block_length, RandomFile::Mode::fresh);
         const long entries = select_creditors(m, cv, temp);
-        for (long k = 1; k <= entries; ++k) blocks.put(k, creditor_block(temp.get(k), a.accounts));
+        RecordAppender block_out(blocks);
+        for (long k = 1; k <= entries; ++k)
+            block_out.append(creditor_block(temp.get(k), a.accounts));
+        block_out.finish();
 
         const long per_page = static_cast<long>(rows_per_page) * a.columns;
         const long pages = (entries + per_page - 1) / per_page;
