@@ -604,6 +604,110 @@ TEST(SchedulesB, LongestPageEndsWithATenLineItem) {
     EXPECT_EQ(pages[2][continuation_heading_lines + 2], caption(17));
 }
 
+// The printout of items of one exemption each (amount 1, law code 1), written out from the
+// form's rules: a category starts a page when 3 x its caption lines + the counter + 4 passes
+// 209; an empty category's line and an item each add their lines and break the page when the
+// counter then passes 209, an item's category block repeated when more of its items follow;
+// a page is filled with empty lines up to the count 216.
+std::vector<std::string> expected_printout(const std::vector<std::pair<int, int>>& items) {
+    const std::string cells = "  " + cell("") + "  " + cell("") + "  " + cell("") + "  ";
+    test::LineList out;
+    out({"<INIT>"}).add(first_page_heading());
+    int counter = 60, page = 1;
+    std::string lead = "<4>";  // the code 4 that ends a heading leads the next line
+    auto line = [&](const std::string& text) {
+        out({lead + text});
+        lead.clear();
+    };
+    auto page_break = [&] {
+        out.E(std::max(0, 217 - counter)).add(footer()).add(continuation_heading(++page));
+        counter = 22;
+        lead = "<4>";
+    };
+    for (int c = 1; c <= 22; ++c) {
+        if (3 * caption_lines(c) + counter + 4 > 209) page_break();
+        line(std::string(53, '-'));
+        for (int k = 1; k <= caption_lines(c); ++k) out.E(1)({caption(c, k)}).E(1);
+        out.E(4);
+        counter += 3 * caption_lines(c) + 4;
+        std::vector<int> of_category;
+        for (const auto& [category, lines] : items)
+            if (category == c) of_category.push_back(lines);
+        if (of_category.empty()) {
+            out({c == 2 || c == 3 ? "NOMINAL" : "NONE"}).E(5);
+            counter += 6;
+            if (counter > 209) page_break();
+        }
+        for (std::size_t i = 0; i < of_category.size(); ++i) {
+            const int lines = of_category[i];
+            line(rtrim(pad("ITEM 1", 31) + cells + cell("1") + "  " + law1(1)));
+            out.E(2);
+            for (int k = 2; k <= lines; ++k) out({"ITEM " + std::to_string(k)}).E(2);
+            out.E(3);
+            counter += 3 * lines + 3;
+            if (counter > 209) {
+                page_break();
+                if (i + 1 < of_category.size()) {
+                    for (int k = 1; k <= caption_lines(c); ++k) {
+                        line(caption(c, k));
+                        out.E(2);
+                    }
+                    out({std::string(53, '-')}).E(4);
+                    counter += 3 * caption_lines(c) + 4;
+                }
+            }
+        }
+    }
+    counter += 4;
+    line("");
+    out.E(2)({"TOTALS FOR ALL LISTED PROPERTY   $         0  $         0  $         0  $" +
+              right_justify(" " + std::to_string(items.size()), 10)})
+        .E(std::max(0, 217 - counter))
+        .add(footer());
+    return out.lines;
+}
+
+// Each check of the page, on the count that meets 209 and on the one past it.
+TEST(SchedulesB, PageChecksOnBothSidesOf209) {
+    using Run = std::vector<std::pair<int, int>>;  // (category, description lines) per item
+    struct Group {
+        int count, category, lines;
+    };
+    auto run_of = [](std::initializer_list<Group> groups) {
+        Run r;
+        for (const Group& g : groups)
+            for (int n = 0; n < g.count; ++n) r.push_back({g.category, g.lines});
+        return r;
+    };
+    const struct {
+        const char* what;
+        Run items;
+    } cases[] = {
+        {"category 2 at 3 + 202 + 4 = 209 stays on page 1", run_of({{21, 1, 1}, {1, 1, 2}})},
+        {"category 3 at 9 + 197 + 4 = 210 starts page 2", run_of({{18, 1, 1}, {1, 1, 2}})},
+        {"an item of category 2 bringing 209 keeps the next item on the page",
+         run_of({{1, 1, 1}, {1, 2, 2}, {21, 2, 1}})},
+        {"an item of category 3 bringing 210 breaks and repeats the block",
+         run_of({{1, 3, 2}, {18, 3, 1}})},
+        {"category 22's NONE at 209 keeps the totals on its page", run_of({{30, 16, 1}})},
+        {"category 22's NONE at 210 sends the totals to a page of their own",
+         run_of({{29, 15, 1}})},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<Fields> items;
+        for (const auto& [category, lines] : c.items) {
+            std::vector<std::string> description;
+            for (int k = 1; k <= lines; ++k) description.push_back("ITEM " + std::to_string(k));
+            char cat[4];
+            std::snprintf(cat, sizeof cat, "%2d", category);
+            items.push_back(item(cat, description, {{7, "1"}, {9, " 1"}}));
+        }
+        Fixture f;
+        EXPECT_EQ(f.run(items), expected_printout(c.items));
+    }
+}
+
 TEST(SchedulesB, NoPropertyShowsTheMessageAndRemovesTheEmptyFile) {
     Fixture f;
     f.t.m.screen.colour(0, 11);
