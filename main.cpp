@@ -1,5 +1,6 @@
 // FORMDECK on the host: the DOS machine is built from the host configuration, the program
-// runs on it, and its end is acted on here once every job and file is closed.
+// runs on it, and its end is acted on here once every job and file is closed. Without
+// arguments it is the DOS program; `formdeck print` prints menu items with no terminal.
 
 #include <dirent.h>
 #include <sys/stat.h>
@@ -7,13 +8,17 @@
 
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <exception>
+#include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/curses_terminal.hpp"
 #include "platform/host_config.hpp"
+#include "shell/batch_print.hpp"
 #include "shell/program.hpp"
 
 namespace {
@@ -67,9 +72,113 @@ int start_casedesk(const std::filesystem::path& dir) {
     return 4;
 }
 
+constexpr const char* usage_text =
+    "usage: formdeck                    the print menu, in the terminal\n"
+    "       formdeck print LETTERS [--answers KEYS]\n"
+    "                                   print menu items A to R without a terminal\n"
+    "       formdeck --help | --version\n"
+    "\n"
+    "formdeck runs in its installation directory (SETUP.DAT, COURT.DAT, the printer\n"
+    "descriptions and form texts); formdeck-init DIR makes one. `print` prints the named\n"
+    "items in menu order as one menu batch, the forms' questions answered by KEYS (one key\n"
+    "a character, <ESC> <ENTER> ... as in a key script); it exits 0 when every form\n"
+    "printed, 1 with the error and its cause on stderr, 3 when a question had no answer.\n"
+    "Host variables: FORMDECK_DRIVE_A..F, FORMDECK_LPT1, FORMDECK_KEYS, FORMDECK_SCREEN.\n"
+    "See formdeck(1).\n";
+
+// Writes the screen dump when one is asked for; a failure is said and makes the status 2.
+int dump_screen(const fd::HostConfig& cfg, const fd::Machine& m, int status) {
+    if (cfg.screen_file.empty()) return status;
+    try {
+        fd::write_screen_dump(cfg.screen_file, fd::screen_dump(m.screen));
+    } catch (const fd::HostConfigError& e) {
+        say(e.message);
+        return 2;
+    }
+    return status;
+}
+
+// formdeck print LETTERS [--answers KEYS]
+int print_command(const std::vector<std::string>& args) {
+    std::string letters, answers;
+    bool have_letters = false;
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        if (args[i] == "--answers" && i + 1 < args.size()) {
+            answers = args[++i];
+        } else if (args[i].rfind("--answers=", 0) == 0) {
+            answers = args[i].substr(10);
+        } else if (!have_letters && !args[i].empty() && args[i][0] != '-') {
+            letters = args[i];
+            have_letters = true;
+        } else {
+            say("print: unexpected \"" + args[i] +
+                "\"; usage: formdeck print LETTERS [--answers KEYS]");
+            return fd::batch_status::usage;
+        }
+    }
+    std::vector<int> items;
+    std::vector<fd::Key> keys;
+    fd::HostConfig cfg;
+    try {
+        if (!have_letters) throw fd::HostConfigError{"print: which menu items? (letters A to R)"};
+        items = fd::batch_items(letters);
+        try {
+            keys = fd::parse_key_script(answers);
+        } catch (const fd::HostConfigError& e) {
+            throw fd::HostConfigError{"print: --answers: " + e.message};
+        }
+        // The answers stand in for the key script; FORMDECK_KEYS is not read.
+        std::error_code ec;
+        const std::filesystem::path cwd = std::filesystem::current_path(ec);
+        if (ec)
+            throw fd::HostConfigError{"cannot determine the current directory: " + ec.message()};
+        cfg = fd::read_host_config(
+            [](const char* name) {
+                return std::strcmp(name, "FORMDECK_KEYS") == 0 ? nullptr : std::getenv(name);
+            },
+            cwd);
+    } catch (const fd::HostConfigError& e) {
+        say(e.message);
+        return fd::batch_status::usage;
+    }
+    std::signal(SIGPIPE, SIG_IGN);
+    fd::Machine m;
+    fd::apply_host_config(cfg, m);
+    fd::BatchOutcome outcome;
+    try {
+        outcome = fd::print_batch(m, items, keys);
+    } catch (const std::exception& e) {
+        outcome = {fd::batch_status::failed, std::string("internal error: ") + e.what()};
+    }
+    m.printer.abandon_job();
+    const int status = dump_screen(cfg, m, outcome.status);
+    if (!outcome.message.empty()) say(outcome.message);
+    return outcome.status != 0 ? outcome.status : status;
+}
+
+int menu_program();
+
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    if (args.empty()) return menu_program();
+    if (args[0] == "--help" || args[0] == "-h") {
+        std::fputs(usage_text, stdout);
+        return std::fflush(stdout) == 0 ? 0 : 1;
+    }
+    if (args[0] == "--version") {
+        std::printf("formdeck %s\n", FORMDECK_VERSION);
+        return std::fflush(stdout) == 0 ? 0 : 1;
+    }
+    if (args[0] == "print") return print_command(args);
+    say("unknown argument \"" + args[0] + "\"; formdeck --help shows the usage");
+    return 2;
+}
+
+namespace {
+
+int menu_program() {
     fd::HostConfig cfg;
     try {
         cfg = fd::read_host_config();
@@ -141,3 +250,5 @@ int main() {
     if (end.kind == fd::EndKind::start_casedesk) return start_casedesk(m.files.current_dir);
     return status;
 }
+
+}  // namespace

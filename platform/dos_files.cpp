@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <system_error>
 
 #include "platform/run_time_error.hpp"
@@ -20,6 +21,11 @@ void DosFiles::use_one_directory(const fs::path& dir) {
 }
 
 namespace {
+
+// The host's reason for a failure on `p`.
+std::string host_said(const fs::path& p, int host_errno) {
+    return p.string() + ": " + std::strerror(host_errno);
+}
 
 bool is_dir(const fs::path& p) {
     struct stat st {};
@@ -43,7 +49,7 @@ std::string match_entry(const fs::path& dir, const std::string& name) {
     std::error_code ec;
     if (fs::symlink_status(dir / name, ec).type() != fs::file_type::not_found && !ec) return name;
     // A folder we may not look into is a permission problem, not a missing path.
-    if (ec == std::errc::permission_denied) raise(err::permission_denied);
+    if (ec == std::errc::permission_denied) raise(err::permission_denied, host_said(dir, EACCES));
     std::string best;
     for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
         const std::string entry = it->path().filename().string();
@@ -57,25 +63,29 @@ std::string match_entry(const fs::path& dir, const std::string& name) {
 fs::path DosFiles::resolve(std::string_view name) const {
     // Control bytes are no part of a DOS name; a NUL would also cut the host name short and
     // open another file.
+    const std::string dos_name(name);
     for (const char c : name)
-        if (static_cast<unsigned char>(c) < 32) raise(err::bad_file_name);
+        if (static_cast<unsigned char>(c) < 32)
+            raise(err::bad_file_name, "the file name holds a control character");
     fs::path root = current_dir;
     if (name.size() >= 2 && name[1] == ':') {
         char d = name[0];
         if (d >= 'a' && d <= 'z') d = static_cast<char>(d - 32);
-        if (d < 'A' || d > 'F') raise(err::device_unavailable);
+        if (d < 'A' || d > 'F') raise(err::device_unavailable, dos_name + ": no such drive");
         root = drive_root[d - 'A'];
         name.remove_prefix(2);
     }
     if (root.empty()) root = ".";
-    if (!is_dir(root)) raise(err::device_unavailable);
+    if (!is_dir(root))
+        raise(err::device_unavailable, dos_name + ": the drive's directory " + root.string() +
+                                           " does not exist");
 
     std::vector<std::string> parts;
     std::string part;
     auto flush = [&] {
         if (part.empty() || part == ".") {
         } else if (part == "..") {
-            if (parts.empty()) raise(err::path_not_found);
+            if (parts.empty()) raise(err::path_not_found, dos_name + ": climbs out of its drive");
             parts.pop_back();
         } else {
             parts.push_back(part);
@@ -90,22 +100,22 @@ fs::path DosFiles::resolve(std::string_view name) const {
         }
     }
     flush();
-    if (parts.empty()) raise(err::bad_file_name);
     const auto blank = [](const std::string& s) {
         return std::all_of(s.begin(), s.end(), [](char c) { return c == ' '; });
     };
-    if (blank(parts.back())) raise(err::bad_file_name);
+    if (parts.empty() || blank(parts.back()))
+        raise(err::bad_file_name, "\"" + dos_name + "\" names no file");
 
     fs::path host = root;
     for (std::size_t i = 0; i < parts.size(); ++i) {
         const std::string found = match_entry(host, parts[i]);
         const bool last = i + 1 == parts.size();
         if (found.empty()) {
-            if (!last) raise(err::path_not_found);
+            if (!last) raise(err::path_not_found, host_said(host / parts[i], ENOENT));
             host /= parts[i];
         } else {
             host /= found;
-            if (!last && !is_dir(host)) raise(err::path_not_found);
+            if (!last && !is_dir(host)) raise(err::path_not_found, host_said(host, ENOTDIR));
         }
     }
     return host;
@@ -118,9 +128,9 @@ bool DosFiles::exists(std::string_view dos_name) const {
 
 void DosFiles::remove(std::string_view dos_name) const {
     const fs::path p = resolve(dos_name);
-    if (is_dir(p)) raise(err::path_file_access_error);
+    if (is_dir(p)) raise(err::path_file_access_error, host_said(p, EISDIR));
     if (::unlink(p.c_str()) != 0)
-        raise(errno == ENOENT ? err::file_not_found : dos_error_code(errno));
+        raise(errno == ENOENT ? err::file_not_found : dos_error_code(errno), host_said(p, errno));
 }
 
 int dos_error_code(int e, bool input_file) {
@@ -153,27 +163,29 @@ namespace {
 // A DOS file is a regular host file. A folder there is an access error; a FIFO, socket or
 // device is no file the program can have meant, so it is a path error, found before an open
 // could block on it (a FIFO without a writer) or touch a device.
-int not_a_file_code(mode_t mode) {
-    return S_ISDIR(mode) ? err::path_file_access_error : err::path_not_found;
+[[noreturn]] void not_a_file(const fs::path& p, mode_t mode) {
+    if (S_ISDIR(mode)) raise(err::path_file_access_error, host_said(p, EISDIR));
+    raise(err::path_not_found, p.string() + ": not a regular file");
 }
 
 int open_checked(const fs::path& p, int flags, bool input_file = false) {
     struct stat st {};
-    if (::stat(p.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) raise(not_a_file_code(st.st_mode));
+    if (::stat(p.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) not_a_file(p, st.st_mode);
     // Non-blocking, in case a FIFO took the name's place since: the open then returns at
     // once and fstat finds it.
     const int fd = ::open(p.c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0666);
-    if (fd < 0) raise(dos_error_code(errno, input_file));
+    if (fd < 0) raise(dos_error_code(errno, input_file), host_said(p, errno));
     const bool known = ::fstat(fd, &st) == 0;
     if (!known || !S_ISREG(st.st_mode)) {
         ::close(fd);
-        raise(known ? not_a_file_code(st.st_mode) : err::path_file_access_error);
+        if (known) not_a_file(p, st.st_mode);
+        raise(err::path_file_access_error, p.string() + ": cannot be examined");
     }
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     return fd;
 }
 
-void write_all(int fd, std::string_view bytes, off_t at, bool positioned) {
+void write_all(int fd, std::string_view bytes, off_t at, bool positioned, const fs::path& p) {
     std::size_t done = 0;
     while (done < bytes.size()) {
         const ssize_t n = positioned ? ::pwrite(fd, bytes.data() + done, bytes.size() - done,
@@ -181,7 +193,7 @@ void write_all(int fd, std::string_view bytes, off_t at, bool positioned) {
                                      : ::write(fd, bytes.data() + done, bytes.size() - done);
         if (n < 0) {
             if (errno == EINTR) continue;
-            raise(dos_error_code(errno));
+            raise(dos_error_code(errno), host_said(p, errno));
         }
         done += static_cast<std::size_t>(n);
     }
@@ -190,12 +202,12 @@ void write_all(int fd, std::string_view bytes, off_t at, bool positioned) {
 }  // namespace
 
 RandomFile::RandomFile(const DosFiles& fs, std::string_view name, int record_length, Mode mode)
-    : record_length_(record_length > 0 ? record_length : 1) {
-    const fs::path p = fs.resolve(name);
+    : path_(fs.resolve(name)), record_length_(record_length > 0 ? record_length : 1) {
+    const fs::path& p = path_;
     if (mode == Mode::read) {
         struct stat st {};
         if (::stat(p.c_str(), &st) != 0) {
-            if (errno != ENOENT) raise(dos_error_code(errno));
+            if (errno != ENOENT) raise(dos_error_code(errno), host_said(p, errno));
             ::close(open_checked(p, O_WRONLY | O_CREAT));
         }
         fd_ = open_checked(p, O_RDONLY);
@@ -208,7 +220,8 @@ RandomFile::RandomFile(const DosFiles& fs, std::string_view name, int record_len
 }
 
 RandomFile::RandomFile(RandomFile&& other) noexcept
-    : fd_(other.fd_),
+    : path_(std::move(other.path_)),
+      fd_(other.fd_),
       record_length_(other.record_length_),
       size_(other.size_),
       window_(std::move(other.window_)),
@@ -234,8 +247,9 @@ void RandomFile::fill_window(std::uint64_t at) const {
                                     static_cast<off_t>(at + done));
         if (got < 0) {
             if (errno == EINTR) continue;
+            const int e = errno;
             window_.clear();
-            raise(err::device_io_error);
+            raise(err::device_io_error, host_said(path_, e));
         }
         if (got == 0) break;
         done += static_cast<std::size_t>(got);
@@ -272,7 +286,7 @@ void RandomFile::put_records(long first, std::string_view records) {
     // What the window holds may be written over.
     window_.clear();
     window_at_ = 0;
-    write_all(fd_, records, static_cast<off_t>(at), true);
+    write_all(fd_, records, static_cast<off_t>(at), true, path_);
     size_ = std::max<std::uint64_t>(size_, at + records.size());
 }
 
@@ -302,16 +316,16 @@ void RecordAppender::finish() {
     next_ += records;
 }
 
-TextIn::TextIn(const DosFiles& fs, std::string_view name) {
-    const fs::path p = fs.resolve(name);
-    const int fd = open_checked(p, O_RDONLY, true);
+TextIn::TextIn(const DosFiles& fs, std::string_view name) : path_(fs.resolve(name)) {
+    const int fd = open_checked(path_, O_RDONLY, true);
     char buf[65536];
     for (;;) {
         const ssize_t n = ::read(fd, buf, sizeof buf);
         if (n < 0) {
             if (errno == EINTR) continue;
+            const int e = errno;
             ::close(fd);
-            raise(err::device_io_error);
+            raise(err::device_io_error, host_said(path_, e));
         }
         if (n == 0) break;
         data_.append(buf, static_cast<std::size_t>(n));
@@ -322,7 +336,7 @@ TextIn::TextIn(const DosFiles& fs, std::string_view name) {
 }
 
 std::string TextIn::read_line() {
-    if (eof()) raise(err::input_past_end);
+    if (eof()) raise(err::input_past_end, path_.string() + ": the file ends before the line read");
     std::size_t end = pos_;
     while (end < data_.size() && data_[end] != '\r' && data_[end] != '\n') ++end;
     std::string line = data_.substr(pos_, end - pos_);
@@ -332,8 +346,9 @@ std::string TextIn::read_line() {
     return line;
 }
 
-TextOut::TextOut(const DosFiles& fs, std::string_view name, bool append) {
-    fd_ = open_checked(fs.resolve(name), O_WRONLY | O_CREAT | (append ? O_APPEND : O_TRUNC));
+TextOut::TextOut(const DosFiles& fs, std::string_view name, bool append)
+    : path_(fs.resolve(name)) {
+    fd_ = open_checked(path_, O_WRONLY | O_CREAT | (append ? O_APPEND : O_TRUNC));
 }
 
 TextOut::~TextOut() {
@@ -353,7 +368,7 @@ void TextOut::write(std::string_view bytes) {
 void TextOut::flush() {
     std::string pending;
     pending.swap(buffer_);
-    write_all(fd_, pending, 0, false);
+    write_all(fd_, pending, 0, false, path_);
 }
 
 void TextOut::close() {
@@ -361,7 +376,7 @@ void TextOut::close() {
     flush();
     const int fd = fd_;
     fd_ = -1;
-    if (::close(fd) != 0) raise(dos_error_code(errno));
+    if (::close(fd) != 0) raise(dos_error_code(errno), host_said(path_, errno));
 }
 
 }  // namespace fd

@@ -69,6 +69,7 @@ private:
     // one record a read.
     void fill_window(std::uint64_t at) const;
 
+    std::filesystem::path path_;  // the host file, for the reasons of failures
     int fd_ = -1;
     int record_length_;
     std::uint64_t size_ = 0;
@@ -109,6 +110,7 @@ public:
     }
 
 private:
+    std::filesystem::path path_;
     std::string data_;
     std::size_t pos_ = 0;
 };
@@ -130,6 +132,7 @@ public:
 
 private:
     void flush();
+    std::filesystem::path path_;
     int fd_ = -1;
     std::string buffer_;
 };

@@ -16,6 +16,11 @@ Key Machine::wait_key() {
     return k;
 }
 
+Key Machine::acknowledge() {
+    if (batch && !terminal && script.empty()) return keys::enter;
+    return wait_key();
+}
+
 void Machine::beep() {
     ++beeps;
     if (terminal) terminal->beep();

@@ -32,10 +32,16 @@ struct Machine {
     std::deque<Key> script;
     Terminal* terminal = nullptr;
     int beeps = 0;
+    // Batch printing: no terminal, the scripted keys answer the forms' questions, and a
+    // message that only waits for any key passes by itself once they are used up.
+    bool batch = false;
 
     // Mirrors the screen on the terminal and waits for one key. With no terminal the next
     // scripted key; when the script is used up the program ends with status 3.
     Key wait_key();
+    // Waits for any key to acknowledge a message; in batch printing with no key left, goes
+    // on at once. Otherwise the same as wait_key.
+    Key acknowledge();
     void beep();
     // Mirrors the screen on the terminal and lets it stand for a moment, for a message that
     // is taken away again without a key; without a terminal there is nothing to wait for.

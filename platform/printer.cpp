@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstring>
 
 #include "platform/pdf_printer.hpp"
 #include "platform/run_time_error.hpp"
@@ -18,6 +19,13 @@ constexpr std::size_t buffer_limit = 65536;
 
 int write_error_code(int e) {
     return e == ENOSPC ? err::disk_full : err::device_fault;
+}
+
+// How a printer command ended, in words, for a status waitpid gave.
+std::string command_end(int status) {
+    if (status == -1) return "could not be waited for";
+    if (WIFSIGNALED(status)) return "was ended by signal " + std::to_string(WTERMSIG(status));
+    return "exited with status " + std::to_string(WEXITSTATUS(status));
 }
 }  // namespace
 
@@ -78,7 +86,8 @@ void Printer::open_destination() {
             return;
         case Kind::file: {
             const int fd = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
-            if (fd < 0) raise(write_error_code(errno));
+            if (fd < 0)
+                raise(write_error_code(errno), path_.string() + ": " + std::strerror(errno));
             fd_ = fd;
             return;
         }
@@ -88,12 +97,14 @@ void Printer::open_destination() {
             // A command that stops reading must show as a write error, not end the program.
             std::signal(SIGPIPE, SIG_IGN);
             int p[2];
-            if (::pipe2(p, O_CLOEXEC) != 0) raise(err::device_fault);
+            if (::pipe2(p, O_CLOEXEC) != 0)
+                raise(err::device_fault, "printer command: " + std::string(std::strerror(errno)));
             const pid_t pid = ::fork();
             if (pid < 0) {
+                const int e = errno;
                 ::close(p[0]);
                 ::close(p[1]);
-                raise(err::device_fault);
+                raise(err::device_fault, "printer command: " + std::string(std::strerror(e)));
             }
             if (pid == 0) {
                 // The spooler gets the ordinary SIGPIPE behaviour back, and never our stdout.
@@ -135,7 +146,7 @@ void Printer::write_buffer() {
         const ssize_t n = ::write(fd_, pending.data() + done, pending.size() - done);
         if (n < 0) {
             if (errno == EINTR) continue;
-            raise(write_error_code(errno));
+            raise(write_error_code(errno), destination_said(errno));
         }
         done += static_cast<std::size_t>(n);
     }
@@ -160,16 +171,17 @@ void Printer::close_destination(bool report) {
         buffer_.clear();
         return;
     }
-    int failure = 0;
+    RuntimeError failure{0};
     try {
         write_buffer();
     } catch (const RuntimeError& e) {
-        failure = e.code;
+        failure = e;
     }
     buffer_.clear();
     const int fd = fd_;
     fd_ = -1;
-    if (::close(fd) != 0 && failure == 0 && errno != EINTR) failure = write_error_code(errno);
+    if (::close(fd) != 0 && failure.code == 0 && errno != EINTR)
+        failure = RuntimeError{write_error_code(errno), destination_said(errno)};
     if (child_ > 0) {
         int status = 0;
         while (::waitpid(child_, &status, 0) < 0) {
@@ -179,10 +191,21 @@ void Printer::close_destination(bool report) {
             }
         }
         child_ = -1;
-        if ((status == -1 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) && failure == 0)
-            failure = err::device_fault;
+        if (status == -1 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            // A command that stopped reading says more by how it ended than the broken pipe.
+            if (failure.code == 0)
+                failure = RuntimeError{err::device_fault, "printer command \"" + command_ +
+                                                              "\" " + command_end(status)};
+            else
+                failure.reason += "; the command " + command_end(status);
+        }
     }
-    if (report && failure != 0) raise(failure);
+    if (report && failure.code != 0) throw failure;
+}
+
+std::string Printer::destination_said(int host_errno) const {
+    const std::string what = kind_ == Kind::pipe ? "printer command \"" + command_ + "\"" : path_.string();
+    return what + ": " + std::strerror(host_errno);
 }
 
 }  // namespace fd

@@ -59,6 +59,8 @@ class Printer {
     // The PDF printer's end of a job: the file, marked incomplete when `report` is not set
     // (a job cut short), whose failures then go unreported.
     void finish_pdf_job(bool report);
+    // The host's reason for a failed write: the destination and the system's words.
+    std::string destination_said(int host_errno) const;
 
     Kind kind_ = Kind::memory;
     std::filesystem::path path_;

@@ -5,11 +5,16 @@
 // top of the program, so that every open file is closed on the way out.
 
 #include <string>
+#include <utility>
 
 namespace fd {
 
 struct RuntimeError {
     int code;
+    // What the host said when the failure is the host's (the file and the system's reason,
+    // the printer command's exit status); empty otherwise. The DOS screen never shows it;
+    // batch printing reports it on stderr.
+    std::string reason = {};
 };
 
 // DOS run-time error codes the program raises.
@@ -32,7 +37,9 @@ constexpr int path_file_access_error = 75;
 constexpr int path_not_found = 76;
 }  // namespace err
 
-[[noreturn]] inline void raise(int code) { throw RuntimeError{code}; }
+[[noreturn]] inline void raise(int code, std::string reason = {}) {
+    throw RuntimeError{code, std::move(reason)};
+}
 
 enum class EndKind {
     restart_formdeck,  // start-up runs again in the same process

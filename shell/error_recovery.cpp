@@ -38,7 +38,7 @@ EndKind recover_from_error(Machine& m, int code) {
     const ErrorMessage msg = error_message(code);
     m.screen.colour(0, 15);
     m.screen.print_at(msg.row, msg.col, msg.text);
-    m.wait_key();
+    m.acknowledge();
     m.screen.colour(0, 11);
     m.screen.fill_rows(5, 25);
     return msg.restart;

@@ -90,15 +90,6 @@ void perform(Machine& m, CommonValues& cv, MenuState& st) {
     }
 }
 
-void print_batch(Machine& m, const CommonValues& cv, MenuState& st) {
-    for (const int item : marked_items(st)) {
-        print_form(m, cv, item);
-        show_mark(m.screen, item, false);
-        st.marked[item] = false;
-        --st.count;
-    }
-}
-
 void on_key(Machine& m, CommonValues& cv, MenuState& st, Key k) {
     if (k.extended) {
         if (k.code == keys::scan_down)
@@ -116,22 +107,33 @@ void on_key(Machine& m, CommonValues& cv, MenuState& st, Key k) {
     if (c >= 'a' && c <= 't') return move_to(m, st, c - 'a' + 1);
     if (c == '+' || c == '-') {
         if (st.current > menu::forms) return;
-        const bool mark = c == '+';
-        show_mark(m.screen, st.current, mark);
-        if (st.marked[st.current] != mark) {
-            st.marked[st.current] = mark;
-            st.count += mark ? 1 : -1;
-        }
-        return;
+        return set_mark(m, st, st.current, c == '+');
     }
     if (k == keys::esc) quit(m);
     if (st.current == menu::comment_item || (k == keys::enter && st.count == 0))
         perform(m, cv, st);
     else if (k == keys::enter)
-        print_batch(m, cv, st);
+        print_marked(m, cv, st);
 }
 
 }  // namespace
+
+void set_mark(Machine& m, MenuState& st, int item, bool mark) {
+    show_mark(m.screen, item, mark);
+    if (st.marked[static_cast<std::size_t>(item)] != mark) {
+        st.marked[static_cast<std::size_t>(item)] = mark;
+        st.count += mark ? 1 : -1;
+    }
+}
+
+void print_marked(Machine& m, const CommonValues& cv, MenuState& st) {
+    for (const int item : marked_items(st)) {
+        print_form(m, cv, item);
+        show_mark(m.screen, item, false);
+        st.marked[static_cast<std::size_t>(item)] = false;
+        --st.count;
+    }
+}
 
 const std::string& menu_item_text(int item) {
     return item_texts.at(static_cast<std::size_t>(item));

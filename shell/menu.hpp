@@ -35,6 +35,12 @@ char menu_letter(int item);
 // The marked items in the order a batch prints them.
 std::vector<int> marked_items(const MenuState& st);
 
+// Marks ("+") or unmarks ("-") form item 1 to 18: its mark text on screen and the count.
+void set_mark(Machine& m, MenuState& st, int item, bool mark);
+// Prints the marked items in menu order, each in its own print job, blanking each mark as
+// its form returns.
+void print_marked(Machine& m, const CommonValues& cv, MenuState& st);
+
 void draw_menu(Machine& m, const MenuState& st);
 // The menu loop; it ends only by a ProgramEnd (quit) or a run-time error.
 [[noreturn]] void run_menu(Machine& m, CommonValues& cv, MenuState& st);

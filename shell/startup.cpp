@@ -37,7 +37,7 @@ bool setup_valid(const Setup& s) {
     s.print_at(12, 36, "RUN  SETUP");
     s.print_at(14, 30, "THEN RETURN TO PROGRAM");
     s.print_at(16, 28, "PRESS ANY KEY TO CONTINUE");
-    m.wait_key();
+    m.acknowledge();
     s.clear();
     throw ProgramEnd{EndKind::exit, 0};
 }

@@ -26,61 +26,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Outcome {
-    int status = -1;  // exit status, or 128 + signal
-    std::string out;  // what reached stdout (must stay empty)
-    std::string err;
-};
+using Outcome = test::ProgramOutcome;
+using Vars = test::EnvVars;
 
-using Vars = std::vector<std::pair<std::string, std::string>>;
-
-// Runs build/formdeck in `dir` with the FORMDECK_ variables `vars`, stdin from /dev/null and
-// no inherited descriptors but 0, 1 and 2.
+// Runs build/formdeck without arguments in `dir` with the FORMDECK_ variables `vars`.
 Outcome run_formdeck(const fs::path& dir, const Vars& vars) {
-    const std::string binary = FORMDECK_BINARY_DIR "/formdeck";
-    std::vector<std::string> env_text;
-    for (char** e = environ; *e; ++e)
-        if (std::strncmp(*e, "FORMDECK_", 9) != 0) env_text.emplace_back(*e);
-    for (const auto& [k, v] : vars) env_text.push_back(k + "=" + v);
-    std::vector<char*> envp;
-    for (auto& s : env_text) envp.push_back(s.data());
-    envp.push_back(nullptr);
-    const std::string out_file = (dir / ".stdout").string(), err_file = (dir / ".stderr").string();
-    char* argv[] = {const_cast<char*>(binary.c_str()), nullptr};
-
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        if (::chdir(dir.c_str()) != 0) ::_exit(120);
-        const int in = ::open("/dev/null", O_RDONLY);
-        const int out = ::open(out_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        const int err = ::open(err_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        if (in < 0 || out < 0 || err < 0) ::_exit(121);
-        ::dup2(in, 0);
-        ::dup2(out, 1);
-        ::dup2(err, 2);
-        ::close_range(3, ~0U, 0);
-        ::execve(argv[0], argv, envp.data());
-        ::_exit(122);
-    }
-    Outcome o;
-    if (pid < 0) return o;
-    int status = 0;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (::waitpid(pid, &status, WNOHANG) == 0) {
-        if (std::chrono::steady_clock::now() > deadline) {
-            ::kill(pid, SIGKILL);
-            ::waitpid(pid, &status, 0);
-            ADD_FAILURE() << "formdeck did not end";
-            break;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    o.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    o.out = test::read_file(out_file);
-    o.err = test::read_file(err_file);
-    fs::remove(out_file);
-    fs::remove(err_file);
-    return o;
+    return test::run_program(FORMDECK_BINARY_DIR "/formdeck", {}, dir, vars);
 }
 
 // Settings for a case C:\SMITH with printer PLAIN, chapter 7.

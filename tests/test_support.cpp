@@ -1,12 +1,73 @@
 #include "tests/test_support.hpp"
 
+#include <fcntl.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstring>
 #include <fstream>
+#include <thread>
 #include <sstream>
 #include <stdexcept>
 
+extern char** environ;
+
 namespace fd::test {
+
+ProgramOutcome run_program(const std::string& program, const std::vector<std::string>& args,
+                           const std::filesystem::path& dir, const EnvVars& vars) {
+    std::vector<std::string> env_text;
+    for (char** e = environ; *e; ++e)
+        if (std::strncmp(*e, "FORMDECK_", 9) != 0) env_text.emplace_back(*e);
+    for (const auto& [k, v] : vars) env_text.push_back(k + "=" + v);
+    std::vector<char*> envp;
+    for (auto& s : env_text) envp.push_back(s.data());
+    envp.push_back(nullptr);
+    std::vector<std::string> arg_text{program};
+    arg_text.insert(arg_text.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (auto& s : arg_text) argv.push_back(s.data());
+    argv.push_back(nullptr);
+    const std::string out_file = (dir / ".stdout").string(), err_file = (dir / ".stderr").string();
+
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        if (::chdir(dir.c_str()) != 0) ::_exit(120);
+        const int in = ::open("/dev/null", O_RDONLY);
+        const int out = ::open(out_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const int err = ::open(err_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (in < 0 || out < 0 || err < 0) ::_exit(121);
+        ::dup2(in, 0);
+        ::dup2(out, 1);
+        ::dup2(err, 2);
+        ::close_range(3, ~0U, 0);
+        ::execve(argv[0], argv.data(), envp.data());
+        ::_exit(122);
+    }
+    ProgramOutcome o;
+    if (pid < 0) return o;
+    int status = 0;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (::waitpid(pid, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            ::kill(pid, SIGKILL);
+            ::waitpid(pid, &status, 0);
+            ADD_FAILURE() << program << " did not end";
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    o.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    o.out = read_file(out_file);
+    o.err = read_file(err_file);
+    std::filesystem::remove(out_file);
+    std::filesystem::remove(err_file);
+    return o;
+}
 
 TempDir::TempDir() {
     std::string templ = (std::filesystem::temp_directory_path() / "formdeck-test-XXXXXX").string();

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/machine.hpp"
@@ -38,6 +39,20 @@ struct TestMachine {
     }
     std::filesystem::path path(std::string_view rel) const { return dir.path() / rel; }
 };
+
+// How a program run by run_program ended.
+struct ProgramOutcome {
+    int status = -1;  // exit status, or 128 + signal
+    std::string out;  // what reached stdout
+    std::string err;
+};
+using EnvVars = std::vector<std::pair<std::string, std::string>>;
+
+// Runs `program` (a path) with `args` in `dir`: the environment without any FORMDECK_
+// variable but `vars`, stdin from /dev/null, no inherited descriptors but 0, 1 and 2; a run
+// that lasts 30 seconds is killed and fails the test.
+ProgramOutcome run_program(const std::string& program, const std::vector<std::string>& args,
+                           const std::filesystem::path& dir, const EnvVars& vars);
 
 // The lines of a text, split at `line_end` (the line ends removed; none after the last).
 std::vector<std::string> split_at(std::string_view text, std::string_view line_end);

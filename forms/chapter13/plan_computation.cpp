@@ -95,7 +95,7 @@ int choose_plan(Machine& m, const CommonValues& cv) {
     if (!any_plan_on_file(flags)) {
         m.screen.colour(0, 15);
         m.screen.print_at(25, 25, "NO PLAN ON FILE PRESS  <ANY KEY>");
-        m.wait_key();
+        m.acknowledge();
         m.screen.colour(15, 0);
         m.screen.print_at(25, 25, blanks(32));
         return 0;
