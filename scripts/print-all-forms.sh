@@ -1,0 +1,75 @@
+#!/usr/bin/env bash
+# Prints every menu item on every sample case on every shipped printer description, headless,
+# into OUTDIR: one file per sample, item, answer set and printer with the printer's bytes, the
+# matrix text file when one is written, and the screen when the keys ran out. Two such folders
+# from two builds are compared with `diff -r`.
+#   scripts/print-all-forms.sh BUILD_DIR OUTDIR
+# BUILD_DIR holds formdeck and casefile (build/ when left out).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$(pwd)
+build=$(cd "${1:-build}" && pwd)
+out=${2:?usage: scripts/print-all-forms.sh BUILD_DIR OUTDIR}
+mkdir -p "$out"
+out=$(cd "$out" && pwd)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# The answers each item's own questions take after the menu's ENTER (as the samples test).
+answers() {
+    local item=$1 chapter=$2
+    case $item in
+        1) if [ "$chapter" = 13 ]; then echo "YY NN"; else echo "Y N"; fi ;;
+        2) echo "P1NN P2YY P3YN A3NY" ;;
+        11) if [ "$chapter" = 13 ]; then echo "1 2 3"; else echo "-"; fi ;;
+        12) if [ "$chapter" = 13 ]; then echo "1Y 1N 2Y 2N 3Y 3N"; else echo "_"; fi ;;
+        *) echo "-" ;;
+    esac
+}
+
+run_one() {
+    local json=$1 printer=$2 item=$3 keys=$4
+    local sample letter name dir
+    sample=$(basename "$json" .json)
+    letter=$(printf "\\$(printf '%03o' $((64 + item)))")
+    name="$sample-$(printf '%02d' "$item")-$keys-$printer"
+    dir="$work/$name"
+    mkdir -p "$dir"
+    find "$root/install" -mindepth 1 -maxdepth 1 ! -name samples -exec cp -R {} "$dir"/ \;
+    jq --arg p "$printer" '.setup.printer_type = $p' "$json" >"$dir/case.json"
+    "$build/casefile" build "$dir/case.json" "$dir" >/dev/null
+    local script="$letter<ENTER>"
+    case $keys in
+        -) ;;
+        _) script+=" " ;;
+        *) script+=$keys ;;
+    esac
+    printf '%s' "$script" >"$dir/keys.txt"
+    local status=0
+    (cd "$dir" && FORMDECK_KEYS="$dir/keys.txt" FORMDECK_LPT1="$dir/LPT1.PRN" \
+        FORMDECK_SCREEN="$dir/screen.txt" "$build/formdeck" </dev/null) || status=$?
+    {
+        echo "status $status"
+        cat "$dir/screen.txt" 2>/dev/null || true
+    } >"$out/$name.screen"
+    cat "$dir/LPT1.PRN" 2>/dev/null >"$out/$name.prn" || : >"$out/$name.prn"
+    local asc
+    asc=$(find "$dir" -iname '*.ASC' | head -1)
+    if [ -n "$asc" ]; then cp "$asc" "$out/$name.asc"; fi
+    rm -rf "$dir"
+}
+export -f run_one
+export root build out work
+
+for json in "$root"/install/samples/*.json; do
+    chapter=$(jq -r '.setup.chapter' "$json")
+    for dev in "$root"/install/*.DEV; do
+        printer=$(basename "$dev" .DEV)
+        for item in $(seq 1 18); do
+            for keys in $(answers "$item" "$chapter"); do
+                printf '%s\0%s\0%s\0%s\0' "$json" "$printer" "$item" "$keys"
+            done
+        done
+    done
+done | xargs -0 -n 4 -P "$(nproc)" bash -c 'run_one "$@"' _
+echo "print-all-forms: $(find "$out" -name '*.prn' | wc -l) runs in $out" >&2
