@@ -4,14 +4,7 @@
 
 namespace fd {
 
-namespace {
-
-namespace field {
-constexpr int beside = 3, case_number = 4, last = 7, other_names = 10, joint_beside = 28,
-              joint_last = 29, joint_other_names = 32, caption = 105;
-}
-
-}  // namespace
+namespace field = rec::bsc;
 
 std::string boxed_name_line(const std::string& name, const std::string& beside,
                             const PrinterCodes& codes) {
@@ -32,11 +25,11 @@ std::string first_middle_last(const Record& bsc, int last_field) {
 InReCaption in_re_caption(const Record& bsc, std::string_view no_joint) {
     InReCaption c;
     const std::string caption = bsc.field(field::caption);
-    c.name_1 = is_none(caption) ? last_first_middle(bsc, field::last) : caption;
-    c.name_2 = last_first_middle(bsc, field::joint_last);
+    c.name_1 = is_none(caption) ? last_first_middle(bsc, field::last_name) : caption;
+    c.name_2 = last_first_middle(bsc, field::joint_last_name);
     if (is_none(c.name_2)) c.name_2 = std::string(no_joint);
-    c.beside_1 = bsc.field(field::beside);
-    c.beside_2 = bsc.field(field::joint_beside);
+    c.beside_1 = bsc.field(field::ssn);
+    c.beside_2 = bsc.field(field::joint_ssn);
     if (is_none(c.beside_2)) c.beside_2 = blanks(11);
     const std::string entered = bsc.field(field::case_number);
     c.number = is_none(entered) ? blanks(21) : entered;

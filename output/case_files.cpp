@@ -7,195 +7,11 @@ namespace fd {
 
 namespace {
 
-// Builds a table in field order: runs of equal widths and repeated groups.
-struct TableBuilder {
-    FieldTable t;
-    explicit TableBuilder(int first_field) { t.first_field = first_field; }
-    // `count` fields of `width` each.
-    TableBuilder& run(int count, int width) {
-        for (int i = 0; i < count; ++i) t.widths.push_back(width);
-        return *this;
-    }
-    TableBuilder& one(int width) { return run(1, width); }
-    // `times` repetitions of the widths in `group`.
-    TableBuilder& groups(int times, std::initializer_list<int> group) {
-        for (int i = 0; i < times; ++i) t.widths.insert(t.widths.end(), group);
-        return *this;
-    }
-    // `count` fields alternating a and b, starting with a.
-    TableBuilder& alternate(int count, int a, int b) {
-        for (int i = 0; i < count; ++i) t.widths.push_back(i % 2 == 0 ? a : b);
-        return *this;
-    }
-};
-
-FieldTable make_bsc() {
-    TableBuilder b(1);
-    b.one(6).one(7).one(11).run(3, 21).run(3, 30).run(5, 40).one(14).run(3, 30).one(2).one(12);
-    b.run(4, 30).one(2).one(12).one(30);
-    // The joint debtor's block.
-    b.one(11).run(3, 30).run(5, 40).one(14).run(3, 30).one(2).one(12).run(4, 30).one(2).one(12);
-    b.one(30);
-    b.run(15, 1).one(40).run(15, 1).one(40).run(3, 30).run(2, 40).run(3, 30).run(15, 1);
-    b.one(45).one(1);
-    return b.t;
-}
-
-FieldTable make_mat() {
-    TableBuilder b(1);
-    b.one(4).run(5, 35).run(27, 1).one(10).one(8).one(10).run(2, 1).run(2, 50);
-    b.groups(3, {60, 10}).one(60).run(2, 10);
-    return b.t;
-}
-
-FieldTable make_inc() {
-    TableBuilder b(1);
-    b.one(6).one(7).run(5, 10).alternate(11, 50, 10).run(21, 10).groups(3, {20, 10});
-    b.alternate(12, 50, 10).groups(12, {30, 20, 2}).run(4, 10);
-    return b.t;
-}
-
-FieldTable make_exa() {
-    TableBuilder b(1);
-    b.one(6).one(7).run(2, 20).run(2, 10).alternate(11, 11, 10).run(5, 50);
-    b.groups(9, {40, 35, 35});
-    return b.t;
-}
-
-FieldTable make_i13() {
-    TableBuilder b(3);
-    b.run(20, 10).groups(3, {20, 10}).alternate(11, 50, 10).run(4, 10).one(50);
-    b.groups(15, {30, 20, 2}).run(5, 10);
-    return b.t;
-}
-
-FieldTable make_pl() {
-    TableBuilder b(1);
-    b.one(35).run(3, 9).run(6, 1).one(3).one(2).one(240).one(100).run(60, 7);
-    return b.t;
-}
-
-FieldTable make_plo() {
-    TableBuilder b(1);
-    b.one(2).one(3).run(2, 8).one(10).run(2, 7).run(2, 9).one(100).run(14, 4).run(300, 7);
-    return b.t;
-}
-
-// The debtor's and the spouse's blocks of the chapter 13 statement share one layout.
-void s13_person_block(TableBuilder& b) {
-    b.one(14).run(5, 30).one(20).run(2, 2).run(4, 30).run(4, 1).run(6, 10).one(50).one(10);
-    b.run(2, 40).one(10).groups(6, {40, 19, 9, 9});
-}
-
-FieldTable make_s13() {
-    TableBuilder b(3);
-    s13_person_block(b);
-    s13_person_block(b);
-    b.one(40).one(10).one(40).one(10).run(15, 60);
-    b.groups(6, {28, 28, 28, 28, 35, 20, 10, 6}).groups(4, {28, 28, 28, 28, 35, 20});
-    b.run(4, 10);
-    return b.t;
-}
-
-FieldTable make_exp() {
-    TableBuilder b(1);
-    b.one(6).one(7).one(2).one(186).run(4, 10).run(4, 2).run(2, 10);
-    return b.t;
-}
-
-FieldTable make_attorney() {
-    TableBuilder b(1);
-    b.run(6, 40);
-    return b.t;
-}
-
-FieldTable make_discls() {
-    TableBuilder b(1);
-    b.one(79);
-    return b.t;
-}
-
-FieldTable summed(FieldTable t) {
-    t.sum_offsets();
-    return t;
-}
-
 bool is_blank(char c) {
     return c == ' ';
 }
 
 }  // namespace
-
-int FieldTable::width(int field) const {
-    if (field < first_field || field > last_field()) return 0;
-    return widths[static_cast<std::size_t>(field - first_field)];
-}
-
-int FieldTable::start(int field) const {
-    if (field < first_field || field > last_field()) return -1;
-    const auto i = static_cast<std::size_t>(field - first_field);
-    if (offsets.size() == widths.size() + 1) return offsets[i];
-    int offset = 0;
-    for (std::size_t k = 0; k < i; ++k) offset += widths[k];
-    return offset;
-}
-
-int FieldTable::covered_bytes() const {
-    if (offsets.size() == widths.size() + 1) return offsets.back();
-    int sum = 0;
-    for (const int w : widths) sum += w;
-    return sum;
-}
-
-void FieldTable::sum_offsets() {
-    offsets.assign(1, 0);
-    for (const int w : widths) offsets.push_back(offsets.back() + w);
-}
-
-const FieldTable& bsc_table() {
-    static const FieldTable t = summed(make_bsc());
-    return t;
-}
-const FieldTable& mat_table() {
-    static const FieldTable t = summed(make_mat());
-    return t;
-}
-const FieldTable& inc_table() {
-    static const FieldTable t = summed(make_inc());
-    return t;
-}
-const FieldTable& exa_table() {
-    static const FieldTable t = summed(make_exa());
-    return t;
-}
-const FieldTable& i13_table() {
-    static const FieldTable t = summed(make_i13());
-    return t;
-}
-const FieldTable& pl_table() {
-    static const FieldTable t = summed(make_pl());
-    return t;
-}
-const FieldTable& plo_table() {
-    static const FieldTable t = summed(make_plo());
-    return t;
-}
-const FieldTable& s13_table() {
-    static const FieldTable t = summed(make_s13());
-    return t;
-}
-const FieldTable& exp_layout() {
-    static const FieldTable t = summed(make_exp());
-    return t;
-}
-const FieldTable& attorney_layout() {
-    static const FieldTable t = summed(make_attorney());
-    return t;
-}
-const FieldTable& discls_layout() {
-    static const FieldTable t = summed(make_discls());
-    return t;
-}
 
 Record::Record(std::string bytes, const FieldTable& table)
     : bytes_(std::move(bytes)), length_(bytes_.size()), table_(&table) {
@@ -244,6 +60,10 @@ bool is_none_any_case(std::string_view text) {
         if (c != none[i]) return false;
     }
     return true;
+}
+
+bool is_joint(const Record& bsc) {
+    return !is_none(bsc.field(rec::bsc::joint_last_name));
 }
 
 std::string rtrim(std::string_view s) {

@@ -51,12 +51,14 @@ rm -rf "$run"
 mkdir -p "$run"
 # The installation directory: everything shipped except the sample cases.
 find install -mindepth 1 -maxdepth 1 ! -name samples -exec cp -R {} "$run"/ \;
-build/casefile build "$json" "$run"
 if [ -n "$printer" ]; then
-    # SETUP.DAT field 3, the printer type: bytes 62 to 69, blank-padded.
-    printf '%-8s' "$printer" | dd of="$run/SETUP.DAT" bs=1 seek=61 count=8 conv=notrunc status=none
+    # The printer type goes into the case document; casefile writes it where SETUP.DAT keeps it.
+    jq --arg p "$printer" '.setup.printer_type = $p' "$json" >"$run/case.json"
+    json="$run/case.json"
 fi
-used=$(dd if="$run/SETUP.DAT" bs=1 skip=61 count=8 status=none | sed 's/ *$//')
+build/casefile build "$json" "$run"
+rm -f "$run/case.json"
+used=$(build/casefile dump "$run" | jq -r '.setup.printer_type')
 
 if [ -z "$lpt1" ]; then lpt1="$run/LPT1.PRN"; fi
 case "$lpt1" in

@@ -16,10 +16,10 @@ struct Setup {
 };
 
 Setup read_setup(Machine& m) {
-    const RandomFile file(m.files, "SETUP.DAT", reclen::setup);
-    const std::string rec = file.get(1);
-    return Setup{rec[0], rtrim(rec.substr(1, 60)), rec.substr(61, 8), rtrim(rec.substr(69, 8)),
-                 rec.substr(77, 2)};
+    const Record r = read_first_record(m.files, "SETUP.DAT", reclen::setup, setup_layout());
+    return Setup{r.field(rec::setup::drive)[0], rtrim(r.field(rec::setup::data_path)),
+                 r.field(rec::setup::printer_type), rtrim(r.field(rec::setup::case_name)),
+                 r.field(rec::setup::chapter)};
 }
 
 bool setup_valid(const Setup& s) {
@@ -46,9 +46,10 @@ std::string initial(const std::string& middle) {
     return middle.empty() ? " " : middle.substr(0, 1);
 }
 
-std::string person(const Record& r, int last, int first, int middle) {
-    return rtrim(r.field(last)) + ", " + rtrim(r.field(first)) + " " + initial(r.field(middle)) +
-           ". ";
+// "LAST, FIRST M. " from the three name fields that start at `last`.
+std::string person(const Record& r, int last) {
+    return rtrim(r.field(last)) + ", " + rtrim(r.field(last + 1)) + " " +
+           initial(r.field(last + 2)) + ". ";
 }
 
 }  // namespace
@@ -60,10 +61,10 @@ std::string case_number_text(std::string_view field4) {
 }
 
 std::string debtor_caption(const Record& bsc) {
-    const std::string business = bsc.field(105);
+    const std::string business = bsc.field(rec::bsc::caption);
     if (!is_none(business)) return business;
-    std::string caption = person(bsc, 7, 8, 9);
-    if (!is_none(bsc.field(29))) caption += "- " + person(bsc, 29, 30, 31);
+    std::string caption = person(bsc, rec::bsc::last_name);
+    if (is_joint(bsc)) caption += "- " + person(bsc, rec::bsc::joint_last_name);
     return caption;
 }
 
@@ -83,20 +84,14 @@ CommonValues start_up(Machine& m) {
     cv.printer_type = setup.printer_type;
     cv.chapter = setup.chapter;
 
-    {
-        const RandomFile court(m.files, "COURT.DAT", reclen::court);
-        const std::string rec = court.get(1);
-        cv.state = rtrim(rec.substr(13, 30));
-        cv.district = rtrim(rec.substr(43, 30));
-        cv.division = rtrim(rec.substr(73, 30));
-    }
+    const Record court = read_first_record(m.files, "COURT.DAT", reclen::court, court_layout());
+    cv.state = rtrim(court.field(rec::court::state));
+    cv.district = rtrim(court.field(rec::court::district));
+    cv.division = rtrim(court.field(rec::court::division));
 
-    {
-        const RandomFile bsc_file(m.files, cv.case_file(".BSC"), reclen::bsc);
-        const Record bsc = read_record(bsc_file, 1, bsc_table());
-        cv.case_number = case_number_text(bsc.field(4));
-        cv.debtor_caption = debtor_caption(bsc);
-    }
+    const Record bsc = read_first_record(m.files, cv.case_file(".BSC"), reclen::bsc, bsc_table());
+    cv.case_number = case_number_text(bsc.field(rec::bsc::case_number));
+    cv.debtor_caption = debtor_caption(bsc);
 
     m.beep();
     cv.comment = blanks(25);

@@ -95,6 +95,22 @@ TEST(CaseFilesTables, TotalsStartsAndWidths) {
          {{3, 2}, {4, 186}, {8, 10}, {12, 2}}},
         {"ATTORNEY", attorney_layout(), 1, 6, 240, {{6, 201}}, {{1, 40}}},
         {"DISCLS", discls_layout(), 1, 1, 79, {{1, 1}}, {{1, 79}}},
+        // SETUP.DAT: the printer type is bytes 62 to 69 (scripts and installers patch it there).
+        {"SETUP", setup_layout(), 1, 6, 91, {{2, 2}, {3, 62}, {4, 70}, {5, 78}}, {{2, 60}, {3, 8}}},
+        {"COURT", court_layout(), 1, 6, 262, {{2, 14}, {3, 44}, {4, 74}}, {{2, 30}, {4, 30}}},
+        {"ESH", esh_layout(), 1, 6, 134, {{2, 41}, {4, 111}, {6, 122}}, {{1, 40}, {5, 10}}},
+        {"IN2",
+         in2_layout(),
+         1,
+         35,
+         580,
+         {{2, 41}, {23, 251}, {33, 551}},
+         {{1, 40}, {22, 10}, {23, 50}, {32, 10}, {35, 10}}},
+        {"IN3", in3_layout(), 1, 15, 165, {{3, 14}, {5, 16}, {11, 96}}, {{5, 20}, {15, 10}}},
+        {"PLD", pld_layout(), 1, 3, 3, {{3, 3}}, {{1, 1}}},
+        {"ST2/STE", answer_layout(), 1, 4, 447, {{2, 2}, {4, 22}}, {{3, 10}, {4, 426}}},
+        {"ADN", adn_layout(), 1, 7, 441, {{7, 379}}, {{1, 63}}},
+        {"ADE", ade_layout(), 1, 7, 553, {{7, 475}}, {{1, 79}}},
     };
     for (const TableCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -122,6 +138,56 @@ TEST(CaseFilesTables, RecordLengthsHoldTheirTables) {
     EXPECT_EQ(s13_table().covered_bytes(), reclen::s13);
     EXPECT_EQ(exp_layout().covered_bytes(), reclen::exp);
     EXPECT_EQ(attorney_layout().covered_bytes(), reclen::attorney);
+    EXPECT_EQ(setup_layout().covered_bytes(), reclen::setup);
+    EXPECT_EQ(court_layout().covered_bytes(), reclen::court);
+    EXPECT_EQ(esh_layout().covered_bytes(), reclen::esh);
+    EXPECT_EQ(in2_layout().covered_bytes(), reclen::in2);
+    EXPECT_EQ(in3_layout().covered_bytes(), reclen::in3);
+    EXPECT_EQ(pld_layout().covered_bytes(), reclen::pld);
+    EXPECT_EQ(answer_layout().covered_bytes(), reclen::st);
+    EXPECT_EQ(adn_layout().covered_bytes(), reclen::adn);
+    EXPECT_EQ(ade_layout().covered_bytes(), reclen::ade);
+}
+
+// The names the forms use land on the fields the layouts describe, by their widths: a name
+// moved onto a neighbour of another width shows.
+TEST(CaseFilesTables, NamedFieldsHaveTheirWidths) {
+    struct Case {
+        const char* name;
+        const FieldTable& table;
+        int field;
+        int width;
+    };
+    const Case cases[] = {
+        {"setup printer type", setup_layout(), rec::setup::printer_type, 8},
+        {"setup chapter", setup_layout(), rec::setup::chapter, 2},
+        {"court division", court_layout(), rec::court::division, 30},
+        {"bsc case number", bsc_table(), rec::bsc::case_number, 21},
+        {"bsc joint ssn", bsc_table(), rec::bsc::joint_ssn, 11},
+        {"bsc joint zip", bsc_table(), rec::bsc::zip + rec::bsc::joint_offset, 12},
+        {"bsc business description", bsc_table(), rec::bsc::business_description, 40},
+        {"bsc related judge", bsc_table(), rec::bsc::related_judge, 40},
+        {"bsc caption", bsc_table(), rec::bsc::caption, 45},
+        {"mat name", mat_table(), rec::mat::name, 35},
+        {"mat date incurred", mat_table(), rec::mat::date_incurred, 8},
+        {"mat collateral 4", mat_table(), rec::mat::collateral_4, 60},
+        {"mat agreed fee", mat_table(), rec::mat::agreed_fee, 10},
+        {"exp description", exp_layout(), rec::exp::description, 186},
+        {"exp other law 2", exp_layout(), rec::exp::other_law_2, 2},
+        {"esh kind", esh_layout(), rec::esh::kind, 13},
+        {"inc income persons", inc_table(), rec::inc::income_persons + 2, 2},
+        {"inc total income", inc_table(), rec::inc::total_income, 10},
+        {"in2 further", in2_layout(), rec::in2::further, 50},
+        {"in3 second begin", in3_layout(), rec::in3::second_begin, 20},
+        {"exa second list", exa_table(), rec::exa::second_list, 40},
+        {"i13 other income text", i13_table(), rec::i13::other_income_text, 50},
+        {"s13 spouse business", s13_table(), rec::s13::business + rec::s13::spouse_offset, 40},
+        {"s13 question 3", s13_table(), rec::s13::question_3 + 5, 20},
+        {"pl collateral", pl_table(), rec::pl::collateral, 240},
+        {"plo remarks", plo_table(), rec::plo::remarks, 100},
+        {"answer data", answer_layout(), rec::answer::data, 426},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.table.width(c.field), c.width) << c.name;
 }
 
 // A record whose every byte tells its position, so a cut in the wrong place shows.

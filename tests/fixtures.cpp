@@ -45,18 +45,17 @@ std::string visible_codes_description() {
 }
 
 void install_settings(TestMachine& t, const Settings& s) {
-    std::string setup(91, ' ');
-    setup[0] = s.drive;
-    setup.replace(1, 60, pad(s.data_path, 60));
-    setup.replace(61, 8, pad(s.printer_type, 8));
-    setup.replace(69, 8, pad(s.case_name, 8));
-    setup.replace(77, 2, pad(s.chapter, 2));
-    write_file(t.path("SETUP.DAT"), setup);
-    std::string court(262, ' ');
-    court.replace(13, 30, pad(s.state, 30));
-    court.replace(43, 30, pad(s.district, 30));
-    court.replace(73, 30, pad(s.division, 30));
-    write_file(t.path("COURT.DAT"), court);
+    namespace st = rec::setup;
+    write_file(t.path("SETUP.DAT"), record_with(setup_layout(), reclen::setup,
+                                                {{st::drive, std::string(1, s.drive)},
+                                                 {st::data_path, s.data_path},
+                                                 {st::printer_type, s.printer_type},
+                                                 {st::case_name, s.case_name},
+                                                 {st::chapter, s.chapter}}));
+    write_file(t.path("COURT.DAT"), record_with(court_layout(), reclen::court,
+                                                {{rec::court::state, s.state},
+                                                 {rec::court::district, s.district},
+                                                 {rec::court::division, s.division}}));
     write_file(t.path(rtrim(s.printer_type) + ".DEV"), visible_codes_description());
     std::string dir = s.data_path;
     for (char& c : dir)

@@ -17,6 +17,7 @@
 #include <thread>
 
 #include "output/case_files.hpp"
+#include "tests/screen_fixture.hpp"
 #include "tests/test_support.hpp"
 
 extern char** environ;
@@ -36,9 +37,7 @@ Outcome run_formdeck(const fs::path& dir, const Vars& vars) {
 
 // Settings for a case C:\SMITH with printer PLAIN, chapter 7.
 void write_setup(const fs::path& dir) {
-    std::string rec = "C" + std::string(60, ' ') + "PLAIN   " + "SMITH   " + "07";
-    rec.resize(91, ' ');
-    test::write_file(dir / "SETUP.DAT", rec);
+    test::write_file(dir / "SETUP.DAT", test::setup_record({.data_path = ""}));
 }
 
 std::vector<std::string> dump_lines(const std::string& dump) {

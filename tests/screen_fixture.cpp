@@ -2,17 +2,26 @@
 
 #include "output/case_files.hpp"
 #include "shell/menu.hpp"
+#include "tests/fixtures.hpp"
 
 namespace fd::test {
 
 std::string setup_record(const SetupFields& f) {
-    return pad(f.drive, 1) + pad(f.data_path, 60) + pad(f.printer_type, 8) + pad(f.case_name, 8) +
-           pad(f.chapter, 2) + blanks(12);
+    namespace st = rec::setup;
+    return record_with(setup_layout(), reclen::setup,
+                       {{st::drive, f.drive},
+                        {st::data_path, f.data_path},
+                        {st::printer_type, f.printer_type},
+                        {st::case_name, f.case_name},
+                        {st::chapter, f.chapter}});
 }
 
 std::string court_record(std::string_view state, std::string_view district,
                          std::string_view division) {
-    return pad("", 13) + pad(state, 30) + pad(district, 30) + pad(division, 30) + blanks(159);
+    return record_with(court_layout(), reclen::court,
+                       {{rec::court::state, std::string(state)},
+                        {rec::court::district, std::string(district)},
+                        {rec::court::division, std::string(division)}});
 }
 
 std::string bsc_record(const std::map<int, std::string>& fields) {

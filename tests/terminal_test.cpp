@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/curses_terminal.hpp"
+#include "tests/screen_fixture.hpp"
 #include "tests/test_support.hpp"
 
 #define NCURSES_NOMACROS 1
@@ -154,9 +155,7 @@ int exit_status(const fs::path& dir) {
 }
 
 void write_setup(const fs::path& dir) {
-    std::string rec = "C" + std::string(60, ' ') + "PLAIN   " + "SMITH   " + "07";
-    rec.resize(91, ' ');
-    test::write_file(dir / "SETUP.DAT", rec);
+    test::write_file(dir / "SETUP.DAT", test::setup_record({.data_path = ""}));
 }
 
 TEST(Terminal, KeysAsTheDosKeyboardGivesThem) {

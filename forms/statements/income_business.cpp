@@ -10,28 +10,7 @@
 
 namespace fd {
 
-namespace {
-
-// The business income record: no field-width table holds it, its layout is this form's own.
-const FieldTable& in2_layout() {
-    static const FieldTable t = [] {
-        FieldTable l;
-        l.widths.push_back(40);
-        l.widths.insert(l.widths.end(), 21, 10);
-        for (int i = 0; i < 5; ++i) l.widths.insert(l.widths.end(), {50, 10});
-        l.widths.insert(l.widths.end(), 3, 10);
-        l.sum_offsets();
-        return l;
-    }();
-    return t;
-}
-
-namespace in2 {
-constexpr int source = 1, first_item = 3, last_item = 22, further = 23, last_further = 31,
-              total_income = 33, total_expenses = 34, net = 35;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 void print_income_business(Machine& m, const CommonValues& cv) {
     PrinterCodes codes;
@@ -58,20 +37,21 @@ void print_income_business(Machine& m, const CommonValues& cv) {
     const std::string indent = blanks(15);
     line(codes[code::heading_on] + indent + "CURRENT MONTHLY INCOME:" + codes[code::heading_off],
          5);
-    line(indent + "     Source of income is...> " + in.field(in2::source), 10);
-    line(indent + blanks(56) + "Total monthly income   $" + in.field(in2::total_income), 10);
+    line(indent + "     Source of income is...> " + in.field(rec::in2::source), 10);
+    line(indent + blanks(56) + "Total monthly income   $" + in.field(rec::in2::total_income), 10);
     line(codes[code::heading_on] + indent + "CURRENT MONTHLY EXPENSES:" + codes[code::heading_off],
          5);
-    for (int k = in2::first_item; k <= in2::last_item; ++k)
+    for (int k = rec::in2::first_item; k <= rec::in2::last_item; ++k)
         line(indent + texts.read_line() + in.field(k), 3);
-    line(indent + texts.read_line() + in.field(in2::further) + "..........$" +
-             in.field(in2::further + 1),
+    line(indent + texts.read_line() + in.field(rec::in2::further) + "..........$" +
+             in.field(rec::in2::further + 1),
          3);
-    for (int k = in2::further + 2; k <= in2::last_further; k += 2)
+    for (int k = rec::in2::further + 2; k <= rec::in2::last_further; k += 2)
         line(blanks(34) + in.field(k) + "..........$" + in.field(k + 1),
-             k == in2::last_further ? 10 : 3);
-    line(indent + blanks(54) + "Total monthly expenses   $" + in.field(in2::total_expenses), 5);
-    line(indent + blanks(48) + "Net monthly profit or (-) loss $" + in.field(in2::net), 5);
+             k == rec::in2::last_further ? 10 : 3);
+    line(indent + blanks(54) + "Total monthly expenses   $" + in.field(rec::in2::total_expenses),
+         5);
+    line(indent + blanks(48) + "Net monthly profit or (-) loss $" + in.field(rec::in2::net), 5);
 
     line("Executed on" + std::string(38, '_'), 15);
     line("Debtor" + std::string(43, '_'), 15);

@@ -12,16 +12,6 @@ namespace fd {
 
 namespace {
 
-// The corporation income record: no field-width table holds it, its layout is this form's own.
-const FieldTable& in3_layout() {
-    static const FieldTable t{1, {6, 7, 1, 1, 20, 20, 10, 10, 10, 10, 20, 20, 10, 10, 10}};
-    return t;
-}
-
-namespace in3 {
-constexpr int cash_basis = 3, accrual = 4, first_begin = 5, first_amounts = 7, second_begin = 11,
-              second_amounts = 13;
-}
 namespace bsc {
 constexpr int title = 5, last = 7, first = 8, middle = 9, partnership = 62, corporation = 63,
               corporation_also = 64;
@@ -77,15 +67,15 @@ void print_income_corporation(Machine& m, const CommonValues& cv) {
     f.line(texts.read_line(), 7);
     // The method follows the caption on its line; a second one takes a line of its own.
     print_text(m, texts.read_line());
-    if (in.field(in3::cash_basis) == "X") print_line(m, " cash basis.");
-    if (in.field(in3::accrual) == "X") print_line(m, " accrual method.");
+    if (in.field(rec::in3::cash_basis) == "X") print_line(m, " cash basis.");
+    if (in.field(rec::in3::accrual) == "X") print_line(m, " accrual method.");
     print_empty_lines(m, 5);
     for (int i = 0; i < 3; ++i) f.line(texts.read_line(), 2);
     print_empty_lines(m, 3);
-    f.period(in3::first_begin, in3::first_amounts, 4);
+    f.period(rec::in3::first_begin, rec::in3::first_amounts, 4);
     for (int i = 0; i < 3; ++i) f.line(texts.read_line(), 2);
     print_empty_lines(m, 3);
-    f.period(in3::second_begin, in3::second_amounts, 3);
+    f.period(rec::in3::second_begin, rec::in3::second_amounts, 3);
     f.line(texts.read_line(), 10);
 
     const std::string signer =

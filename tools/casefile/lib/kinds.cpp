@@ -1,5 +1,5 @@
 // The file kinds and their naming tables: one table per kind, JSON name -> field number.
-// Widths come from the field-width tables; the layouts no table holds are fixed here.
+// Widths and field numbers come from the record schema.
 
 #include <string>
 #include <vector>
@@ -8,57 +8,6 @@
 
 namespace fd::casefile {
 namespace {
-
-FieldTable widths(std::vector<int> w) {
-    return FieldTable{1, std::move(w)};
-}
-std::vector<int> repeat(int width, int count) {
-    return std::vector<int>(count, width);
-}
-std::vector<int> join(std::initializer_list<std::vector<int>> parts) {
-    std::vector<int> out;
-    for (const auto& p : parts) out.insert(out.end(), p.begin(), p.end());
-    return out;
-}
-
-// Layouts that the forms fix themselves.
-const FieldTable& setup_layout() {
-    static const FieldTable t = widths({1, 60, 8, 8, 2, 12});
-    return t;
-}
-const FieldTable& court_layout() {
-    static const FieldTable t = widths({13, 30, 30, 30, 35, 124});
-    return t;
-}
-const FieldTable& esh_layout() {
-    static const FieldTable t = widths({40, 35, 35, 1, 10, 13});
-    return t;
-}
-const FieldTable& in2_layout() {
-    static const FieldTable t = widths(
-        join({{40}, repeat(10, 21), {50, 10, 50, 10, 50, 10, 50, 10, 50, 10}, repeat(10, 3)}));
-    return t;
-}
-const FieldTable& in3_layout() {
-    static const FieldTable t = widths({6, 7, 1, 1, 20, 20, 10, 10, 10, 10, 20, 20, 10, 10, 10});
-    return t;
-}
-const FieldTable& pld_layout() {
-    static const FieldTable t = widths({1, 1, 1});
-    return t;
-}
-const FieldTable& answer_layout() {
-    static const FieldTable t = widths({1, 10, 10, 426});
-    return t;
-}
-const FieldTable& adn_layout() {
-    static const FieldTable t = widths(repeat(63, 7));
-    return t;
-}
-const FieldTable& ade_layout() {
-    static const FieldTable t = widths(repeat(79, 7));
-    return t;
-}
 
 // Builds a naming table; "#" in a meaning stands for the element number.
 struct Names {
@@ -151,52 +100,61 @@ void person_block(Names& n, int ssn, int first, const std::string& who, const st
 }
 
 std::vector<FieldName> setup_names() {
+    namespace f = rec::setup;
     Names n;
-    n.add(1, "drive", "drive letter of the case files, A to F");
-    n.add(2, "data_path", "case folder directory below the drive root, empty or ending in \"\\\"");
-    n.add(3, "printer_type", "printer type; its description file is this name + \".DEV\"");
-    n.add(4, "case_name", "DOS base name of the case files");
-    n.add(5, "chapter", "chapter of the case: \"07\", \"11\" or \"13\"");
+    n.add(f::drive, "drive", "drive letter of the case files, A to F");
+    n.add(f::data_path, "data_path",
+          "case folder directory below the drive root, empty or ending in \"\\\"");
+    n.add(f::printer_type, "printer_type",
+          "printer type; its description file is this name + \".DEV\"");
+    n.add(f::case_name, "case_name", "DOS base name of the case files");
+    n.add(f::chapter, "chapter", "chapter of the case: \"07\", \"11\" or \"13\"");
     return n.v;
 }
 
 std::vector<FieldName> court_names() {
+    namespace f = rec::court;
     Names n;
-    n.add(2, "state", "state of the court");
-    n.add(3, "district", "district of the court");
-    n.add(4, "division", "division of the court");
+    n.add(f::state, "state", "state of the court");
+    n.add(f::district, "district", "district of the court");
+    n.add(f::division, "division", "division of the court");
     return n.v;
 }
 
 std::vector<FieldName> attorney_names() {
+    namespace f = rec::attorney;
     Names n;
-    n.add(1, "name", "the attorney's name");
-    n.run(2, "lines", 3, "line # of the attorney's block after the name (\"NONE\": blank)");
-    n.add(6, "last_line", "last line of the attorney's block (\"NONE\": blank)");
+    n.add(f::name, "name", "the attorney's name");
+    n.run(f::first_line, "lines", 3,
+          "line # of the attorney's block after the name (\"NONE\": blank)");
+    n.add(f::last_line, "last_line", "last line of the attorney's block (\"NONE\": blank)");
     return n.v;
 }
 
 std::vector<FieldName> bsc_names() {
+    namespace f = rec::bsc;
     Names n;
-    person_block(n, 3, 7, "debtor", "debtor's");
-    n.add(4, "case_number", "case number as entered, or \"NONE\"");
-    n.add(5, "signer_title", "title of the person signing for a corporation or partnership");
-    n.add(6, "debtor.tax_id", "debtor's employer tax identification number, or \"NONE\"");
-    n.add(15, "debtor.telephone", "debtor's telephone number");
-    n.members(16, "debtor.mailing", address_members);
-    n.add(21, "debtor.county", "debtor's county of residence");
-    n.members(22, "debtor.residence", residence_members);
-    n.add(27, "debtor.field_27", "kept as stored");
-    person_block(n, 28, 29, "joint", "joint debtor's");
-    n.add(37, "joint.field_37", "kept as stored");
-    n.members(38, "joint.mailing", address_members);
-    n.add(43, "joint.county", "joint debtor's county of residence");
-    n.members(44, "joint.residence", residence_members);
-    n.add(49, "joint.field_49", "kept as stored");
-    n.add(50, "voluntary", "type of petition: \"Y\" voluntary, \"N\" involuntary");
-    n.add(51, "assets_for_creditors", "assets available for distribution: \"Y\" or \"N\"");
-    n.add(52, "wage_earner", "nature of debtor: \"Y\" wage earner, \"N\" business");
-    n.members(53, "business_type",
+    person_block(n, f::ssn, f::last_name, "debtor", "debtor's");
+    n.add(f::case_number, "case_number", "case number as entered, or \"NONE\"");
+    n.add(f::signer_title, "signer_title",
+          "title of the person signing for a corporation or partnership");
+    n.add(f::tax_id, "debtor.tax_id", "debtor's employer tax identification number, or \"NONE\"");
+    n.add(f::telephone, "debtor.telephone", "debtor's telephone number");
+    n.members(f::street, "debtor.mailing", address_members);
+    n.add(f::county, "debtor.county", "debtor's county of residence");
+    n.members(f::residence_street, "debtor.residence", residence_members);
+    n.add(f::residence_street + 5, "debtor.field_27", "kept as stored");
+    person_block(n, f::joint_ssn, f::joint_last_name, "joint", "joint debtor's");
+    n.add(f::telephone + f::joint_offset, "joint.field_37", "kept as stored");
+    n.members(f::joint_street, "joint.mailing", address_members);
+    n.add(f::county + f::joint_offset, "joint.county", "joint debtor's county of residence");
+    n.members(f::joint_residence_street, "joint.residence", residence_members);
+    n.add(f::residence_street + 5 + f::joint_offset, "joint.field_49", "kept as stored");
+    n.add(f::voluntary, "voluntary", "type of petition: \"Y\" voluntary, \"N\" involuntary");
+    n.add(f::assets_available, "assets_for_creditors",
+          "assets available for distribution: \"Y\" or \"N\"");
+    n.add(f::wage_earner, "wage_earner", "nature of debtor: \"Y\" wage earner, \"N\" business");
+    n.members(f::first_business_type, "business_type",
               {{"manufacturing_mining", "\"X\": manufacture or mining"},
                {"transportation", "\"X\": transportation"},
                {"retail_wholesale", "\"X\": retail or wholesale"},
@@ -205,49 +163,53 @@ std::vector<FieldName> bsc_names() {
                {"real_estate", "\"X\": real estate"},
                {"farmer", "\"X\": farmer"},
                {"other", "\"X\": other business"}});
-    n.members(61, "organization",
+    n.members(f::individual, "organization",
               {{"individual", "\"X\": individual"},
                {"partnership", "\"X\": partnership"},
                {"corporation_public", "\"X\": corporation, publicly held"},
                {"corporation_closely_held", "\"X\": corporation, closely held"}});
-    n.add(65, "business_description", "brief description of the nature of the business");
-    n.members(66, "estimated_creditors", range_5);
-    n.members(71, "estimated_assets", money_ranges);
-    n.members(76, "estimated_liabilities", money_ranges);
-    n.members(81, "related_case",
+    n.add(f::business_description, "business_description",
+          "brief description of the nature of the business");
+    n.members(f::first_creditor_box, "estimated_creditors", range_5);
+    n.members(f::first_asset_box, "estimated_assets", money_ranges);
+    n.members(f::first_liability_box, "estimated_liabilities", money_ranges);
+    n.members(f::related_debtor, "related_case",
               {{"debtor", "related bankruptcy case: debtor"},
                {"case_number", "related case: case number"},
                {"district", "related case: district"},
                {"division", "related case: divisional office"},
                {"judge", "related case: name of judge"}});
-    n.run(86, "involuntary_attorney", 4,
+    n.run(f::involuntary_attorney, "involuntary_attorney", 4,
           "attorney for the petitioner of an involuntary petition, line # (\"NONE\": none)");
-    n.run(90, "petition_statements", 5, "\"X\": statement # of item 2 of the petition applies");
-    n.add(106, "petition_statements[6]", "\"X\": statement 6 of item 2 of the petition applies");
-    n.members(95, "estimated_employees", count_ranges);
-    n.members(100, "estimated_equity_holders", count_ranges);
-    n.add(105, "caption", "caption that replaces the debtor's names, or \"NONE\"");
+    n.run(f::first_petition_statement, "petition_statements", 5,
+          "\"X\": statement # of item 2 of the petition applies");
+    n.add(f::sixth_petition_statement, "petition_statements[6]",
+          "\"X\": statement 6 of item 2 of the petition applies");
+    n.members(f::first_employee_box, "estimated_employees", count_ranges);
+    n.members(f::first_holder_box, "estimated_equity_holders", count_ranges);
+    n.add(f::caption, "caption", "caption that replaces the debtor's names, or \"NONE\"");
     return n.v;
 }
 
 std::vector<FieldName> mat_names() {
+    namespace f = rec::mat;
     Names n;
-    n.add(1, "tag", "record tag");
-    n.add(2, "name", "creditor name (\"NONE\": empty); the sort key");
-    n.add(3, "account", "account number, or \"NONE\"");
-    n.run(4, "address", 3, "address line # (\"NONE\": empty line)");
-    n.members(7, "type",
+    n.add(f::tag, "tag", "record tag");
+    n.add(f::name, "name", "creditor name (\"NONE\": empty); the sort key");
+    n.add(f::account, "account", "account number, or \"NONE\"");
+    n.run(f::address_1, "address", 3, "address line # (\"NONE\": empty line)");
+    n.members(f::first_type, "type",
               {{"mortgage", "\"X\": MORTGAGE"},
                {"priority", "\"X\": PRIORITY"},
                {"special", "\"X\": SPECIAL"},
                {"secured", "\"X\": SECURED"},
                {"unsecured", "\"X\": UNSECURED"},
                {"contract", "\"X\": CONTRACT (executory contract or lease)"}});
-    n.members(14, "schedule",
+    n.members(f::schedule_a1, "schedule",
               {{"a1", "\"X\": listed on Schedule A-1 (priority)"},
                {"a2", "\"X\": listed on Schedule A-2 (security)"},
                {"a3", "\"X\": listed on Schedule A-3 (unsecured without priority)"}});
-    n.members(17, "intent",
+    n.members(f::first_intent, "intent",
               {{"offset", "\"X\": OFFSET"},
                {"retain", "\"X\": RETAIN"},
                {"redeem", "\"X\": REDEEM"},
@@ -258,129 +220,143 @@ std::vector<FieldName> mat_names() {
                {"reject", "\"X\": REJECT"},
                {"discharge", "\"X\": DISCHARGE"},
                {"judicial_avoid", "\"X\": JUDICIAL AVOID"}});
-    n.add(33, "matrix", "matrix: \"T\" first in file order, \"Y\" after those by name");
-    n.add(35, "date_incurred", "date incurred");
-    n.add(36, "amount", "amount of the claim (record 2: balance of the fee due)");
-    n.add(37, "contingent_disputed", "\"C\" contingent, \"D\" disputed, \"B\" both, \"N\" neither");
-    n.add(38, "whose_debt", "whose debt: \"H\", \"W\" or \"J\"");
-    n.add(39, "cosigner", "co-signer; for a contract, description line 1");
-    n.add(40, "remarks", "remarks; for a contract, description line 2");
-    n.run(41, "collateral", 4, "description of the collateral, line # (\"NONE\": blank)", 2);
-    n.add(49, "collateral_value", "value of the collateral (record 2: agreed fee)");
+    n.add(f::matrix_selection, "matrix",
+          "matrix: \"T\" first in file order, \"Y\" after those by name");
+    n.add(f::date_incurred, "date_incurred", "date incurred");
+    n.add(f::amount, "amount", "amount of the claim (record 2: balance of the fee due)");
+    n.add(f::contingency, "contingent_disputed",
+          "\"C\" contingent, \"D\" disputed, \"B\" both, \"N\" neither");
+    n.add(f::whose_debt, "whose_debt", "whose debt: \"H\", \"W\" or \"J\"");
+    n.add(f::cosigner, "cosigner", "co-signer; for a contract, description line 1");
+    n.add(f::remarks, "remarks", "remarks; for a contract, description line 2");
+    n.run(f::collateral_1, "collateral", 4,
+          "description of the collateral, line # (\"NONE\": blank)", 2);
+    n.add(f::collateral_value, "collateral_value",
+          "value of the collateral (record 2: agreed fee)");
     return n.v;
 }
 
 std::vector<FieldName> exp_names() {
+    namespace f = rec::exp;
     Names n;
-    n.add(3, "category", "property category number 1 to 22");
-    n.slices(4, "description", 6, 31, "description, line #");
-    n.add(5, "market_value", "market value");
-    n.add(6, "secured_amount", "amount of the secured interest");
+    n.add(f::category, "category", "property category number 1 to 22");
+    n.slices(f::description, "description", 6, 31, "description, line #");
+    n.add(f::market_value, "market_value", "market value");
+    n.add(f::secured_amount, "secured_amount", "amount of the secured interest");
     for (int i = 1; i <= 2; ++i) {
         const std::string e = "exemptions[" + std::to_string(i) + "].";
         const std::string which = i == 1 ? "first" : "second";
-        n.add(6 + i, e + "amount", which + " amount claimed exempt");
-        n.add(8 + i, e + "law_code",
+        n.add(f::exempt_1 + i - 1, e + "amount", which + " amount claimed exempt");
+        n.add(f::law_1 + i - 1, e + "law_code",
               which +
                   " exemption: entry of the first exemption list "
                   "(23: the entry of the second list)");
-        n.add(10 + i, e + "other_law", which + " exemption: entry of the second exemption list");
+        n.add(f::other_law_1 + i - 1, e + "other_law",
+              which + " exemption: entry of the second exemption list");
     }
-    n.add(13, "equity", "equity");
+    n.add(f::equity, "equity", "equity");
     return n.v;
 }
 
 std::vector<FieldName> esh_names() {
+    namespace f = rec::esh;
     Names n;
-    n.add(1, "name", "registered name of the holder (\"NONE\": not printed)");
-    n.run(2, "address", 2, "last known address, line # (\"NONE\": empty)");
-    n.add(4, "class", "class");
-    n.add(5, "number", "number");
-    n.add(6, "kind", "kind of interest");
+    n.add(f::name, "name", "registered name of the holder (\"NONE\": not printed)");
+    n.run(f::address_1, "address", 2, "last known address, line # (\"NONE\": empty)");
+    n.add(f::holder_class, "class", "class");
+    n.add(f::number, "number", "number");
+    n.add(f::kind, "kind", "kind of interest");
     return n.v;
 }
 
 std::vector<FieldName> inc_names() {
+    namespace f = rec::inc;
     Names n;
-    n.run(3, "income_items", 5, "income item # (after caption line #)");
-    n.groups(8, "other_income", 6,
+    n.run(f::income_items, "income_items", 5, "income item # (after caption line #)");
+    n.groups(f::other_income, "other_income", 6,
              {{"source", "other income #: source (\"NONE\": empty slot)"},
               {"amount", "other income #: amount"}});
-    n.add(20, "expenses.line_7", "expenditure after caption line 7");
-    n.members(21, "utilities",
+    n.add(f::expense_line_7, "expenses.line_7", "expenditure after caption line 7");
+    n.members(f::electricity, "utilities",
               {{"electricity", "electricity"},
                {"water", "water"},
                {"heat", "heat"},
                {"telephone", "telephone"},
                {"other", "other utilities"}});
     for (int line = 8; line <= 18; ++line)
-        n.add(18 + line, "expenses.line_" + std::to_string(line),
+        n.add(f::expense_line_8 + line - 8, "expenses.line_" + std::to_string(line),
               "expenditure after caption line " + std::to_string(line));
-    n.members(37, "insurance",
+    n.members(f::auto_insurance, "insurance",
               {{"auto", "auto insurance"}, {"life", "life insurance"}, {"home", "home insurance"}});
-    n.groups(40, "insurance.other", 3,
+    n.groups(f::further_insurance, "insurance.other", 3,
              {{"kind", "further insurance #: kind"}, {"amount", "further insurance #: amount"}});
-    n.groups(46, "other_expenses", 6,
+    n.groups(f::other_expense, "other_expenses", 6,
              {{"description", "other expense #: description (\"NONE\": empty slot)"},
               {"amount", "other expense #: amount"}});
-    n.groups(58, "expense_persons", 6, person);
-    n.groups(76, "income_persons", 6, person);
-    n.add(94, "total_utilities", "total utilities");
-    n.add(95, "total_insurance", "total insurance");
-    n.add(96, "total_expenses", "total expenses");
-    n.add(97, "total_income", "total income");
+    n.groups(f::expense_persons, "expense_persons", 6, person);
+    n.groups(f::income_persons, "income_persons", 6, person);
+    n.add(f::total_utilities, "total_utilities", "total utilities");
+    n.add(f::total_insurance, "total_insurance", "total insurance");
+    n.add(f::total_expenses, "total_expenses", "total expenses");
+    n.add(f::total_income, "total_income", "total income");
     return n.v;
 }
 
 std::vector<FieldName> in2_names() {
+    namespace f = rec::in2;
     Names n;
-    n.add(1, "income_source", "source of income");
+    n.add(f::source, "income_source", "source of income");
     for (int item = 1; item <= 20; ++item)
-        n.add(item + 2, "expense_items[" + std::to_string(item) + "]",
+        n.add(f::first_item + item - 1, "expense_items[" + std::to_string(item) + "]",
               "monthly expense item " + std::to_string(item) + " (after caption line " +
                   std::to_string(item + 2) + ")");
-    n.groups(23, "further_expenses", 5,
+    n.groups(f::further, "further_expenses", 5,
              {{"description", "further expense #: description"},
               {"amount", "further expense #: amount"}});
-    n.add(33, "total_income", "total monthly income");
-    n.add(34, "total_expenses", "total monthly expenses");
-    n.add(35, "net_profit", "net monthly profit or loss");
+    n.add(f::total_income, "total_income", "total monthly income");
+    n.add(f::total_expenses, "total_expenses", "total monthly expenses");
+    n.add(f::net, "net_profit", "net monthly profit or loss");
     return n.v;
 }
 
 std::vector<FieldName> in3_names() {
+    namespace f = rec::in3;
     Names n;
-    n.add(3, "cash_basis", "\"X\": reports on a cash basis");
-    n.add(4, "accrual", "\"X\": reports by the accrual method");
-    n.add(5, "period_1.begin", "first period: beginning date");
-    n.add(6, "period_1.end", "first period: ending date");
-    n.run(7, "period_1.amounts", 4, "first period: amount #");
-    n.add(11, "period_2.begin", "second period: beginning date");
-    n.add(12, "period_2.end", "second period: ending date");
-    n.run(13, "period_2.amounts", 3, "second period: amount #");
+    n.add(f::cash_basis, "cash_basis", "\"X\": reports on a cash basis");
+    n.add(f::accrual, "accrual", "\"X\": reports by the accrual method");
+    n.add(f::first_begin, "period_1.begin", "first period: beginning date");
+    n.add(f::first_begin + 1, "period_1.end", "first period: ending date");
+    n.run(f::first_amounts, "period_1.amounts", 4, "first period: amount #");
+    n.add(f::second_begin, "period_2.begin", "second period: beginning date");
+    n.add(f::second_begin + 1, "period_2.end", "second period: ending date");
+    n.run(f::second_amounts, "period_2.amounts", 3, "second period: amount #");
     return n.v;
 }
 
 std::vector<FieldName> exa_names() {
+    namespace f = rec::exa;
     Names n;
-    n.add(3, "line_6", "answer after text line 6");
-    n.add(4, "line_7", "answer after text line 7");
-    n.add(5, "line_8", "answer after text line 8");
+    n.add(f::line_6, "line_6", "answer after text line 6");
+    n.add(f::line_7, "line_7", "answer after text line 7");
+    n.add(f::line_8, "line_8", "answer after text line 8");
     // The six pairs follow text lines 11, 12, 13, 14, 16 and 17 (line 15 has none).
     const int pair_lines[] = {11, 12, 13, 14, 16, 17};
     for (int i = 1; i <= 6; ++i) {
         const std::string p = "pairs[" + std::to_string(i) + "].";
         const std::string after = " (after text line " + std::to_string(pair_lines[i - 1]) + ")";
-        n.add(4 + 2 * i, p + "first", "pair " + std::to_string(i) + ": first answer" + after);
-        n.add(5 + 2 * i, p + "second", "pair " + std::to_string(i) + ": second answer" + after);
+        n.add(f::first_pair + 2 * (i - 1), p + "first",
+              "pair " + std::to_string(i) + ": first answer" + after);
+        n.add(f::first_pair + 2 * i - 1, p + "second",
+              "pair " + std::to_string(i) + ": second answer" + after);
     }
-    n.run(18, "line_18", 3, "answer after text line 18, line # (lines 2, 3: \"NONE\" = empty)");
-    n.run(21, "line_19", 2, "answer after text line 19, line # (line 2: \"NONE\" = empty)");
+    n.run(f::line_18, "line_18", 3,
+          "answer after text line 18, line # (lines 2, 3: \"NONE\" = empty)");
+    n.run(f::line_19, "line_19", 2, "answer after text line 19, line # (line 2: \"NONE\" = empty)");
     const Members entry = {{"name", "entry #: first column (\"NONE\": no entry)"},
                            {"line_2", "entry #: second column"},
                            {"line_3", "entry #: third column"}};
-    n.groups(23, "first_list", 4, entry);
-    n.groups(35, "second_list", 5, entry);
+    n.groups(f::first_list, "first_list", 4, entry);
+    n.groups(f::second_list, "second_list", 5, entry);
     return n.v;
 }
 
@@ -417,15 +393,17 @@ void s13_block(Names& n, int first, const std::string& who) {
 }
 
 std::vector<FieldName> s13_names() {
+    namespace f = rec::s13;
     Names n;
-    s13_block(n, 3, "debtor");
-    s13_block(n, 55, "spouse");
-    n.groups(107, "question_1", 2, {{"text", "question 1, entry #"}, {"amount", "its amount"}});
-    n.run(111, "question_4", 3, "question 4, answer line #");
-    n.run(114, "question_5", 4, "question 5, answer line #");
-    n.run(118, "question_6", 4, "question 6, answer line #");
-    n.run(122, "question_7", 4, "question 7, answer line #");
-    n.groups(126, "question_2", 6,
+    s13_block(n, f::work_phone, "debtor");
+    s13_block(n, f::work_phone + f::spouse_offset, "spouse");
+    n.groups(f::question_1, "question_1", 2,
+             {{"text", "question 1, entry #"}, {"amount", "its amount"}});
+    n.run(f::question_4, "question_4", 3, "question 4, answer line #");
+    n.run(f::question_5, "question_5", 4, "question 5, answer line #");
+    n.run(f::question_6, "question_6", 4, "question 6, answer line #");
+    n.run(f::question_7, "question_7", 4, "question 7, answer line #");
+    n.groups(f::question_2, "question_2", 6,
              {{"name", "question 2, entry #: name (\"NONE\": empty)"},
               {"address[1]", "entry #: address line 1"},
               {"address[2]", "entry #: address line 2"},
@@ -434,31 +412,33 @@ std::vector<FieldName> s13_names() {
               {"account", "entry #: account"},
               {"balance", "entry #: balance"},
               {"status", "entry #: status"}});
-    n.groups(174, "question_3", 4,
+    n.groups(f::question_3, "question_3", 4,
              {{"name", "question 3, entry #: name (\"NONE\": empty)"},
               {"address[1]", "entry #: address line 1"},
               {"address[2]", "entry #: address line 2"},
               {"address[3]", "entry #: address line 3"},
               {"line_5", "entry #: further line"},
               {"box_number", "entry #: box number"}});
-    n.add(198, "net_earnings.debtor", "net earnings of the debtor");
-    n.add(199, "net_earnings.spouse", "net earnings of the spouse");
-    n.add(200, "net_monthly_income.debtor", "net average monthly income of the debtor");
-    n.add(201, "net_monthly_income.spouse", "net average monthly income of the spouse");
+    n.add(f::net_earnings, "net_earnings.debtor", "net earnings of the debtor");
+    n.add(f::spouse_net_earnings, "net_earnings.spouse", "net earnings of the spouse");
+    n.add(f::take_home, "net_monthly_income.debtor", "net average monthly income of the debtor");
+    n.add(f::spouse_take_home, "net_monthly_income.spouse",
+          "net average monthly income of the spouse");
     return n.v;
 }
 
 std::vector<FieldName> i13_names() {
+    namespace f = rec::i13;
     Names n;
-    n.add(3, "rent_or_mortgage", "rent or home mortgage payment");
-    n.members(4, "utilities",
+    n.add(f::rent, "rent_or_mortgage", "rent or home mortgage payment");
+    n.members(f::first_utility, "utilities",
               {{"electricity", "electricity"},
                {"water", "water"},
                {"heat", "heat"},
                {"telephone", "telephone"},
                {"other", "other utilities"}});
-    n.add(9, "home_maintenance", "routine home maintenance");
-    n.members(10, "expenses",
+    n.add(f::home_maintenance, "home_maintenance", "routine home maintenance");
+    n.members(f::first_expense, "expenses",
               {{"food", "food"},
                {"clothing", "clothing"},
                {"laundry", "laundry and cleaning"},
@@ -469,59 +449,64 @@ std::vector<FieldName> i13_names() {
                {"taxes", "taxes"},
                {"support_paid", "alimony or support payments paid"},
                {"absent_dependents", "support of additional dependents not at home"}});
-    n.members(20, "insurance",
+    n.members(f::first_insurance, "insurance",
               {{"auto", "auto insurance"}, {"life", "life insurance"}, {"home", "home insurance"}});
-    n.groups(23, "insurance.other", 3,
+    n.groups(f::other_insurance, "insurance.other", 3,
              {{"kind", "further insurance #: kind"}, {"amount", "further insurance #: amount"}});
     n.groups(
-        29, "other_expenses", 6,
+        f::other_expense, "other_expenses", 6,
         {{"description", "other expense #: explanation"}, {"amount", "other expense #: amount"}});
-    n.add(41, "support_received", "alimony or support payments received");
-    n.add(42, "pension", "pension, social security or retirement income");
-    n.add(43, "other_income", "other monthly income");
-    n.add(44, "other_income_description", "description of the other monthly income");
-    n.groups(45, "support_persons", 5, person);
-    n.groups(60, "absent_dependents", 5, person);
-    n.groups(75, "dependents", 5, person);
-    n.add(90, "total_utilities", "total utilities");
-    n.add(91, "total_insurance", "total insurance");
-    n.add(92, "total_income", "total monthly income (take-home)");
-    n.add(93, "total_expenses", "total monthly expenses");
-    n.add(94, "surplus", "surplus");
+    n.add(f::support_received, "support_received", "alimony or support payments received");
+    n.add(f::pension, "pension", "pension, social security or retirement income");
+    n.add(f::other_income, "other_income", "other monthly income");
+    n.add(f::other_income_text, "other_income_description",
+          "description of the other monthly income");
+    n.groups(f::support_persons, "support_persons", 5, person);
+    n.groups(f::additional_dependents, "absent_dependents", 5, person);
+    n.groups(f::dependents, "dependents", 5, person);
+    n.add(f::total_utilities, "total_utilities", "total utilities");
+    n.add(f::total_insurance, "total_insurance", "total insurance");
+    n.add(f::total_income, "total_income", "total monthly income (take-home)");
+    n.add(f::total_expenses, "total_expenses", "total monthly expenses");
+    n.add(f::surplus, "surplus", "surplus");
     return n.v;
 }
 
 std::vector<FieldName> pl_names() {
+    namespace f = rec::pl;
     Names n;
-    n.add(1, "name", "creditor name");
-    n.add(2, "claim", "claim amount (whole dollars) or a word");
-    n.add(3, "collateral_value", "value of the collateral; total fee (administrative)");
-    n.add(4, "plan_amount", "amount treated through the plan");
-    n.add(5, "attorney_fee", "\"Y\": administrative item that is the attorney fee");
-    n.add(6, "direct", "\"D\": paid directly by the debtor");
-    n.add(7, "method", "payment method: \"V\" staggered, \"P\" pro rata");
-    n.add(8, "class", "class: A, M, S, P, I, U or E");
-    n.add(9, "treatment", "treatment: V, C, S, N, D, J or A");
-    n.add(10, "contingent_disputed", "\"C\" contingent, \"D\" disputed, \"B\" both, \"N\" neither");
-    n.add(11, "interest_rate", "interest rate in percent");
-    n.add(12, "months", "number of months of payments");
-    n.slices(13, "collateral", 4, 60, "collateral description, line #");
-    n.slices(14, "remarks", 2, 50, "remarks, line # (\"NONE\": no remarks)");
-    n.run(15, "payments", 60, "payment in month #, in cents");
+    n.add(f::name, "name", "creditor name");
+    n.add(f::claim, "claim", "claim amount (whole dollars) or a word");
+    n.add(f::value, "collateral_value", "value of the collateral; total fee (administrative)");
+    n.add(f::scheduled, "plan_amount", "amount treated through the plan");
+    n.add(f::attorney, "attorney_fee", "\"Y\": administrative item that is the attorney fee");
+    n.add(f::direct, "direct", "\"D\": paid directly by the debtor");
+    n.add(f::method, "method", "payment method: \"V\" staggered, \"P\" pro rata");
+    n.add(f::klass, "class", "class: A, M, S, P, I, U or E");
+    n.add(f::treatment, "treatment", "treatment: V, C, S, N, D, J or A");
+    n.add(f::contingent, "contingent_disputed",
+          "\"C\" contingent, \"D\" disputed, \"B\" both, \"N\" neither");
+    n.add(f::rate, "interest_rate", "interest rate in percent");
+    n.add(f::months, "months", "number of months of payments");
+    n.slices(f::collateral, "collateral", 4, 60, "collateral description, line #");
+    n.slices(f::remarks, "remarks", 2, 50, "remarks, line # (\"NONE\": no remarks)");
+    n.run(f::month_1, "payments", 60, "payment in month #, in cents");
     return n.v;
 }
 
 std::vector<FieldName> plo_names() {
+    namespace f = rec::plo;
     Names n;
-    n.add(1, "months", "number of plan months (1 to 60)");
-    n.add(2, "unsecured_percent", "percentage paid to unsecured creditors");
-    n.add(3, "reference_date", "reference date MM/DD/YY");
-    n.add(4, "first_payment_date", "date the first plan payment is due");
-    n.add(8, "unsecured_total", "unsecured non-contingent, non-disputed debt, whole dollars");
-    n.add(10, "remarks", "remarks regarding this plan (\"NONE\": none)");
+    n.add(f::months, "months", "number of plan months (1 to 60)");
+    n.add(f::unsecured_percent, "unsecured_percent", "percentage paid to unsecured creditors");
+    n.add(f::reference_date, "reference_date", "reference date MM/DD/YY");
+    n.add(f::first_payment_date, "first_payment_date", "date the first plan payment is due");
+    n.add(f::unsecured_total, "unsecured_total",
+          "unsecured non-contingent, non-disputed debt, whole dollars");
+    n.add(f::remarks, "remarks", "remarks regarding this plan (\"NONE\": none)");
     for (int row = 1; row <= 5; ++row) {
         const std::string rows = "monthly[" + std::to_string(row) + "]";
-        n.run(25 + (row - 1) * 60, rows, 60,
+        n.run(f::first_monthly + (row - 1) * 60, rows, 60,
               "row " + std::to_string(row) + ", month #, in cents" +
                   (row == 4   ? " (to the trustee)"
                    : row == 5 ? " (to unsecured creditors)"
@@ -537,10 +522,11 @@ std::vector<FieldName> pld_names() {
 }
 
 std::vector<FieldName> answer_names() {
+    namespace f = rec::answer;
     Names n;
-    n.add(1, "owner", "\"D\" debtor's answer, \"S\" spouse's, blank: debtor's");
-    n.add(3, "next", "record number of the next record of the answer, 0: the last");
-    n.add(4, "data", "answer data: the question's fields side by side");
+    n.add(f::owner, "owner", "\"D\" debtor's answer, \"S\" spouse's, blank: debtor's");
+    n.add(f::next, "next", "record number of the next record of the answer, 0: the last");
+    n.add(f::data, "data", "answer data: the question's fields side by side");
     return n.v;
 }
 
