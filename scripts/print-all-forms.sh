@@ -4,11 +4,13 @@
 # matrix text file when one is written, and the screen when the keys ran out. Two such folders
 # from two builds are compared with `diff -r`.
 #   scripts/print-all-forms.sh BUILD_DIR OUTDIR
-# BUILD_DIR holds formdeck and casefile (build/ when left out).
+# BUILD_DIR holds formdeck and casefile (build/ when left out); the samples and installation
+# data come from the source tree it was built from.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-root=$(pwd)
 build=$(cd "${1:-build}" && pwd)
+# The samples and the installation data of the tree the build was made from.
+root=$(sed -n 's/^CMAKE_HOME_DIRECTORY:INTERNAL=//p' "$build/CMakeCache.txt")
 out=${2:?usage: scripts/print-all-forms.sh BUILD_DIR OUTDIR}
 mkdir -p "$out"
 out=$(cd "$out" && pwd)
