@@ -4,54 +4,53 @@
 
 #include "output/caption.hpp"
 #include "output/case_files.hpp"
-#include "output/page_footer.hpp"
-#include "output/print.hpp"
-#include "output/printer_setup.hpp"
+#include "output/page_writer.hpp"
 
 namespace fd {
 
-void print_verification(Machine& m, const CommonValues& cv) {
-    PrinterCodes codes;
-    LayoutNumbers layout{50, 50, 35};
-    set_up_printer(m, codes, cv.printer_type, layout);
+namespace {
 
-    InReCaption caption;
-    bool joint = false;
-    {
-        const RandomFile bsc_file(m.files, cv.case_file(".BSC"), reclen::bsc);
-        const Record bsc = read_record(bsc_file, 1, bsc_table());
-        caption = in_re_caption(bsc, blanks(4));
-        joint = !is_none(bsc.field(29));
-    }
-    // This page leaves the places beside the names blank.
+// The caption with the places beside the names left blank, as this page has it.
+void print_heading(PageWriter& w, const Record& bsc) {
+    InReCaption caption = in_re_caption(bsc, blanks(4));
     caption.beside_1 = caption.beside_2 = blanks(11);
+    print_in_re_caption(w.m, w.codes, w.cv, caption);
+    w.empty(2);
+    w.line(w.code(code::caption_off) + w.code(code::title_on) + w.code(code::heading_on), 20);
+    w.line(w.title_indent(14, 20) + "VERIFICATION OF CREDITOR MATRIX" + w.code(code::heading_off) +
+               w.code(code::title_off),
+           20);
+}
 
-    print_in_re_caption(m, codes, cv, caption);
-    print_empty_lines(m, 2);
-    print_line(m, codes[code::caption_off] + codes[code::title_on] + codes[code::heading_on]);
-    print_empty_lines(m, 20);
-    const bool wide_title = hp_printer(cv.printer_type);
-    print_line(m, blanks(wide_title ? 20 : 14) + "VERIFICATION OF CREDITOR MATRIX" +
-                      codes[code::heading_off] + codes[code::title_off]);
-    print_empty_lines(m, 20);
-    print_line(m,
-               "    The above named Debtor(s) hereby verifies that the attached list of creditors "
-               "is true and correct to the best of");
-    print_empty_lines(m, 4);
-    print_line(m, "my(our) knowledge and belief.");
-    print_empty_lines(m, 20);
-    print_line(m, "Date:___________________________________________");
-    print_empty_lines(m, 20);
-    print_line(m, "Debtor _____________________________________________________");
-    print_empty_lines(m, 20);
+void print_verification_text(PageWriter& w) {
+    w.line(
+        "    The above named Debtor(s) hereby verifies that the attached list of creditors "
+        "is true and correct to the best of",
+        4);
+    w.line("my(our) knowledge and belief.", 20);
+}
+
+void print_signatures(PageWriter& w, bool joint) {
+    w.line("Date:___________________________________________", 20);
+    w.line("Debtor _____________________________________________________", 20);
     if (joint) {
-        print_line(m, "Joint Debtor_______________________________________________");
+        w.line("Joint Debtor_______________________________________________");
     } else {
-        print_empty_lines(m, 1);
+        w.empty(1);
     }
-    print_empty_lines(m, 85);
-    print_page_footer(m, codes, cv.case_number, cv.debtor_caption, cv.chapter);
-    if (printer_is(cv.printer_type, "CANNONLR")) print_code_line(m, codes, code::end_of_form);
+}
+
+}  // namespace
+
+void print_verification(Machine& m, const CommonValues& cv) {
+    PageWriter w(m, cv);
+    const Record bsc = read_first_record(m.files, cv.case_file(".BSC"), reclen::bsc, bsc_table());
+    print_heading(w, bsc);
+    print_verification_text(w);
+    print_signatures(w, is_joint(bsc));
+    w.empty(85);
+    w.page_footer();
+    w.end_form();
 }
 
 }  // namespace fd
