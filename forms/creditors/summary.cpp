@@ -8,23 +8,12 @@
 #include "output/decimal.hpp"
 #include "output/declaration.hpp"
 #include "output/numbers.hpp"
-#include "output/page_footer.hpp"
+#include "output/page_writer.hpp"
 #include "output/print.hpp"
-#include "output/printer_setup.hpp"
 
 namespace fd {
 
 namespace {
-
-namespace mat {
-constexpr int schedule_a1 = 14, claim = 36;
-}
-namespace prop {
-constexpr int category = 3, market_value = 5;
-}
-namespace bsc {
-constexpr int title = 5, last = 7, joint_last = 29;
-}
 
 constexpr int categories = 22;
 
@@ -39,10 +28,10 @@ Totals read_totals(Machine& m, const CommonValues& cv) {
         const RandomFile file(m.files, cv.case_file(".MAT"), reclen::mat);
         for (long n = 1; n <= file.records(); ++n) {
             const Record r = read_record(file, n, mat_table());
-            const Decimal claim = Decimal::value_of(r.field(mat::claim));
+            const Decimal claim = Decimal::value_of(r.field(rec::mat::amount));
             // A creditor on two schedules counts in both.
             for (int s = 0; s < 3; ++s)
-                if (r.field(mat::schedule_a1 + s) == "X")
+                if (r.field(rec::mat::schedule_a1 + s) == "X")
                     t.debts[static_cast<std::size_t>(s)] += claim;
         }
     }
@@ -50,12 +39,12 @@ Totals read_totals(Machine& m, const CommonValues& cv) {
         const RandomFile file(m.files, cv.case_file(".EXP"), reclen::exp);
         for (long n = 1; n <= file.records(); ++n) {
             const Record r = read_record(file, n, exp_layout());
-            const Decimal category = Decimal::value_of(r.field(prop::category));
+            const Decimal category = Decimal::value_of(r.field(rec::exp::category));
             // A category number outside 0 to 22 belongs to no total.
             for (int c = 0; c <= categories; ++c) {
                 if (category == Decimal(c)) {
                     t.property[static_cast<std::size_t>(c)] +=
-                        Decimal::value_of(r.field(prop::market_value));
+                        Decimal::value_of(r.field(rec::exp::market_value));
                 }
             }
         }
@@ -64,13 +53,14 @@ Totals read_totals(Machine& m, const CommonValues& cv) {
 }
 
 std::string declaration_opening(const Record& b) {
-    const std::string names = first_middle_last(b, bsc::last);
+    const std::string names = first_middle_last(b, rec::bsc::last_name);
     switch (declaration_kind(b)) {
         case DeclarationKind::joint:
             return "JOINT INDIVIDUAL:  I, " + names + " and I, " +
-                   first_middle_last(b, bsc::joint_last) + " certify";
+                   first_middle_last(b, rec::bsc::joint_last_name) + " certify";
         case DeclarationKind::corporation:
-            return "CORPORATION:  I, " + names + " " + rtrim(b.field(bsc::title)) + " certify";
+            return "CORPORATION:  I, " + names + " " + rtrim(b.field(rec::bsc::signer_title)) +
+                   " certify";
         case DeclarationKind::partnership:
             return "PARTNERSHIP:  I, " + names + " certify";
         case DeclarationKind::individual:
@@ -79,85 +69,78 @@ std::string declaration_opening(const Record& b) {
     return "INDIVIDUAL:  I, " + names + " certify";
 }
 
-void print_signature(Machine& m, std::string_view under) {
-    print_empty_lines(m, 10);
-    print_line(m, std::string(45, '_'));
-    print_empty_lines(m, 3);
-    print_line(m, under);
+void print_signature(PageWriter& w, std::string_view under) {
+    w.empty(10);
+    w.line(std::string(45, '_'), 3);
+    w.line(under);
+}
+
+// A section title in heading type, then the empty lines before its amounts.
+void print_section_title(PageWriter& w, int indent, std::string_view title) {
+    w.code_line(code::heading_on);
+    w.line(blanks(indent) + std::string(title));
+    w.code_line(code::heading_off);
+    w.empty(5);
+}
+
+void print_title(PageWriter& w) {
+    print_court_lines(w.m, w.codes, w.cv, 77, "SUMMARY DEBTS/PROPERTY", "PAGE 01");
+    w.code_line(code::title_on);
+    w.line(w.title_indent(20, 26) + "SUMMARY OF DEBTS AND PROPERTY", 2);
+    w.code_line(code::heading_off);
+    w.code_line(code::title_off);
+    w.line(blanks(41) + "(FROM THE STATEMENTS OF THE DEBTOR IN SCHEDULES A AND B)", 2);
+}
+
+// Each caption line of the form text carries the blanks that line its amount up.
+void print_amount(PageWriter& w, TextIn& text, const Decimal& v, int empty_after) {
+    w.line(blanks(21) + text.read_line() + money_cell(v), empty_after);
+}
+
+void print_totals(PageWriter& w, TextIn& text, const Totals& totals) {
+    print_section_title(w, 64, "DEBTS");
+    Decimal debts;
+    for (const Decimal& d : totals.debts) {
+        print_amount(w, text, d, 4);
+        debts += d;
+    }
+    print_amount(w, text, debts, 5);
+
+    print_section_title(w, 63, "PROPERTY");
+    Decimal property;
+    for (int c = 1; c <= categories; ++c) {
+        const Decimal& v = totals.property[static_cast<std::size_t>(c)];
+        print_amount(w, text, v, 4);
+        property += v;
+    }
+    print_amount(w, text, property, 5);
+}
+
+void print_declaration(PageWriter& w, TextIn& text, const Record& b) {
+    w.line(code_repeated(w.codes, code::horizontal, 126), 3);
+    w.line(blanks(25) + text.read_line(), 5);
+    w.line(declaration_opening(b), 3);
+    w.line(text.read_line(), 3);
+    w.line(text.read_line());
+    print_signature(w, "(Signature)");
+    w.empty(2);
+    if (declaration_kind(b) == DeclarationKind::joint)
+        print_signature(w, "(Signature of joint debtor)");
+    w.empty(is_joint(b) ? 8 : 18);
 }
 
 }  // namespace
 
 void print_summary(Machine& m, const CommonValues& cv) {
-    PrinterCodes codes;
-    LayoutNumbers layout{50, 50, 35};
-    set_up_printer(m, codes, cv.printer_type, layout);
-
+    PageWriter w(m, cv);
     const Totals totals = read_totals(m, cv);
-    Record b;
-    b = read_first_record(m.files, cv.case_file(".BSC"), reclen::bsc, bsc_table());
-    const DeclarationKind kind = declaration_kind(b);
-    const bool joint = !is_none(b.field(bsc::joint_last));
-
+    const Record b = read_first_record(m.files, cv.case_file(".BSC"), reclen::bsc, bsc_table());
     TextIn text(m.files, "DBTPTSUM.OVL");
-    // Each caption line of the form text carries the blanks that line its amount up.
-    auto amount_line = [&](const Decimal& v, int empty_after) {
-        print_line(m, blanks(21) + text.read_line() + money_cell(v));
-        print_empty_lines(m, empty_after);
-    };
-
-    print_court_lines(m, codes, cv, 77, "SUMMARY DEBTS/PROPERTY", "PAGE 01");
-    print_code_line(m, codes, code::title_on);
-    const bool wide_title = hp_printer(cv.printer_type);
-    print_line(m, blanks(wide_title ? 26 : 20) + "SUMMARY OF DEBTS AND PROPERTY");
-    print_empty_lines(m, 2);
-    print_code_line(m, codes, code::heading_off);
-    print_code_line(m, codes, code::title_off);
-    print_line(m, blanks(41) + "(FROM THE STATEMENTS OF THE DEBTOR IN SCHEDULES A AND B)");
-    print_empty_lines(m, 2);
-
-    print_code_line(m, codes, code::heading_on);
-    print_line(m, blanks(64) + "DEBTS");
-    print_code_line(m, codes, code::heading_off);
-    print_empty_lines(m, 5);
-    Decimal debts;
-    for (const Decimal& d : totals.debts) {
-        amount_line(d, 4);
-        debts += d;
-    }
-    amount_line(debts, 5);
-
-    print_code_line(m, codes, code::heading_on);
-    print_line(m, blanks(63) + "PROPERTY");
-    print_code_line(m, codes, code::heading_off);
-    print_empty_lines(m, 5);
-    Decimal property;
-    for (int c = 1; c <= categories; ++c) {
-        const Decimal& v = totals.property[static_cast<std::size_t>(c)];
-        amount_line(v, 4);
-        property += v;
-    }
-    amount_line(property, 5);
-
-    std::string rule_line;
-    for (int i = 0; i < 126; ++i) rule_line += codes[code::horizontal];
-    print_line(m, rule_line);
-    print_empty_lines(m, 3);
-    print_line(m, blanks(25) + text.read_line());
-    print_empty_lines(m, 5);
-
-    print_line(m, declaration_opening(b));
-    print_empty_lines(m, 3);
-    print_line(m, text.read_line());
-    print_empty_lines(m, 3);
-    print_line(m, text.read_line());
-
-    print_signature(m, "(Signature)");
-    print_empty_lines(m, 2);
-    if (kind == DeclarationKind::joint) print_signature(m, "(Signature of joint debtor)");
-    print_empty_lines(m, joint ? 8 : 18);
-    print_page_footer(m, codes, cv.case_number, cv.debtor_caption, cv.chapter);
-    if (printer_is(cv.printer_type, "CANNONLR")) print_code_line(m, codes, code::end_of_form);
+    print_title(w);
+    print_totals(w, text, totals);
+    print_declaration(w, text, b);
+    w.page_footer();
+    w.end_form();
 }
 
 }  // namespace fd
