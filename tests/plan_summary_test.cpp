@@ -586,6 +586,231 @@ TEST(PlanSummary, FortyFiveMortgageRowsEndThePageAbove210) {
     EXPECT_EQ(p.run(), w.l.lines);
 }
 
+// A plan of secured and priority creditors without payments, written out from the form's
+// counts: the first-page count of 78 over the (empty) mortgage rows, 4 a row and 3 a
+// further line, 14, 14 and 18 for the three heads, 4 for the remarks title and 9 a remark;
+// a row or a remark that finds the count above 210 ends the page (counter 20, or 24 under
+// the remarks' own title); the payment summary ends a page above 205, the monthly table
+// above 215.
+struct PlanCreditor {
+    char klass;           // 'S' secured, 'P' priority or 'U' unsecured
+    bool more = false;    // secured: collateral lines 2 to 4; priority: a second line
+    bool remark = false;  // secured: a remark on the remarks list
+};
+
+// Unsecured names take two digits, so that their order by name is their record order.
+std::string plan_creditor_name(const PlanCreditor& c, int record) {
+    const std::string n = std::to_string(record);
+    return std::string(1, c.klass) + " " + (c.klass == 'U' && record < 10 ? "0" + n : n);
+}
+
+std::vector<std::string> plan_records(const std::vector<PlanCreditor>& cs) {
+    std::vector<std::string> out;
+    for (std::size_t i = 0; i < cs.size(); ++i) {
+        const PlanCreditor& c = cs[i];
+        const std::string name = plan_creditor_name(c, static_cast<int>(i) + 1);
+        Fields f{{4, "1"}};
+        if (c.klass == 'S' && c.more)
+            f[13] = pad("CAR", 60) + pad("LINE 2", 60) + pad("LINE 3", 60) + pad("LINE 4", 60);
+        if (c.remark) f[14] = "NOTE ON " + name;
+        if (c.klass == 'P' && c.more) f[14] = pad("REASON", 50) + "MORE";
+        out.push_back(creditor(name, std::string(1, c.klass), f));
+    }
+    return out;
+}
+
+std::vector<std::string> expected_plan(const PlanCase& p, const std::vector<PlanCreditor>& cs) {
+    Printout w{{}, "", p.c.cv.comment};
+    w.l.add(lines_to_the_secured_rows(p));
+    w.lead = "<18>";
+    int counter = 78, page = 1;
+    auto end_page = [&](int k) {
+        w.page_end(++page);
+        counter = k;
+    };
+    std::vector<int> remarks;
+    for (std::size_t i = 0; i < cs.size(); ++i) {
+        if (cs[i].klass != 'S') continue;
+        const std::string name = plan_creditor_name(cs[i], static_cast<int>(i) + 1);
+        w.line((cs[i].remark ? "*" : " ") + pad(name, 35) + " " + pad(cs[i].more ? "CAR" : "", 60) +
+               " $" + blanks(7) + " $" + blanks(7) + "  0x  ");
+        counter += 4;
+        if (cs[i].more) {
+            for (int k = 2; k <= 4; ++k) {
+                w.spaces(2);
+                w.line(blanks(37) + pad("LINE " + std::to_string(k), 60));
+            }
+            counter += 9;
+        }
+        w.empty(3);
+        if (cs[i].remark) remarks.push_back(static_cast<int>(i) + 1);
+        if (counter > 210) end_page(20);
+    }
+    w.section_end();
+    w.section_head(" PRIORITY CREDITORS", " CREDITOR" + blanks(98) + "SCHED $  PAYMENT");
+    counter += 14;
+    for (std::size_t i = 0; i < cs.size(); ++i) {
+        if (cs[i].klass != 'P') continue;
+        const std::string name = plan_creditor_name(cs[i], static_cast<int>(i) + 1);
+        w.line(" " + pad(name, 35) + " " + pad(cs[i].more ? "REASON" : "NONE", 50) + blanks(19) +
+               " $      1 0x  ");
+        counter += 4;
+        if (cs[i].more) {
+            w.spaces(2);
+            w.line(blanks(37) + pad("MORE", 50));
+            counter += 3;
+        }
+        w.empty(3);
+        if (counter > 210) end_page(20);
+    }
+    w.section_end();
+    w.section_head(
+        " SPECIAL CLASS CREDITORS",
+        " CREDITOR" + blanks(28) + "BASIC FOR CLASSIFICATION" + blanks(46) + "SCHED $  PAYMENT");
+    w.section_end();
+    counter += 14;
+    w.line(
+        "UNSECURED CREDITORS :  PAID AT APPROX- 25 % / TOTAL OF ALL UNSECURED "
+        "NON-CONTINGENT/DISPUTED (INCLUDING DEFICIENCES) DEBT =   4,000");
+    w.empty(3);
+    w.section_head("(CONT./DISP.) = CONTINGENT AND DISPUTED",
+                   " CREDITOR" + blanks(42) + "AMOUNT    CREDITOR" + blanks(43) + "AMOUNT");
+    counter += 18;
+    // The unsecured list runs down the left column, then the right; a filler evens it.
+    std::vector<std::string> unsecured;
+    for (std::size_t i = 0; i < cs.size(); ++i)
+        if (cs[i].klass == 'U')
+            unsecured.push_back(plan_creditor_name(cs[i], static_cast<int>(i) + 1));
+    if (unsecured.size() % 2 == 1) unsecured.push_back("");
+    const std::size_t half = unsecured.size() / 2;
+    for (std::size_t r = 0; r < half; ++r) {
+        const std::string& right = unsecured[r + half];
+        w.line(pad(unsecured[r], 50) + " $      1  " + pad(right, 50) + " " +
+               (right.empty() ? "" : "$      1"));
+        w.spaces(3);
+        counter += 4;
+        if (counter > 210) end_page(20);
+    }
+    w.line("* REMARKS REGARDING CREDITORS");
+    w.spaces(3);
+    counter += 4;
+    for (int r : remarks) {
+        if (counter > 210) {
+            end_page(24);
+            w.line("* REMARKS REGARDING CREDITORS (CON'T)");
+            w.spaces(3);
+        }
+        const std::string name = "S " + std::to_string(r);
+        w.line(pad(name, 35));
+        w.empty(3);
+        w.line(blanks(5) + pad("NOTE ON " + name, 50) + " " + blanks(50));
+        w.empty(4);
+        counter += 9;
+    }
+    // The payment summary: records 5 to the count less 4, the unsecured left out.
+    const int first = 5, last = static_cast<int>(cs.size()) - 4;
+    w.fill_to(counter, 215);
+    w.l.add(footer()).add(continuation(++page, p.c.cv.comment));
+    w.summary_title();
+    counter = 28;
+    for (int r = first; r <= last; ++r) {
+        if (cs[static_cast<std::size_t>(r - 1)].klass == 'U') continue;
+        w.summary_entry(plan_creditor_name(cs[static_cast<std::size_t>(r - 1)], r));
+        counter += 4;
+        if (counter > 205) {
+            w.empty(2);
+            w.l.add(footer()).add(continuation(++page, p.c.cv.comment));
+            w.summary_title();
+            counter = 28;
+        }
+    }
+    // The monthly table: months 1 to 6 and 7 to 12.
+    w.fill_to(counter, 210);
+    w.l.add(footer());
+    w.l.add(continuation(++page, p.c.cv.comment));
+    w.l.lines[w.l.lines.size() - 20] = "<7>" + w.l.lines[w.l.lines.size() - 20];
+    counter = 20;
+    for (int g : {1, 7}) {
+        auto table_break = [&] {
+            if (counter <= 215) return;
+            w.page_end(++page, true);
+            counter = 29;
+            w.block_head(g);
+        };
+        w.block_head(g);
+        counter += 9;
+        for (int r = first; r <= last; ++r) {
+            const PlanCreditor& c = cs[static_cast<std::size_t>(r - 1)];
+            if (c.klass == 'U') continue;
+            w.table_row(table_name(r, c.klass == 'S' ? "S " : "P "), zero_cells);
+            counter += 3;
+            table_break();
+        }
+        w.table_row("UNSECUREDS" + blanks(32), unsecured_cells);
+        counter += 3;
+        w.table_row("TOTAL PAID TO TRUSTEE THIS MONTH          ",
+                    "  $   300.00  $   300.00  $   300.00  $   300.00  $   300.00  $   300.00");
+        counter += 3;
+        table_break();
+    }
+    w.fill_to(counter, 215);
+    w.l.add(footer());
+    return w.l.lines;
+}
+
+// Each section's check on the count that meets its limit and on the one past it.
+TEST(PlanSummary, SectionChecksOnBothSidesOfTheirLimits) {
+    struct Group {
+        int count;
+        PlanCreditor c;
+    };
+    auto creditors_of = [](std::initializer_list<Group> groups) {
+        std::vector<PlanCreditor> out;
+        for (const Group& g : groups) out.insert(out.end(), static_cast<std::size_t>(g.count), g.c);
+        return out;
+    };
+    const struct {
+        const char* what;
+        std::vector<PlanCreditor> creditors;
+    } cases[] = {
+        {"secured rows to 78 + 30 x 4 + 13 = 211 end page 1",
+         creditors_of({{30, {'S'}}, {1, {'S', true}}})},
+        {"priority rows to 92 + 28 x 4 + 6 = 210 stay on page 1",
+         creditors_of({{2, {'P', true}}, {26, {'P'}}})},
+        {"priority rows to 92 + 29 x 4 + 3 = 211 end page 1",
+         creditors_of({{1, {'P', true}}, {28, {'P'}}})},
+        {"a remark from 210 stays on its page (16 secured rows with remarks)",
+         creditors_of({{16, {'S', false, true}}})},
+        {"a remark from 211 starts a page (14 secured rows with remarks)",
+         creditors_of({{14, {'S', false, true}}})},
+        {"unsecured rows to 138 + 18 x 4 = 210 stay on page 1",
+         creditors_of({{2, {'P', true}}, {36, {'U'}}})},
+        {"unsecured rows to 131 + 20 x 4 = 211 end page 1",
+         creditors_of({{1, {'P', true}}, {40, {'U'}}})},
+        {"44 summary entries stay on their page (204)", creditors_of({{52, {'S'}}})},
+        {"the 45th summary entry ends the page (208)", creditors_of({{53, {'S'}}})},
+        {"the trustee's total of months 7 to 12 brings 218 and ends the page",
+         creditors_of({{36, {'P'}}})},
+        {"the trustee's total of months 1 to 6 at 215 stays on its page",
+         creditors_of({{68, {'P'}}})},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        PlanCase p;
+        p.creditors = plan_records(c.creditors);
+        const std::vector<std::string> printed = p.run();
+        const std::vector<std::string> want = expected_plan(p, c.creditors);
+        EXPECT_EQ(printed.size(), want.size());
+        const auto differ = std::mismatch(printed.begin(), printed.end(), want.begin(), want.end());
+        if (differ.first != printed.end() || differ.second != want.end())
+            ADD_FAILURE() << "first difference at line " << differ.first - printed.begin()
+                          << "\n  printed: ["
+                          << (differ.first != printed.end() ? *differ.first : "")
+                          << "]\n  expected: ["
+                          << (differ.second != want.end() ? *differ.second : "") << "]";
+    }
+}
+
 // After the last page the end-of-form code on CANNONLR alone, as every form sends it.
 TEST(PlanSummary, CanonPrinterGetsCode6AfterTheLastPage) {
     for (const std::string printer : {"CANNONLR", "HPLASRII", "VISIBLE"}) {
