@@ -545,8 +545,8 @@ TEST(MatrixPrinter, PageHoldsExactlyNineRowsOfEntries) {
         for (int i = 1; i <= k.creditors; ++i)
             cs.push_back({"Y", "C" + std::to_string(100 + i), "ACCT", "1 MAIN ST", "NONE", "NONE"});
         f.write_mat(cs);
-        const auto lines = f.run(std::string("P") + char('0' + k.columns) +
-                                 (k.headings ? "YN" : "NN"));
+        const auto lines =
+            f.run(std::string("P") + char('0' + k.columns) + (k.headings ? "YN" : "NN"));
         const Shape s = shape(k.columns, k.headings);
         EXPECT_EQ(static_cast<int>(lines.size()), 2 + k.pages * s.page_length + 1);
         expect_same_lines(f.t.m.printer.captured(),

@@ -319,10 +319,10 @@ TEST(QuestionEngine, SpoolPageBreaksOnBothSidesOf215) {
         std::vector<int> on_page;  // spool lines on each page
         std::vector<int> empty;    // empty lines before each page's footer
     } cases[] = {
-        {0, {167}, {2}},            {0, {168, 0}, {1, 215}},
-        {0, {168, 213}, {1, 2}},    {0, {168, 214, 0}, {1, 1, 215}},
-        {1, {170}, {2}},            {1, {171, 0}, {1, 216}},
-        {1, {171, 214}, {1, 2}},    {1, {171, 215, 0}, {1, 1, 216}},
+        {0, {167}, {2}},         {0, {168, 0}, {1, 215}},
+        {0, {168, 213}, {1, 2}}, {0, {168, 214, 0}, {1, 1, 215}},
+        {1, {170}, {2}},         {1, {171, 0}, {1, 216}},
+        {1, {171, 214}, {1, 2}}, {1, {171, 215, 0}, {1, 1, 216}},
     };
     for (const auto& c : cases) {
         int total = 0;
@@ -354,10 +354,11 @@ TEST(QuestionEngine, SpoolPageBreaksOnBothSidesOf215) {
                            std::to_string(p + 1)})
                     .E(2)({sc.c.cv.case_number})
                     .E(1)({blanks(36) +
-                           (c.kind == 0
-                                ? "STATEMENT OF FINANCIAL AFFAIRS FOR DEBTOR NOT ENGAGED IN BUSINESS"
-                                : "    STATEMENT OF FINANCIAL AFFAIRS FOR DEBTOR ENGAGED IN "
-                                  "BUSINESS"),
+                               (c.kind == 0
+                                    ? "STATEMENT OF FINANCIAL AFFAIRS FOR DEBTOR NOT ENGAGED IN "
+                                      "BUSINESS"
+                                    : "    STATEMENT OF FINANCIAL AFFAIRS FOR DEBTOR ENGAGED IN "
+                                      "BUSINESS"),
                            "<19>"})
                     .E(2);
                 if (c.kind == 0) want({"<3>DEBTOR" + blanks(59) + "SPOUSE<4>"});

@@ -161,10 +161,10 @@ TEST(StatementNotInBusiness, TwoColumnListsOfOneSideOnly) {
         sc.c.case_record(bsc);
         sc.questions[3] = q3;
         sc.questions[8] = q8;
-        sc.answers({{3, StatementCase::answer(c.owner, 0,
-                                              {"ACME", "NONE", "SHOP", "NONE", "OHIO"}, q3)},
-                    {8, StatementCase::answer(c.owner, 0, {free_mark}, q8)}},
-                   {{8, {"FIRST BANK", "", "BOX 9", "NONE"}}});
+        sc.answers(
+            {{3, StatementCase::answer(c.owner, 0, {"ACME", "NONE", "SHOP", "NONE", "OHIO"}, q3)},
+             {8, StatementCase::answer(c.owner, 0, {free_mark}, q8)}},
+            {{8, {"FIRST BANK", "", "BOX 9", "NONE"}}});
         const Lines out = sc.run();
         EXPECT_EQ(test::staged_section(out, 6),
                   (Lines{row("NAME:ACME"), "", row("KIND:SHOP"), "", row("TO:OHIO"), ""}));
