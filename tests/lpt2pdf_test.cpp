@@ -163,6 +163,41 @@ TEST(Lpt2pdfCharsets, SymbolSetsReadAsUnicode) {
     EXPECT_FALSE(box_arms(U'+').any());
 }
 
+TEST(Lpt2pdfCharsets, AsciiFramesAreLinesOnlyWhereTheyJoin) {
+    struct Case {
+        char32_t c, left, right;
+        BoxArms arms;
+    };
+    const Case cases[] = {
+        {U'|', U' ', U'X', {1, 1, 0, 0}},  // a bar
+        {U'-', U'-', U' ', {0, 0, 1, 1}},  // the end of a rule
+        {U'-', U'+', U'N', {0, 0, 1, 1}},  // a rule of one after a corner
+        {U'-', U'A', U'1', {}},            // "A-1" is text
+        {U'=', U'=', U'=', {0, 0, 2, 2}},  // a double rule
+        {U'=', U' ', U'-', {}},           {U'+', U' ', U'-', {1, 1, 0, 1}},  // a corner
+        {U'+', U'=', U'=', {1, 1, 2, 2}}, {U'+', U'C', U' ', {}},            // "C+ D" is text
+    };
+    for (const Case& c : cases) {
+        const BoxArms a = ascii_frame_arms(c.c, c.left, c.right);
+        EXPECT_EQ(std::vector<int>({a.up, a.down, a.left, a.right}),
+                  std::vector<int>({c.arms.up, c.arms.down, c.arms.left, c.arms.right}))
+            << static_cast<char>(c.c) << " between " << static_cast<char>(c.left) << " and "
+            << static_cast<char>(c.right);
+    }
+    EXPECT_TRUE(ascii_frame_arms(U'+', U'-', U'-').join_only);
+}
+
+TEST(Lpt2pdfPcl, NothingPrintsPastTheLogicalPage) {
+    // 8 in of the letter sheet's 8.5: a character that starts past 8.25 in is not printed; one
+    // that starts before is (and cut at the edge when drawn).
+    const auto pages = interpret_pcl(laser_init + std::string(133, 'A') + "BC");
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_EQ(pages[0].marks.size(), 134u);
+    EXPECT_EQ(pages[0].marks.back().ch, U'B');
+    EXPECT_NEAR(pages[0].printable_left, quarter, 1e-6);
+    EXPECT_NEAR(pages[0].printable_right, 612 - quarter, 1e-6);
+}
+
 TEST(Lpt2pdfIso6429, PageHomeLimitSpacingAndRendition) {
     const auto pages = interpret_iso6429(iso_init + "AB\r\n" + csi + "15`C" + csi + "1mD" + csi +
                                          "22m" + csi + "100;200 B" + csi + "50;144 GE");

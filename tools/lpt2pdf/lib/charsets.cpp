@@ -112,6 +112,35 @@ BoxArms box_arms(char32_t c) {
     return {};
 }
 
+BoxArms ascii_frame_arms(char32_t c, char32_t left, char32_t right) {
+    const auto rule = [](char32_t n, char32_t self) -> std::uint8_t {
+        if (n == U'+' || n == self) return self == U'=' ? 2 : 1;
+        return 0;
+    };
+    switch (c) {
+        case U'|':
+            return {1, 1, 0, 0};
+        case U'-':
+        case U'=':
+            if (rule(left, c) || rule(right, c)) {
+                const std::uint8_t kind = c == U'=' ? 2 : 1;
+                return {0, 0, kind, kind};
+            }
+            return {};
+        case U'+': {
+            const auto arm = [](char32_t n) -> std::uint8_t {
+                return n == U'-' || n == U'+' ? 1 : n == U'=' ? 2 : 0;
+            };
+            BoxArms a{1, 1, arm(left), arm(right)};
+            a.join_only = true;
+            if (!a.left && !a.right) return {};
+            return a;
+        }
+        default:
+            return {};
+    }
+}
+
 bool block_fill(char32_t c, BlockFill& out) {
     switch (c) {
         case 0x2588:

@@ -78,6 +78,8 @@ void Iso6429::set_page(int format) {
     }
     if (format % 2 == 1 && format != 11) std::swap(w, h);  // the wide formats
     out_.set_sheet(w, h);
+    // The same strip along each side as along the left stays blank.
+    out_.set_printable(left_edge, w - left_edge);
     home_ = inch / 2;
     limit_ = h - inch / 2 - line_spacing_;
     line_home_ = 0;

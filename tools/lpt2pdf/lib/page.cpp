@@ -5,13 +5,15 @@ namespace fd::lpt2pdf {
 void PageBuilder::put(char32_t ch, double x, double baseline, double cell_width, double cell_height,
                       const Face& face) {
     if (ch == U' ' && !face.underline) return;
-    if (x < 0 || x + cell_width > width_ + 0.01 || baseline < 0 || baseline > height_) return;
+    if (x + cell_width <= left_ || x >= right_ - 0.01 || baseline < 0 || baseline > height_) return;
     current_.marks.push_back(Mark{ch, x, baseline, cell_width, cell_height, face});
 }
 
 void PageBuilder::end_page() {
     current_.width = width_;
     current_.height = height_;
+    current_.printable_left = left_;
+    current_.printable_right = right_;
     pages_.push_back(std::move(current_));
     current_ = Page{};
 }

@@ -35,6 +35,10 @@ struct Mark {
 struct Page {
     double width = letter_width;
     double height = letter_height;
+    // The part of the width the printer prints on: a character standing across its edge is
+    // cut there, as the printer cuts it.
+    double printable_left = 0;
+    double printable_right = letter_width;
     std::vector<Mark> marks;
 };
 
@@ -45,12 +49,19 @@ class PageBuilder {
     void set_sheet(double width, double height) {
         width_ = width;
         height_ = height;
+        left_ = 0;
+        right_ = width;
+    }
+    // The part of the sheet's width the printer prints on; it drops what falls outside.
+    void set_printable(double left, double right) {
+        left_ = left;
+        right_ = right;
     }
     double sheet_width() const { return width_; }
     double sheet_height() const { return height_; }
 
     // Puts a character on the page; a blank only marks the page when it is underlined.
-    // Characters that would stand off the sheet are not printed (the printer cannot).
+    // Characters wholly off the printable part of the sheet are not printed.
     void put(char32_t ch, double x, double baseline, double cell_width, double cell_height,
              const Face& face);
     bool marked() const { return !current_.marks.empty(); }
@@ -63,6 +74,8 @@ class PageBuilder {
   private:
     double width_ = letter_width;
     double height_ = letter_height;
+    double left_ = 0;
+    double right_ = letter_width;
     Page current_;
     std::vector<Page> pages_;
 };

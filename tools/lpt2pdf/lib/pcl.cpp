@@ -79,6 +79,8 @@ void Pcl::set_page(double width, double height, bool landscape) {
     // The logical page leaves the strip along the sheet's sides that the engine cannot print.
     logical_left_ = landscape ? inch / 6 : inch / 4;
     logical_width_ = width - 2 * logical_left_;
+    // Nothing prints beyond the logical page: a line longer than it is cut off.
+    out_.set_printable(logical_left_, logical_left_ + logical_width_);
     default_margins();
 }
 

@@ -13,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <tuple>
+#include <unordered_map>
 
 #include "tools/lpt2pdf/lib/charsets.hpp"
 
@@ -155,9 +156,6 @@ struct Segment {
     double at;  // y of a horizontal line, x of a vertical one
     double from, to;
     double width;
-    bool operator<(const Segment& o) const {
-        return std::tie(width, at, from) < std::tie(o.width, o.at, o.from);
-    }
 };
 
 // The printer's box characters are as tall as its font, taller than the forms' 1/24 in lines:
@@ -214,17 +212,24 @@ void add_vertical_arms(std::vector<ColumnEntry>& column, std::vector<Segment>& d
     for (std::size_t i = 0; i < column.size(); ++i) {
         const ColumnEntry& e = column[i];
         const double half = body_half * e.em;
+        if (e.arms.join_only) continue;
         if (!up_done[i]) add_line(down, e.arms.up, e.cx, e.cy - half, e.cy, e.gap);
         if (!down_done[i]) add_line(down, e.arms.down, e.cx, e.cy, e.cy + half, e.gap);
     }
 }
 
 void stroke_segments(cairo_t* cr, std::vector<Segment>& segs, bool horizontal) {
-    std::sort(segs.begin(), segs.end());
+    // Segments on one line are those whose positions agree to 1/64 pt: the cursor's sums
+    // of pitches differ in their last bits.
+    const auto line_of = [](const Segment& s) { return std::llround(s.at * 64); };
+    std::sort(segs.begin(), segs.end(), [&](const Segment& a, const Segment& b) {
+        return std::make_tuple(a.width, line_of(a), a.from) <
+               std::make_tuple(b.width, line_of(b), b.from);
+    });
     std::size_t i = 0;
     while (i < segs.size()) {
         Segment s = segs[i++];
-        while (i < segs.size() && segs[i].width == s.width && std::abs(segs[i].at - s.at) < 1e-3 &&
+        while (i < segs.size() && segs[i].width == s.width && line_of(segs[i]) == line_of(s) &&
                segs[i].from <= s.to + 1e-3) {
             s.to = std::max(s.to, segs[i].to);
             ++i;
@@ -242,17 +247,35 @@ void stroke_segments(cairo_t* cr, std::vector<Segment>& segs, bool horizontal) {
 }
 
 void draw_page(cairo_t* cr, const Page& page, Fonts& f) {
+    cairo_save(cr);
+    cairo_rectangle(cr, page.printable_left, 0, page.printable_right - page.printable_left,
+                    page.height);
+    cairo_clip(cr);
     using Key = std::tuple<bool, double, double>;
     std::map<Key, Run> runs;
     std::vector<Segment> across, down;
     std::vector<ColumnEntry> columns;
+    // The characters by their place, for the neighbours of ASCII frame characters.
+    std::unordered_map<std::uint64_t, char32_t> at;
+    const auto place = [](double baseline, double x) {
+        return (static_cast<std::uint64_t>(std::llround(baseline * 8)) << 32) ^
+               static_cast<std::uint32_t>(std::llround(x * 8));
+    };
+    for (const Mark& m : page.marks)
+        if (m.ch == U'-' || m.ch == U'=' || m.ch == U'+') at[place(m.baseline, m.x)] = m.ch;
+    const auto beside = [&](const Mark& m, double dx) {
+        const auto it = at.find(place(m.baseline, m.x + dx));
+        return it == at.end() ? char32_t{0} : it->second;
+    };
     for (const Mark& m : page.marks) {
         FontFace& face = m.face.bold ? f.bold : f.regular;
         const double em_x = m.face.advance / face.advance;
         const double em_y = m.face.height > 0 ? m.face.height : em_x * m.face.stretch;
         if (m.face.underline)
             across.push_back({m.baseline + em_y * 0.12, m.x, m.x + m.cell_width, 0.5});
-        const BoxArms arms = box_arms(m.ch);
+        BoxArms arms = box_arms(m.ch);
+        if (m.ch < 0x80)
+            arms = ascii_frame_arms(m.ch, beside(m, -m.cell_width), beside(m, m.cell_width));
         const double cx = m.x + m.cell_width / 2;
         ColumnEntry entry{std::lround(cx * 16),
                           m.baseline - box_centre * em_y,
@@ -300,6 +323,7 @@ void draw_page(cairo_t* cr, const Page& page, Fonts& f) {
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_SQUARE);
     stroke_segments(cr, across, true);
     stroke_segments(cr, down, false);
+    cairo_restore(cr);
 }
 
 struct Sink {
