@@ -36,26 +36,61 @@ InReCaption in_re_caption(const Record& bsc, std::string_view no_joint) {
     return c;
 }
 
-void print_in_re_caption(Machine& m, const PrinterCodes& codes, const CommonValues& cv,
-                         const InReCaption& c, int court_gap) {
+namespace {
+
+void print_court_line(Machine& m, const PrinterCodes& codes, const CommonValues& cv) {
     print_line(m, codes[code::heading_start] + codes[code::heading_on] +
                       "UNITED STATES BANKRUPTCY COURT FOR THE " + cv.district + " DISTRICT OF " +
                       cv.state);
-    print_line(m, blanks(75) + cv.comment);
-    print_code_line(m, codes, code::heading_off);
-    print_empty_lines(m, court_gap);
+}
+
+// "IN RE:" and the names in their box beside the case number, down to "CASE NUMBER"; the case
+// number stands `number_indent` blanks and the box's line from the left.
+void print_names_box(Machine& m, const PrinterCodes& codes, const InReCaption& c, int gap,
+                     int number_indent) {
     print_code_line(m, codes, code::caption_on);
     print_line(m, "IN RE:");
-    print_empty_lines(m, 2);
+    print_empty_lines(m, gap);
     print_code_line(m, codes, code::caption_off);
     print_line(m, boxed_name_line(c.name_1, c.beside_1, codes));
     print_empty_lines(m, 1);
-    print_line(m, blanks(static_cast<int>(c.beside_2.size()) + 62) + codes[code::vertical] +
-                      blanks(30) + c.number);
+    print_line(m, blanks(number_indent) + codes[code::vertical] + blanks(30) + c.number);
     print_line(m, boxed_name_line(c.name_2, c.beside_2, codes));
-    print_line(m, blanks(100) + "____________________________" + codes[code::caption_on]);
+    print_line(m, blanks(100) + std::string(28, '_') + codes[code::caption_on]);
     print_empty_lines(m, 2);
     print_line(m, blanks(100) + "        CASE NUMBER");
+}
+
+}  // namespace
+
+void print_in_re_caption(Machine& m, const PrinterCodes& codes, const CommonValues& cv,
+                         const InReCaption& c, int court_gap) {
+    print_court_line(m, codes, cv);
+    print_line(m, blanks(75) + cv.comment);
+    print_code_line(m, codes, code::heading_off);
+    print_empty_lines(m, court_gap);
+    print_names_box(m, codes, c, 2, static_cast<int>(c.beside_2.size()) + 62);
+}
+
+void print_income_caption(Machine& m, const PrinterCodes& codes, const CommonValues& cv,
+                          const InReCaption& c, int gap) {
+    print_court_line(m, codes, cv);
+    print_code_line(m, codes, code::heading_off);
+    print_line(m, blanks(75) + cv.comment);
+    print_empty_lines(m, gap);
+    print_names_box(m, codes, c, gap, 73);
+}
+
+bool print_business_caption(Machine& m, const PrinterCodes& codes, const CommonValues& cv,
+                            const Record& bsc) {
+    InReCaption c = in_re_caption(bsc, blanks(4));
+    c.beside_1 = c.beside_2 = blanks(11);
+    print_income_caption(m, codes, cv, c, 2);
+    print_empty_lines(m, 2);
+    print_code_line(m, codes, code::caption_off);
+    print_code_line(m, codes, code::title_on);
+    print_code_line(m, codes, code::heading_on);
+    return c.name_2 != blanks(4);
 }
 
 std::string district_page_line(const CommonValues& cv, std::string_view page) {

@@ -41,6 +41,17 @@ InReCaption in_re_caption(const Record& bsc, std::string_view no_joint);
 void print_in_re_caption(Machine& m, const PrinterCodes& codes, const CommonValues& cv,
                          const InReCaption& c, int court_gap = 2);
 
+// The income schedules' caption: the court line to the "CASE NUMBER" line; `gap` empty lines follow
+// the comment and "IN RE:" (the individual schedule prints one, the others two).
+void print_income_caption(Machine& m, const PrinterCodes& codes, const CommonValues& cv,
+                          const InReCaption& c, int gap);
+
+// The caption of the business and the corporation schedules, which show no social security
+// numbers, down to codes 4, 14 and 18 before their titles. Returns whether the case names a
+// spouse (the spouse's name line is not blank).
+bool print_business_caption(Machine& m, const PrinterCodes& codes, const CommonValues& cv,
+                            const Record& bsc);
+
 // The court's district and state with a page text that starts in column 123, as the
 // continuation headings print it: "PAGE 01", "PAGE  2".
 std::string district_page_line(const CommonValues& cv, std::string_view page);

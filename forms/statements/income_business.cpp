@@ -2,64 +2,74 @@
 
 #include <string>
 
-#include "forms/statements/income_caption.hpp"
+#include "output/caption.hpp"
 #include "output/case_files.hpp"
-#include "output/page_footer.hpp"
-#include "output/print.hpp"
-#include "output/printer_setup.hpp"
+#include "output/page_writer.hpp"
 
 namespace fd {
 
-namespace {}  // namespace
+namespace {
+
+namespace f = rec::in2;
+
+// The left margin of the income and expense lines.
+std::string indent() {
+    return blanks(15);
+}
+
+void print_title(PageWriter& w, TextIn& texts) {
+    w.line(w.title_indent(13, 19) + texts.read_line(), 4);
+    w.line(w.title_indent(19, 25) + texts.read_line());
+    w.code_line(code::title_off);
+    w.code_line(code::heading_off);
+    w.empty(6);
+}
+
+void print_section_title(PageWriter& w, std::string_view title) {
+    w.line(w.code(code::heading_on) + indent() + std::string(title) + w.code(code::heading_off), 5);
+}
+
+void print_income(PageWriter& w, const Record& in) {
+    print_section_title(w, "CURRENT MONTHLY INCOME:");
+    w.line(indent() + "     Source of income is...> " + in.field(f::source), 10);
+    w.line(indent() + blanks(56) + "Total monthly income   $" + in.field(f::total_income), 10);
+}
+
+void print_expenses(PageWriter& w, TextIn& texts, const Record& in) {
+    print_section_title(w, "CURRENT MONTHLY EXPENSES:");
+    for (int k = f::first_item; k <= f::last_item; ++k)
+        w.line(indent() + texts.read_line() + in.field(k), 3);
+    w.line(indent() + texts.read_line() + in.field(f::further) + "..........$" +
+               in.field(f::further + 1),
+           3);
+    for (int k = f::further + 2; k <= f::last_further; k += 2)
+        w.line(blanks(34) + in.field(k) + "..........$" + in.field(k + 1),
+               k == f::last_further ? 10 : 3);
+    w.line(indent() + blanks(54) + "Total monthly expenses   $" + in.field(f::total_expenses), 5);
+    w.line(indent() + blanks(48) + "Net monthly profit or (-) loss $" + in.field(f::net), 5);
+}
+
+void print_signatures(PageWriter& w, bool spouse) {
+    w.line("Executed on" + std::string(38, '_'), 15);
+    w.line("Debtor" + std::string(43, '_'), 15);
+    if (spouse) w.line("Spouse" + std::string(43, '_'));
+    w.empty(10);
+}
+
+}  // namespace
 
 void print_income_business(Machine& m, const CommonValues& cv) {
-    PrinterCodes codes;
-    LayoutNumbers layout{50, 50, 35};
-    set_up_printer(m, codes, cv.printer_type, layout);
-
-    Record in, b;
-    in = read_first_record(m.files, cv.case_file(".IN2"), reclen::in2, in2_layout());
-    b = read_first_record(m.files, cv.case_file(".BSC"), reclen::bsc, bsc_table());
+    PageWriter w(m, cv);
+    const Record in = read_first_record(m.files, cv.case_file(".IN2"), reclen::in2, in2_layout());
+    const Record b = read_first_record(m.files, cv.case_file(".BSC"), reclen::bsc, bsc_table());
     TextIn texts(m.files, "INC-CORP.OVL");
-    auto line = [&](const std::string& text, int empty_after) {
-        print_line(m, text);
-        print_empty_lines(m, empty_after);
-    };
-
-    const bool spouse = print_business_caption(m, codes, cv, b);
-    const bool hp = hp_printer(cv.printer_type);
-    line(blanks(hp ? 19 : 13) + texts.read_line(), 4);
-    print_line(m, blanks(hp ? 25 : 19) + texts.read_line());
-    print_code_line(m, codes, code::title_off);
-    print_code_line(m, codes, code::heading_off);
-    print_empty_lines(m, 6);
-
-    const std::string indent = blanks(15);
-    line(codes[code::heading_on] + indent + "CURRENT MONTHLY INCOME:" + codes[code::heading_off],
-         5);
-    line(indent + "     Source of income is...> " + in.field(rec::in2::source), 10);
-    line(indent + blanks(56) + "Total monthly income   $" + in.field(rec::in2::total_income), 10);
-    line(codes[code::heading_on] + indent + "CURRENT MONTHLY EXPENSES:" + codes[code::heading_off],
-         5);
-    for (int k = rec::in2::first_item; k <= rec::in2::last_item; ++k)
-        line(indent + texts.read_line() + in.field(k), 3);
-    line(indent + texts.read_line() + in.field(rec::in2::further) + "..........$" +
-             in.field(rec::in2::further + 1),
-         3);
-    for (int k = rec::in2::further + 2; k <= rec::in2::last_further; k += 2)
-        line(blanks(34) + in.field(k) + "..........$" + in.field(k + 1),
-             k == rec::in2::last_further ? 10 : 3);
-    line(indent + blanks(54) + "Total monthly expenses   $" + in.field(rec::in2::total_expenses),
-         5);
-    line(indent + blanks(48) + "Net monthly profit or (-) loss $" + in.field(rec::in2::net), 5);
-
-    line("Executed on" + std::string(38, '_'), 15);
-    line("Debtor" + std::string(43, '_'), 15);
-    if (spouse) print_line(m, "Spouse" + std::string(43, '_'));
-    print_empty_lines(m, 10);
-
-    print_page_footer(m, codes, cv.case_number, cv.debtor_caption, cv.chapter);
-    if (printer_is(cv.printer_type, "CANNONLR")) print_code_line(m, codes, code::end_of_form);
+    const bool spouse = print_business_caption(m, w.codes, cv, b);
+    print_title(w, texts);
+    print_income(w, in);
+    print_expenses(w, texts, in);
+    print_signatures(w, spouse);
+    w.page_footer();
+    w.end_form();
 }
 
 }  // namespace fd

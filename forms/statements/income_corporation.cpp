@@ -2,20 +2,15 @@
 
 #include <string>
 
-#include "forms/statements/income_caption.hpp"
+#include "output/caption.hpp"
 #include "output/case_files.hpp"
-#include "output/page_footer.hpp"
-#include "output/print.hpp"
-#include "output/printer_setup.hpp"
+#include "output/page_writer.hpp"
 
 namespace fd {
 
 namespace {
 
-namespace bsc {
-constexpr int title = 5, last = 7, first = 8, middle = 9, partnership = 62, corporation = 63,
-              corporation_also = 64;
-}
+namespace f = rec::in3;
 
 // A name part for the declaration: an empty one ("NONE") still keeps its place as a blank.
 std::string name_part(const Record& b, int field) {
@@ -23,86 +18,87 @@ std::string name_part(const Record& b, int field) {
     return is_none(v) ? " " : rtrim(v);
 }
 
-struct Form {
-    Machine& m;
-    TextIn& texts;
-    const Record& in;
+void print_title(PageWriter& w, TextIn& texts) {
+    w.line(w.title_indent(13, 19) + texts.read_line(), 4);
+    w.line(w.title_indent(10, 16) + texts.read_line());
+    w.code_line(code::title_off);
+    w.code_line(code::heading_off);
+    w.empty(6);
+}
 
-    void line(const std::string& text, int empty_after) {
-        print_line(m, text);
-        print_empty_lines(m, empty_after);
+// The method follows the caption on its line; a second one takes a line of its own.
+void print_method(PageWriter& w, TextIn& texts, const Record& in) {
+    w.line(texts.read_line(), 7);
+    w.text(texts.read_line());
+    if (in.field(f::cash_basis) == "X") w.line(" cash basis.");
+    if (in.field(f::accrual) == "X") w.line(" accrual method.");
+    w.empty(5);
+}
+
+// One reporting period after its three caption lines: its dates, then `amounts` captions each
+// with its amount.
+void print_period(PageWriter& w, TextIn& texts, const Record& in, int begin, int first_amount,
+                  int amounts) {
+    for (int i = 0; i < 3; ++i) w.line(texts.read_line(), 2);
+    w.empty(3);
+    w.line(blanks(20) + "Beginning date > " + in.field(begin) + "    Ending date > " +
+               in.field(begin + 1),
+           7);
+    for (int k = first_amount; k < first_amount + amounts; ++k)
+        w.line(texts.read_line() + " " + in.field(k), 4);
+    w.empty(8);
+}
+
+// The corporation's or the partnership's declaration; an individual's case has none.
+void print_declaration(PageWriter& w, TextIn& texts, const Record& b) {
+    namespace bsc = rec::bsc;
+    const std::string signer = name_part(b, bsc::first_name) + " " +
+                               name_part(b, bsc::middle_name) + " " + name_part(b, bsc::last_name);
+    const std::string title = b.field(bsc::signer_title);
+    if (b.field(bsc::corporation_public) == "X" || b.field(bsc::corporation_closely_held) == "X") {
+        w.line(texts.read_line(), 6);
+        w.line("I, " + signer + " the " + (is_none(title) ? std::string(18, '_') : rtrim(title)) +
+                   " or an authorized agent of",
+               2);
+        w.line(texts.read_line(), 2);
+        w.line(texts.read_line(), 2);
+    } else if (b.field(bsc::partnership) == "X") {
+        texts.skip_lines(3);
+        w.line(texts.read_line(), 6);
+        w.line("I, " + signer + ", " + rtrim(title) + " of the partnership named as ", 2);
+        w.line(texts.read_line(), 2);
+        w.line(texts.read_line(), 2);
     }
-    // One reporting period: its dates, then `amounts` captions each with its amount.
-    void period(int begin, int first_amount, int amounts) {
-        line(blanks(20) + "Beginning date > " + in.field(begin) + "    Ending date > " +
-                 in.field(begin + 1),
-             7);
-        for (int k = first_amount; k < first_amount + amounts; ++k)
-            line(texts.read_line() + " " + in.field(k), 4);
-        print_empty_lines(m, 8);
-    }
-};
+    w.empty(15);
+}
+
+void print_signature(PageWriter& w) {
+    w.line("Executed on" + std::string(35, '_'), 15);
+    w.line("Signature" + std::string(37, '_'), 35);
+}
 
 }  // namespace
 
 void print_income_corporation(Machine& m, const CommonValues& cv) {
-    PrinterCodes codes;
-    LayoutNumbers layout{50, 50, 35};
-    set_up_printer(m, codes, cv.printer_type, layout);
-
-    Record in, b;
-    in = read_first_record(m.files, cv.case_file(".IN3"), reclen::in3, in3_layout());
-    b = read_first_record(m.files, cv.case_file(".BSC"), reclen::bsc, bsc_table());
+    PageWriter w(m, cv);
+    const Record in = read_first_record(m.files, cv.case_file(".IN3"), reclen::in3, in3_layout());
+    const Record b = read_first_record(m.files, cv.case_file(".BSC"), reclen::bsc, bsc_table());
     TextIn texts(m.files, "INCCORP.OVL");
-    Form f{m, texts, in};
-
-    print_business_caption(m, codes, cv, b);
-    const bool hp = hp_printer(cv.printer_type);
-    f.line(blanks(hp ? 19 : 13) + texts.read_line(), 4);
-    print_line(m, blanks(hp ? 16 : 10) + texts.read_line());
-    print_code_line(m, codes, code::title_off);
-    print_code_line(m, codes, code::heading_off);
-    print_empty_lines(m, 6);
-
-    f.line(texts.read_line(), 7);
-    // The method follows the caption on its line; a second one takes a line of its own.
-    print_text(m, texts.read_line());
-    if (in.field(rec::in3::cash_basis) == "X") print_line(m, " cash basis.");
-    if (in.field(rec::in3::accrual) == "X") print_line(m, " accrual method.");
-    print_empty_lines(m, 5);
-    for (int i = 0; i < 3; ++i) f.line(texts.read_line(), 2);
-    print_empty_lines(m, 3);
-    f.period(rec::in3::first_begin, rec::in3::first_amounts, 4);
-    for (int i = 0; i < 3; ++i) f.line(texts.read_line(), 2);
-    print_empty_lines(m, 3);
-    f.period(rec::in3::second_begin, rec::in3::second_amounts, 3);
-    f.line(texts.read_line(), 10);
-
-    const std::string signer =
-        name_part(b, bsc::first) + " " + name_part(b, bsc::middle) + " " + name_part(b, bsc::last);
-    const std::string title = b.field(bsc::title);
-    if (b.field(bsc::corporation) == "X" || b.field(bsc::corporation_also) == "X") {
-        f.line(texts.read_line(), 6);
-        f.line("I, " + signer + " the " + (is_none(title) ? std::string(18, '_') : rtrim(title)) +
-                   " or an authorized agent of",
-               2);
-        f.line(texts.read_line(), 2);
-        f.line(texts.read_line(), 2);
-    } else if (b.field(bsc::partnership) == "X") {
-        texts.skip_lines(3);
-        f.line(texts.read_line(), 6);
-        f.line("I, " + signer + ", " + rtrim(title) + " of the partnership named as ", 2);
-        f.line(texts.read_line(), 2);
-        f.line(texts.read_line(), 2);
-    }
-    print_empty_lines(m, 15);
-    f.line("Executed on" + std::string(35, '_'), 15);
-    f.line("Signature" + std::string(37, '_'), 35);
-
-    print_page_footer(m, codes, cv.case_number, cv.debtor_caption, cv.chapter);
+    print_business_caption(m, w.codes, cv, b);
+    print_title(w, texts);
+    print_method(w, texts, in);
+    print_period(w, texts, in, f::first_begin, f::first_amounts, 4);
+    print_period(w, texts, in, f::second_begin, f::second_amounts, 3);
+    w.line(texts.read_line(), 10);
+    print_declaration(w, texts, b);
+    print_signature(w);
+    w.page_footer();
     // This form resets the laser printer too after its page.
-    if (printer_is(cv.printer_type, "CANNONLR") || printer_is(cv.printer_type, "HPLASRII"))
-        print_code_line(m, codes, code::end_of_form);
+    if (printer_is(cv.printer_type, "HPLASRII")) {
+        w.code_line(code::end_of_form);
+    } else {
+        w.end_form();
+    }
 }
 
 }  // namespace fd

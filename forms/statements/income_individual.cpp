@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "forms/statements/income_caption.hpp"
 #include "output/caption.hpp"
 #include "output/case_files.hpp"
 #include "output/page_footer.hpp"
