@@ -4,141 +4,142 @@
 
 #include "output/caption.hpp"
 #include "output/case_files.hpp"
-#include "output/page_footer.hpp"
+#include "output/page_writer.hpp"
 #include "output/print.hpp"
-#include "output/printer_setup.hpp"
 
 namespace fd {
 
 namespace {
 
-namespace inc {
-constexpr int other_income = 8, expense_line_7 = 20, electricity = 21, water = 22, heat = 23,
-              telephone = 24, other_utilities = 25, auto_insurance = 37, life_insurance = 38,
-              home_insurance = 39, further_insurance = 40, other_expense = 46, expense_persons = 58,
-              income_persons = 76, total_utilities = 94, total_insurance = 95, total_expenses = 96,
-              total_income = 97;
-}
-namespace bsc {
-constexpr int tax_id = 6;
-}
+namespace f = rec::inc;
 
-struct Form {
-    Machine& m;
+// The schedule's lines: caption lines of the form text with their fields, the lists of persons
+// and of texts with amounts.
+struct Items {
+    PageWriter& w;
     TextIn& captions;
     const Record& inc;
 
     // A caption line of the form text with its field after it, then two empty lines.
-    void item(int field) {
-        print_line(m, captions.read_line() + inc.field(field));
-        print_empty_lines(m, 2);
+    void item(int field) { w.line(captions.read_line() + inc.field(field), 2); }
+    void items(int first, int last) {
+        for (int field = first; field <= last; ++field) item(field);
     }
-    void line(const std::string& text, int empty_after) {
-        print_line(m, text);
-        print_empty_lines(m, empty_after);
-    }
+    // A caption line of the form text alone.
+    void caption() { w.line(captions.read_line(), 2); }
     // Six persons of name, relationship and age from field `first`; the first always prints,
     // an empty one of the others keeps its three lines.
     void persons(int first) {
-        line("NAME" + blanks(31) + "RELATIONSHIP" + blanks(13) + "AGE", 2);
+        w.line("NAME" + blanks(31) + "RELATIONSHIP" + blanks(13) + "AGE", 2);
         for (int slot = 0; slot < 6; ++slot) {
-            const int f = first + 3 * slot;
-            if (slot > 0 && is_none(inc.field(f))) {
-                print_empty_lines(m, 3);
+            const int k = first + 3 * slot;
+            if (slot > 0 && is_none(inc.field(k))) {
+                w.empty(3);
                 continue;
             }
-            line(inc.field(f) + blanks(5) + inc.field(f + 1) + blanks(5) + inc.field(f + 2), 2);
+            w.line(inc.field(k) + blanks(5) + inc.field(k + 1) + blanks(5) + inc.field(k + 2), 2);
         }
     }
     // The first of six text-and-amount pairs from field `first`, then the five slots that
     // follow it; an empty slot keeps its three lines so the total stays in its place.
     void text_amounts(int first) {
-        line(inc.field(first) + blanks(29) + "$" + inc.field(first + 1), 2);
-        for (int f = first + 2; f <= first + 10; f += 2) {
-            if (is_none(inc.field(f))) {
-                print_empty_lines(m, 1);
+        w.line(inc.field(first) + blanks(29) + "$" + inc.field(first + 1), 2);
+        for (int k = first + 2; k <= first + 10; k += 2) {
+            if (is_none(inc.field(k))) {
+                w.empty(1);
             } else {
-                print_line(m, inc.field(f) + blanks(29) + "$" + inc.field(f + 1));
+                w.line(inc.field(k) + blanks(29) + "$" + inc.field(k + 1));
             }
-            print_empty_lines(m, 2);
+            w.empty(2);
         }
     }
 };
 
+void print_heading(PageWriter& w, const Record& b) {
+    print_income_caption(w.m, w.codes, w.cv, in_re_caption(b, blanks(10)), 1);
+    const std::string tax_id = b.field(rec::bsc::tax_id);
+    w.line(is_none(tax_id) ? blanks(10) : "TAX ID # " + tax_id, 2);
+    w.line("Other names used by petitioner(s) within the last 6 years.  ");
+    w.text(w.code(code::caption_off));
+    w.empty(3);
+    print_other_names(w.m, b, blanks(10));
+    w.empty(3);
+}
+
+void print_title(PageWriter& w) {
+    w.line(w.code(code::heading_on) + w.code(code::title_on) + w.title_indent(8, 14) +
+           "SCHEDULE OF CURRENT INCOME AND CURRENT EXPENDITURES");
+    w.code_line(code::title_off);
+    w.line(code_repeated(w.codes, code::horizontal, 132), 1);
+}
+
+void print_section_title(PageWriter& w, int indent, std::string_view title, int empty_after) {
+    w.line(blanks(indent) + std::string(title));
+    w.code_line(code::heading_off);
+    w.empty(empty_after);
+}
+
+void print_income(Items& s) {
+    PageWriter& w = s.w;
+    const Record& inc = s.inc;
+    print_section_title(w, 55, "CURRENT INCOME", 1);
+    s.items(f::income_items, f::income_items + 3);
+    s.persons(f::income_persons);
+    s.item(f::income_items + 4);
+    s.caption();
+    s.text_amounts(f::other_income);
+    w.empty(3);
+    w.line(blanks(66) + "TOTAL INCOME $" + inc.field(f::total_income), 2);
+    w.empty(2);
+}
+
+void print_expenditures(Items& s) {
+    PageWriter& w = s.w;
+    const Record& inc = s.inc;
+    w.code_line(code::heading_on);
+    print_section_title(w, 50, "CURRENT EXPENDITURES", 3);
+    s.item(f::expense_line_7);
+    w.line("ELECTRICITY.$" + inc.field(f::electricity), 2);
+    w.line("HEAT........$" + inc.field(f::heat), 2);
+    w.line("WATER.......$" + inc.field(f::water), 2);
+    w.line("TELEPHONE...$" + inc.field(f::telephone), 2);
+    w.line("OTHER.......$" + inc.field(f::other_utilities) + blanks(40) + "TOTAL UTILITIES $" +
+               inc.field(f::total_utilities),
+           2);
+    s.items(f::expense_line_8, f::expense_line_8 + 5);
+    w.line("INSURANCE......", 2);
+    w.line("                AUTO  $" + inc.field(f::auto_insurance), 2);
+    w.line("                LIFE  $" + inc.field(f::life_insurance), 2);
+    w.line("                HOME  $" + inc.field(f::home_insurance), 2);
+    const int further = f::further_insurance;
+    w.line(inc.field(further) + "  $" + inc.field(further + 1), 2);
+    w.line(inc.field(further + 2) + "  $" + inc.field(further + 3), 2);
+    w.line(inc.field(further + 4) + "  $" + inc.field(further + 5) + blanks(30) +
+               "TOTAL INSURANCE $" + inc.field(f::total_insurance),
+           2);
+    s.items(f::expense_line_8 + 6, f::expense_line_8 + 9);
+    s.persons(f::expense_persons);
+    s.item(f::expense_line_8 + 10);
+    s.caption();
+    s.text_amounts(f::other_expense);
+    w.empty(1);
+    w.line(blanks(64) + "TOTAL EXPENSES $" + inc.field(f::total_expenses), 1);
+}
+
 }  // namespace
 
 void print_income_individual(Machine& m, const CommonValues& cv) {
-    PrinterCodes codes;
-    LayoutNumbers layout{50, 50, 35};
-    set_up_printer(m, codes, cv.printer_type, layout);
-
-    Record inc, b;
-    inc = read_first_record(m.files, cv.case_file(".INC"), reclen::inc, inc_table());
-    b = read_first_record(m.files, cv.case_file(".BSC"), reclen::bsc, bsc_table());
+    PageWriter w(m, cv);
+    const Record inc = read_first_record(m.files, cv.case_file(".INC"), reclen::inc, inc_table());
+    const Record b = read_first_record(m.files, cv.case_file(".BSC"), reclen::bsc, bsc_table());
     TextIn captions(m.files, "INC-EXP.OVL");
-    Form f{m, captions, inc};
-
-    print_income_caption(m, codes, cv, in_re_caption(b, blanks(10)), 1);
-    const std::string tax_id = b.field(bsc::tax_id);
-    f.line(is_none(tax_id) ? blanks(10) : "TAX ID # " + tax_id, 2);
-    print_line(m, "Other names used by petitioner(s) within the last 6 years.  ");
-    print_text(m, codes[code::caption_off]);
-    print_empty_lines(m, 3);
-    print_other_names(m, b, blanks(10));
-    print_empty_lines(m, 3);
-
-    const bool hp = hp_printer(cv.printer_type);
-    print_line(m, codes[code::heading_on] + codes[code::title_on] + blanks(hp ? 14 : 8) +
-                      "SCHEDULE OF CURRENT INCOME AND CURRENT EXPENDITURES");
-    print_code_line(m, codes, code::title_off);
-    print_line(m, code_repeated(codes, code::horizontal, 132));
-    print_empty_lines(m, 1);
-    print_line(m, blanks(55) + "CURRENT INCOME");
-    print_code_line(m, codes, code::heading_off);
-    print_empty_lines(m, 1);
-
-    for (int field = 3; field <= 6; ++field) f.item(field);
-    f.persons(inc::income_persons);
-    f.item(7);
-    f.line(captions.read_line(), 2);
-    f.text_amounts(inc::other_income);
-    print_empty_lines(m, 3);
-    f.line(blanks(66) + "TOTAL INCOME $" + inc.field(inc::total_income), 2);
-    print_empty_lines(m, 2);
-
-    print_code_line(m, codes, code::heading_on);
-    print_line(m, blanks(50) + "CURRENT EXPENDITURES");
-    print_code_line(m, codes, code::heading_off);
-    print_empty_lines(m, 3);
-    f.item(inc::expense_line_7);
-    f.line("ELECTRICITY.$" + inc.field(inc::electricity), 2);
-    f.line("HEAT........$" + inc.field(inc::heat), 2);
-    f.line("WATER.......$" + inc.field(inc::water), 2);
-    f.line("TELEPHONE...$" + inc.field(inc::telephone), 2);
-    f.line("OTHER.......$" + inc.field(inc::other_utilities) + blanks(40) + "TOTAL UTILITIES $" +
-               inc.field(inc::total_utilities),
-           2);
-    for (int field = 26; field <= 31; ++field) f.item(field);
-    f.line("INSURANCE......", 2);
-    f.line("                AUTO  $" + inc.field(inc::auto_insurance), 2);
-    f.line("                LIFE  $" + inc.field(inc::life_insurance), 2);
-    f.line("                HOME  $" + inc.field(inc::home_insurance), 2);
-    const int further = inc::further_insurance;
-    f.line(inc.field(further) + "  $" + inc.field(further + 1), 2);
-    f.line(inc.field(further + 2) + "  $" + inc.field(further + 3), 2);
-    f.line(inc.field(further + 4) + "  $" + inc.field(further + 5) + blanks(30) +
-               "TOTAL INSURANCE $" + inc.field(inc::total_insurance),
-           2);
-    for (int field = 32; field <= 35; ++field) f.item(field);
-    f.persons(inc::expense_persons);
-    f.item(36);
-    f.line(captions.read_line(), 2);
-    f.text_amounts(inc::other_expense);
-    print_empty_lines(m, 1);
-    f.line(blanks(64) + "TOTAL EXPENSES $" + inc.field(inc::total_expenses), 1);
-
-    print_page_footer(m, codes, cv.case_number, cv.debtor_caption, cv.chapter);
-    if (printer_is(cv.printer_type, "CANNONLR")) print_code_line(m, codes, code::end_of_form);
+    Items items{w, captions, inc};
+    print_heading(w, b);
+    print_title(w);
+    print_income(items);
+    print_expenditures(items);
+    w.page_footer();
+    w.end_form();
 }
 
 }  // namespace fd
