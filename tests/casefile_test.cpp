@@ -210,7 +210,7 @@ TEST(CasefileNames, NamesLandOnTheirFields) {
             }
         }
         rec[ojson::json_pointer(pointer)] = "Q";
-        const std::string bytes = build_record(k, rec, c.kind);
+        const std::string bytes = build_record(k, rec, c.kind, {.as_stored = true});
         const Record r(bytes, *k.table);
         EXPECT_EQ(r.field(c.field), pad("Q", k.table->width(c.field))) << c.kind << " " << c.name;
         EXPECT_EQ(std::count(bytes.begin(), bytes.end(), 'Q'), 1) << c.kind << " " << c.name;
@@ -229,7 +229,8 @@ TEST(CasefileNames, SlicesCutTheirField) {
 }
 
 // Every byte of every kind's record is reached by exactly one name: a record of random
-// bytes dumps and builds back unchanged.
+// bytes dumps and builds back unchanged, and so does a blank one (a dump says "" where a
+// field left out would take "NONE").
 TEST(CasefileRoundTrip, EveryKindKeepsEveryByte) {
     std::mt19937 rng(7);
     for (const auto& k : file_kinds()) {
@@ -237,11 +238,10 @@ TEST(CasefileRoundTrip, EveryKindKeepsEveryByte) {
             const std::string bytes = random_record(k.record_length, rng);
             const ojson j = dump_record(k, bytes);
             const ojson reparsed = ojson::parse(j.dump());  // survives being written as text
-            EXPECT_EQ(build_record(k, reparsed, k.key), bytes) << k.key;
+            EXPECT_EQ(build_record(k, reparsed, k.key, {.as_stored = true}), bytes) << k.key;
         }
         const std::string blank(k.record_length, ' ');
-        EXPECT_EQ(dump_record(k, blank), ojson::object()) << k.key;
-        EXPECT_EQ(build_record(k, ojson::object(), k.key), blank) << k.key;
+        EXPECT_EQ(build_record(k, dump_record(k, blank), k.key), blank) << k.key;
     }
 }
 
@@ -258,16 +258,17 @@ TEST(CasefileRoundTrip, DumpOfABuiltFolderBuildsTheSameFiles) {
             recs.push_back(dump_record(k, random_record(k.record_length, rng)));
         doc[k.key] = k.many ? recs : recs[0];
     }
-    doc["mat"].push_back(ojson::object());  // a wholly blank record keeps its place
+    // A wholly blank record keeps its place.
+    doc["mat"].push_back(dump_record(kind("mat"), std::string(reclen::mat, ' ')));
     test::TempDir a, b;
-    build_case(doc, a.path());
+    build_case(doc, a.path(), {.as_stored = true});
     EXPECT_TRUE(fs::exists(a.path() / "CASES/JONES/JONES.BSC"));
     EXPECT_TRUE(fs::exists(a.path() / "CASES/JONES/JONES.PL3"));
     EXPECT_TRUE(fs::exists(a.path() / "SETUP.DAT"));
     EXPECT_EQ(fs::file_size(a.path() / "CASES/JONES/JONES.MAT"), 4u * reclen::mat);
     const ojson dumped = dump_case(a.path());
     EXPECT_EQ(nlohmann::json(dumped), nlohmann::json(doc));
-    build_case(dumped, b.path());
+    build_case(dumped, b.path(), {.as_stored = true});
     const auto names = files_under(a.path());
     EXPECT_EQ(names.size(), file_kinds().size());
     EXPECT_EQ(files_under(b.path()), names);
@@ -275,11 +276,12 @@ TEST(CasefileRoundTrip, DumpOfABuiltFolderBuildsTheSameFiles) {
         EXPECT_EQ(test::read_file(b.path() / n), test::read_file(a.path() / n)) << n;
 }
 
-TEST(CasefileBuild, WritesExactRecordsAndOnlyWhatIsGiven) {
+TEST(CasefileBuild, WritesExactRecordsAndNoEntryValuesForWhatIsLeftOut) {
     ojson doc = {{"setup", setup_json("", "DOE")},
                  {"bsc",
-                  {{"debtor", {{"last_name", "DOE"}, {"ssn", "NONE"}}},
+                  {{"debtor", {{"last_name", "DOE"}, {"ssn", "123-45-6789"}}},
                    {"case_number", "  93-1"},
+                   {"caption", ""},
                    {"rest", "TAIL"}}},
                  {"mat", ojson::array({ojson::object(), {{"name", "ACME"}, {"matrix", "Y"}}})}};
     test::TempDir d;
@@ -290,17 +292,115 @@ TEST(CasefileBuild, WritesExactRecordsAndOnlyWhatIsGiven) {
     const std::string bsc = test::read_file(d.path() / "DOE.BSC");
     ASSERT_EQ(bsc.size(), static_cast<std::size_t>(reclen::bsc));
     const Record r(bsc, bsc_table());
-    EXPECT_EQ(r.field(3), pad("NONE", 11));
+    EXPECT_EQ(r.field(3), pad("123-45-6789", 11));
     EXPECT_EQ(r.field(4), pad("  93-1", 21));  // leading blanks are kept
     EXPECT_EQ(r.field(7), pad("DOE", 30));
+    EXPECT_EQ(r.field(105), std::string(45, ' '));  // "" is blanks, as given
     EXPECT_EQ(bsc.substr(1673), pad("TAIL", 106));
+    // Left out: "NONE" where the layouts use it, blanks elsewhere.
+    for (const int f : {5, 6, 10, 11, 14, 17, 22, 23, 28, 29, 30, 31, 32, 36, 38, 39, 44, 45, 65,
+                        81, 82, 83, 84, 85, 86, 89})
+        EXPECT_EQ(r.field(f), pad("NONE", bsc_table().width(f))) << "field " << f;
+    for (const int f : {8, 9, 15, 16, 18, 19, 20, 21, 40, 43, 50, 52, 61})
+        EXPECT_EQ(r.field(f), std::string(bsc_table().width(f), ' ')) << "field " << f;
     const std::string mat = test::read_file(d.path() / "DOE.MAT");
     ASSERT_EQ(mat.size(), 2u * reclen::mat);
-    EXPECT_EQ(mat.substr(0, reclen::mat), std::string(reclen::mat, ' '));
+    const Record first(mat.substr(0, reclen::mat), mat_table());
+    for (const int f : {2, 3, 4, 5, 6, 39, 40, 41, 43, 45, 47})
+        EXPECT_EQ(first.field(f), pad("NONE", mat_table().width(f))) << "field " << f;
+    for (const int f : {1, 7, 33, 35, 36, 37, 38, 49})
+        EXPECT_EQ(first.field(f), std::string(mat_table().width(f), ' ')) << "field " << f;
     EXPECT_EQ(Record(mat.substr(reclen::mat), mat_table()).field(33), "Y");
-    // The dump gives the document back: blanks left out, texts as stored.
-    doc["setup"].erase("data_path");
-    EXPECT_EQ(nlohmann::json(dump_case(d.path())), nlohmann::json(doc));
+    // The dump builds the same bytes again.
+    test::TempDir again;
+    build_case(dump_case(d.path()), again.path());
+    for (const auto& n : files_under(d.path()))
+        EXPECT_EQ(test::read_file(again.path() / n), test::read_file(d.path() / n)) << n;
+}
+
+// A case file left out of a document is a case without a joint debtor, other names, a
+// caption or account numbers: the forms see "NONE", never a blank spouse.
+TEST(CasefileBuild, ACaseWithoutAJointDebtorIsASingleCase) {
+    const ojson doc = {{"setup", setup_json("", "DOE")},
+                       {"bsc", {{"debtor", {{"last_name", "DOE"}, {"first_name", "JOHN"},
+                                            {"middle_name", "QUINCY"}}}}}};
+    test::TempDir d;
+    build_case(doc, d.path());
+    const Record bsc(test::read_file(d.path() / "DOE.BSC"), bsc_table());
+    EXPECT_TRUE(is_none(bsc.field(29)));
+    EXPECT_TRUE(is_none(bsc.field(105)));
+    EXPECT_TRUE(is_none(bsc.field(10)));
+}
+
+TEST(CasefileBuild, ValuesTheFormsCannotPrintAreAllReportedAtOnce) {
+    ojson doc = {{"setup", setup_json("", "DOE")},
+                 {"mat", ojson::array({{{"amount", "1,200.00"}},
+                                       {{"amount", 1200.5}, {"collateral_value", "$300"}},
+                                       {{"amount", "-12.5"}, {"collateral_value", "  75  "}}})},
+                 {"plo", ojson::array({{{"reference_date", "13/01/93"}},
+                                       {{"reference_date", "03/15/93"},
+                                        {"first_payment_date", "3/15/93"}}})}};
+    doc["setup"]["chapter"] = "7";
+    test::TempDir d;
+    try {
+        build_case(doc, d.path());
+        ADD_FAILURE() << "no error";
+    } catch (const Error& e) {
+        const std::string all = e.what();
+        for (const char* part :
+             {"setup.chapter: the chapter is two digits: \"07\"",
+              "mat[1].amount: \"1,200.00\" is not an amount",
+              "mat[2].collateral_value: \"$300\" is not an amount",
+              "plo[1].reference_date: \"13/01/93\" is not a date MM/DD/YY",
+              "plo[2].first_payment_date: \"3/15/93\" is not a date MM/DD/YY"})
+            EXPECT_NE(all.find(part), std::string::npos) << part << "\n  in: " << all;
+        // Only those five, one line each: 1200.5, -12.5 and a padded 75 are amounts.
+        EXPECT_EQ(std::count(all.begin(), all.end(), '\n'), 4) << all;
+    }
+    EXPECT_TRUE(files_under(d.path()).empty());
+    // A number for an amount is its text; --as-stored takes the texts as given.
+    doc["setup"]["chapter"] = "07";
+    build_case(doc, d.path(), {.as_stored = true});
+    const std::string mat = test::read_file(d.path() / "DOE.MAT");
+    EXPECT_EQ(Record(mat.substr(reclen::mat, reclen::mat), mat_table()).field(36),
+              pad("1200.5", 10));
+}
+
+// Building into a folder that holds a case replaces the case whole: kinds the document no
+// longer has are gone, whatever their spelling, and other cases and files stay.
+TEST(CasefileBuild, ReplacesTheCaseFilesAsAWhole) {
+    test::TempDir d;
+    build_case(ojson{{"setup", setup_json()},
+                     {"bsc", {{"debtor", {{"last_name", "SMITH"}}}}},
+                     {"exa", {{"line_6", "OLD EXHIBIT"}}},
+                     {"mat", ojson::array({ojson::object()})}},
+               d.path());
+    test::write_file(d.path() / "CASES/smith.esh", "OLD HOLDERS");
+    test::write_file(d.path() / "CASES/JONES.EXA", "ANOTHER CASE");
+    test::write_file(d.path() / "CASES/SMITH.TXT", "NOT A CASE FILE");
+    build_case(ojson{{"setup", setup_json()}, {"bsc", {{"debtor", {{"last_name", "SMITH"}}}}}},
+               d.path());
+    EXPECT_EQ(files_under(d.path()),
+              (std::set<fs::path>{"SETUP.DAT", "CASES/SMITH.BSC", "CASES/JONES.EXA",
+                                  "CASES/SMITH.TXT"}));
+    // A fault leaves the case as it was.
+    EXPECT_THROW(build_case(ojson{{"setup", setup_json()}, {"mat", ojson::array({{{"x", "1"}}})}},
+                            d.path()),
+                 Error);
+    EXPECT_TRUE(fs::exists(d.path() / "CASES/SMITH.BSC"));
+    EXPECT_FALSE(fs::exists(d.path() / "CASES/SMITH.MAT"));
+}
+
+// casefile new: the sample that fills every form, ready to build.
+TEST(CasefileBuild, TheNewDocumentIsTheCompleteSample) {
+    EXPECT_EQ(sample_document(), test::read_file(fs::path(FORMDECK_SOURCE_DIR) /
+                                                 "install/samples/joint13.json"));
+    const ojson doc = ojson::parse(sample_document());
+    for (const char* k : {"setup", "court", "attorney", "bsc", "mat", "exp", "s13", "i13"})
+        EXPECT_TRUE(doc.contains(k)) << k;
+    test::TempDir d;
+    build_case(doc, d.path());
+    EXPECT_TRUE(fs::exists(d.path() / "SETUP.DAT"));
 }
 
 TEST(CasefileBuild, RawRecordAndControlBytes) {
@@ -367,8 +467,7 @@ TEST(CasefileBuild, FaultsNameTheirPathAndWriteNothing) {
         {R"({"bsc":{"debtor":{"maiden_name":"X"}}})", "bsc.debtor.maiden_name: unknown field name"},
         {R"({"bsc":{"debtor":"SMITH"}})",
          "bsc.debtor: wrong type: expected an object, found a text"},
-        {R"({"mat":[{"amount":100}]})",
-         "mat[1].amount: wrong type: expected a text, found a number"},
+        {R"({"mat":[{"name":100}]})", "mat[1].name: wrong type: expected a text, found a number"},
         {R"({"mat":[{"matrix":true}]})", "mat[1].matrix: wrong type: expected a text"},
         {R"({"mat":[{"address":"12 MAIN ST"}]})", "mat[1].address: wrong type: expected an array"},
         {R"({"mat":[{"address":["A","B","C","D"]}]})",
@@ -514,6 +613,38 @@ TEST(CasefileCommand, ExitStatusAndMessages) {
     EXPECT_EQ(WEXITSTATUS(rc), 1);
     EXPECT_NE(test::read_file(d.path() / "err").find("cannot read the file"), std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(d.path() / "out"));
+}
+
+TEST(CasefileCommand, NewVersionAndEveryFaultOnItsOwnLine) {
+    const std::string exe = std::string(FORMDECK_BINARY_DIR) + "/casefile";
+    test::TempDir d;
+    const auto version = test::run_program(exe, {"--version"}, d.path(), {});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, std::string("casefile ") + FORMDECK_VERSION + "\n");
+    const auto help = test::run_program(exe, {"--help"}, d.path(), {});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_EQ(help.out.rfind("usage: casefile new CASE.json", 0), 0u) << help.out;
+
+    const auto made = test::run_program(exe, {"new", "case.json"}, d.path(), {});
+    EXPECT_EQ(made.status, 0) << made.err;
+    EXPECT_EQ(test::read_file(d.path() / "case.json"), sample_document());
+    const auto again = test::run_program(exe, {"new", "case.json"}, d.path(), {});
+    EXPECT_EQ(again.status, 1);
+    EXPECT_NE(again.err.find("never replaced"), std::string::npos) << again.err;
+
+    test::write_file(d.path() / "bad.json",
+                     R"({"setup":{"drive":"C","case_name":"X","chapter":"7"},)"
+                     R"("mat":[{"amount":"$5"}]})");
+    const auto bad = test::run_program(exe, {"build", "bad.json", "out"}, d.path(), {});
+    EXPECT_EQ(bad.status, 1);
+    EXPECT_EQ(bad.err,
+              "casefile: setup.chapter: the chapter is two digits: \"07\"\n"
+              "casefile: mat[1].amount: \"$5\" is not an amount: digits with an optional sign "
+              "and decimal point (1234.50), no \"$\" or \",\"\n");
+    EXPECT_FALSE(fs::exists(d.path() / "out"));
+    const auto stored =
+        test::run_program(exe, {"build", "--as-stored", "bad.json", "out"}, d.path(), {});
+    EXPECT_EQ(stored.status, 0) << stored.err;
 }
 
 }  // namespace

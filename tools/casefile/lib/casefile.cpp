@@ -9,9 +9,11 @@
 #include <fstream>
 #include <map>
 #include <optional>
+#include <set>
 #include <sstream>
 
 #include "platform/dos_files.hpp"
+#include "tools/casefile/lib/entry_rules.hpp"
 #include "platform/run_time_error.hpp"
 #include "platform/screen.hpp"
 
@@ -93,6 +95,10 @@ struct Node {
     int field = 0;                                       // leaf: field number, 0 for "rest"
     int offset = 0;                                      // leaf: bytes of the record
     int width = 0;
+    std::string name;      // leaf: its whole JSON name, "debtor.other_names[2]"
+    std::string no_entry;  // leaf: the value of a field left out ("NONE"), else blanks
+    ValueCheck check = nullptr;
+    bool amount = false;   // leaf: a JSON number is taken as its text
 };
 
 struct Step {
@@ -161,6 +167,21 @@ void insert(Node& root, const std::string& name, int field, int offset, int widt
     n->field = field;
     n->offset = offset;
     n->width = width;
+    n->name = name;
+}
+
+// The no-entry values and checks of the leaves, from the kind's rules.
+void apply_rules(Node& n, const std::string& kind) {
+    for (Node& c : n.children) apply_rules(c, kind);
+    for (Node& c : n.items) apply_rules(c, kind);
+    if (n.kind != Node::Kind::leaf) return;
+    for (const NoEntry& r : no_entry_values())
+        if (rule_matches(r.kind, r.name, kind, n.name)) n.no_entry = r.value;
+    for (const ValueRule& r : value_rules()) {
+        if (!rule_matches(r.kind, r.name, kind, n.name)) continue;
+        n.check = r.check;
+        n.amount = r.amount;
+    }
 }
 
 int field_offset(const FieldTable& t, int field) {
@@ -187,6 +208,7 @@ Node make_tree(const FileKind& kind) {
     }
     if (covered < kind.record_length)
         insert(root, "rest", 0, covered, kind.record_length - covered);
+    apply_rules(root, kind.key);
     return root;
 }
 
@@ -212,41 +234,84 @@ std::string type_name(const ojson& j) {
     throw Error(where + ": " + what);
 }
 
-void fill(const Node& n, const ojson& j, const std::string& where, std::string& record) {
-    if (j.is_null()) return;  // null is a value left out: blanks
+// Every fault of a document, by JSON path, so that all of them are reported at once.
+struct Problems {
+    std::vector<std::string> list;
+    void add(const std::string& where, const std::string& what) { list.push_back(where + ": " + what); }
+    void raise_any() const {
+        if (list.empty()) return;
+        std::string all;
+        for (const auto& p : list) all += (all.empty() ? "" : "\n") + p;
+        throw Error(all);
+    }
+};
+
+void fill(const Node& n, const ojson& j, const std::string& where, std::string& record,
+          Problems& problems, bool check) {
+    if (j.is_null()) return;  // null is a value left out: its no-entry value
     switch (n.kind) {
         case Node::Kind::leaf: {
-            if (!j.is_string())
-                fail(where, "wrong type: expected a text, found " + type_name(j) +
-                                " (flags, amounts and numbers are texts as stored)");
-            const std::string bytes = utf8_to_cp437(j.get<std::string>(), where);
+            std::string text;
+            if (j.is_number() && n.amount) {
+                text = j.dump();
+            } else if (!j.is_string()) {
+                return problems.add(where, "wrong type: expected a text, found " + type_name(j) +
+                                               (n.amount ? " (an amount may be a number)"
+                                                         : " (flags and numbers are texts as stored)"));
+            } else {
+                text = j.get<std::string>();
+            }
+            std::string bytes;
+            try {
+                bytes = utf8_to_cp437(text, where);
+            } catch (const Error& e) {
+                return problems.list.push_back(e.what());
+            }
             if (static_cast<int>(bytes.size()) > n.width)
-                fail(where, "value is " + std::to_string(bytes.size()) +
-                                " characters wide, the field holds " + std::to_string(n.width));
-            record.replace(n.offset, bytes.size(), bytes);
+                return problems.add(where, "value is " + std::to_string(bytes.size()) +
+                                               " characters wide, the field holds " +
+                                               std::to_string(n.width));
+            record.replace(n.offset, n.width, pad(bytes, n.width));
+            if (check && n.check) {
+                const std::string problem = n.check(trim(bytes));
+                if (!problem.empty()) problems.add(where, problem);
+            }
             return;
         }
         case Node::Kind::array: {
-            if (!j.is_array()) fail(where, "wrong type: expected an array, found " + type_name(j));
+            if (!j.is_array())
+                return problems.add(where, "wrong type: expected an array, found " + type_name(j));
             if (j.size() > n.items.size())
-                fail(where, "too many entries: " + std::to_string(j.size()) + ", at most " +
-                                std::to_string(n.items.size()));
+                return problems.add(where, "too many entries: " + std::to_string(j.size()) +
+                                               ", at most " + std::to_string(n.items.size()));
             for (std::size_t i = 0; i < j.size(); ++i)
-                fill(n.items[i], j[i], where + "[" + std::to_string(i + 1) + "]", record);
+                fill(n.items[i], j[i], where + "[" + std::to_string(i + 1) + "]", record, problems,
+                     check);
             return;
         }
         case Node::Kind::object: {
             if (!j.is_object())
-                fail(where, "wrong type: expected an object, found " + type_name(j));
+                return problems.add(where, "wrong type: expected an object, found " + type_name(j));
             for (const auto& [key, value] : j.items()) {
                 const Node* c = child(n, key);
                 const std::string at = where + "." + key;
-                if (!c) fail(at, "unknown field name");
-                fill(*c, value, at, record);
+                if (!c) {
+                    problems.add(at, "unknown field name");
+                    continue;
+                }
+                fill(*c, value, at, record, problems, check);
             }
             return;
         }
     }
+}
+
+// Every leaf's no-entry value in a record of blanks.
+void put_no_entry_values(const Node& n, std::string& record) {
+    for (const Node& c : n.children) put_no_entry_values(c, record);
+    for (const Node& c : n.items) put_no_entry_values(c, record);
+    if (n.kind == Node::Kind::leaf && !n.no_entry.empty())
+        record.replace(n.offset, n.width, pad(n.no_entry, n.width));
 }
 
 // The dump of a subtree; null when everything in it is blank.
@@ -254,7 +319,8 @@ ojson extract(const Node& n, std::string_view record) {
     switch (n.kind) {
         case Node::Kind::leaf: {
             const std::string text = rtrim(record.substr(n.offset, n.width));
-            if (text.empty()) return nullptr;
+            // A blank where a field left out would read "NONE" has to be said.
+            if (text.empty()) return n.no_entry.empty() ? ojson(nullptr) : ojson("");
             return cp437_to_utf8(text);
         }
         case Node::Kind::array: {
@@ -290,24 +356,50 @@ ojson extract(const Node& n, std::string_view record) {
 
 }  // namespace
 
-std::string build_record(const FileKind& kind, const ojson& record, std::string_view where) {
-    const std::string at(where);
-    if (!record.is_object())
-        fail(at, "wrong type: expected an object (one record), found " + type_name(record));
+namespace {
+
+std::string record_bytes(const FileKind& kind, const ojson& record, const std::string& at,
+                         Problems& problems, const BuildOptions& options) {
+    if (!record.is_object()) {
+        problems.add(at, "wrong type: expected an object (one record), found " + type_name(record));
+        return {};
+    }
     if (record.contains("raw")) {
-        if (record.size() != 1) fail(at, "\"raw\" gives the whole record and stands alone");
+        if (record.size() != 1) {
+            problems.add(at, "\"raw\" gives the whole record and stands alone");
+            return {};
+        }
         const ojson& raw = record["raw"];
-        if (!raw.is_string())
-            fail(at + ".raw", "wrong type: expected a text, found " + type_name(raw));
-        std::string bytes = utf8_to_cp437(raw.get<std::string>(), at + ".raw");
+        if (!raw.is_string()) {
+            problems.add(at + ".raw", "wrong type: expected a text, found " + type_name(raw));
+            return {};
+        }
+        std::string bytes;
+        try {
+            bytes = utf8_to_cp437(raw.get<std::string>(), at + ".raw");
+        } catch (const Error& e) {
+            problems.list.push_back(e.what());
+            return {};
+        }
         if (static_cast<int>(bytes.size()) != kind.record_length)
-            fail(at + ".raw", "record-length mismatch: " + std::to_string(bytes.size()) +
-                                  " characters, a " + kind.file_name + " record has " +
-                                  std::to_string(kind.record_length));
+            problems.add(at + ".raw", "record-length mismatch: " + std::to_string(bytes.size()) +
+                                          " characters, a " + kind.file_name + " record has " +
+                                          std::to_string(kind.record_length));
         return bytes;
     }
     std::string bytes(kind.record_length, ' ');
-    fill(tree(kind), record, at, bytes);
+    put_no_entry_values(tree(kind), bytes);
+    fill(tree(kind), record, at, bytes, problems, !options.as_stored);
+    return bytes;
+}
+
+}  // namespace
+
+std::string build_record(const FileKind& kind, const ojson& record, std::string_view where,
+                         const BuildOptions& options) {
+    Problems problems;
+    std::string bytes = record_bytes(kind, record, std::string(where), problems, options);
+    problems.raise_any();
     return bytes;
 }
 
@@ -379,24 +471,42 @@ std::filesystem::path file_path(const FileKind& k, const CaseFolder& cf) {
 
 }  // namespace
 
-std::vector<std::pair<std::filesystem::path, std::string>> build_files(const ojson& doc) {
+namespace {
+
+struct Built {
+    std::vector<std::pair<std::filesystem::path, std::string>> files;
+    // The case folder and base name below the directory (CASES/SMITH) when the document has
+    // case files.
+    std::optional<std::filesystem::path> case_base;
+};
+
+Built build_all(const ojson& doc, const BuildOptions& options) {
     if (!doc.is_object())
         fail("(document)", "wrong type: expected an object, found " + type_name(doc));
+    Problems problems;
     std::vector<std::pair<const FileKind*, std::string>> files;
     for (const auto& [key, value] : doc.items()) {
         const FileKind* k = find_kind(key);
-        if (!k) fail(key, "unknown file kind");
+        if (!k) {
+            problems.add(key, "unknown file kind");
+            continue;
+        }
         std::string bytes;
         if (value.is_array()) {
             for (std::size_t i = 0; i < value.size(); ++i)
-                bytes += build_record(*k, value[i], key + "[" + std::to_string(i + 1) + "]");
+                bytes += record_bytes(*k, value[i], key + "[" + std::to_string(i + 1) + "]",
+                                      problems, options);
         } else if (value.is_object()) {
-            if (k->many) fail(key, "wrong type: expected an array of records, found an object");
-            bytes = build_record(*k, value, key);
+            if (k->many) {
+                problems.add(key, "wrong type: expected an array of records, found an object");
+                continue;
+            }
+            bytes = record_bytes(*k, value, key, problems, options);
         } else {
-            fail(key, "wrong type: expected " +
-                          std::string(k->many ? "an array of records" : "an object") + ", found " +
-                          type_name(value));
+            problems.add(key, "wrong type: expected " +
+                                  std::string(k->many ? "an array of records" : "an object") +
+                                  ", found " + type_name(value));
+            continue;
         }
         files.emplace_back(k, std::move(bytes));
     }
@@ -412,31 +522,99 @@ std::vector<std::pair<std::filesystem::path, std::string>> build_files(const ojs
         if (!k->settings) have_case = true;
     }
     if (have_case && !doc.contains("setup"))
-        fail("setup", "missing: the case files need the settings that name the case folder");
-    if (have_case && !cf.valid) throw Error(cf.problem);
-    std::vector<std::pair<std::filesystem::path, std::string>> out;
-    for (auto& [k, bytes] : files) out.emplace_back(file_path(*k, cf), std::move(bytes));
+        problems.add("setup", "missing: the case files need the settings that name the case folder");
+    else if (have_case && !cf.valid && !cf.problem.empty())
+        problems.list.push_back(cf.problem);
+    problems.raise_any();
+    Built out;
+    for (auto& [k, bytes] : files) out.files.emplace_back(file_path(*k, cf), std::move(bytes));
+    if (have_case) out.case_base = cf.relative;
     return out;
 }
 
-void build_case(const ojson& doc, const std::filesystem::path& dir) {
-    const auto files = build_files(doc);
-    for (const auto& [rel, bytes] : files) {
+std::string upper(std::string s) {
+    for (char& c : s)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
+    return s;
+}
+
+// The files of the case folder that the build does not write itself: any spelling of a case
+// file's name but the one written (files of kinds the document lacks among them).
+std::vector<std::filesystem::path> stale_case_files(const std::filesystem::path& dir,
+                                                    const Built& built) {
+    std::vector<std::filesystem::path> stale;
+    if (!built.case_base) return stale;
+    const std::filesystem::path folder = dir / built.case_base->parent_path();
+    const std::string base = built.case_base->filename().string();
+    std::set<std::string> names, written;
+    for (const auto& k : file_kinds())
+        if (!k.settings) names.insert(upper(base + k.file_name));
+    for (const auto& [rel, bytes] : built.files) written.insert(rel.filename().string());
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end;
+         it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (names.count(upper(name)) && !written.count(name) && it->is_regular_file(ec))
+            stale.push_back(it->path());
+    }
+    return stale;
+}
+
+}  // namespace
+
+std::vector<std::pair<std::filesystem::path, std::string>> build_files(
+    const ojson& doc, const BuildOptions& options) {
+    return build_all(doc, options).files;
+}
+
+void build_case(const ojson& doc, const std::filesystem::path& dir, const BuildOptions& options) {
+    const Built built = build_all(doc, options);
+    // Every file is written beside its place first; only when all are written do they take
+    // their names, so a failure leaves the old case as it was.
+    std::vector<std::pair<std::filesystem::path, std::filesystem::path>> staged;
+    const auto discard = [&staged] {
+        std::error_code ec;
+        for (const auto& [temp, final_name] : staged) std::filesystem::remove(temp, ec);
+    };
+    for (const auto& [rel, bytes] : built.files) {
         const std::filesystem::path p = dir / rel;
         std::error_code ec;
         std::filesystem::create_directories(p.parent_path(), ec);
-        if (ec)
+        if (ec) {
+            discard();
             throw Error(p.parent_path().string() +
                         ": cannot create the directory: " + ec.message());
-        std::ofstream out(p, std::ios::binary | std::ios::trunc);
+        }
+        std::filesystem::path temp = p;
+        temp += ".casefile-new";
+        staged.emplace_back(temp, p);
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
         out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
         out.close();
-        if (!out) throw Error(p.string() + ": cannot write the file");
+        if (!out) {
+            discard();
+            throw Error(p.string() + ": cannot write the file");
+        }
+    }
+    const auto stale = stale_case_files(dir, built);
+    for (const auto& [temp, final_name] : staged) {
+        std::error_code ec;
+        std::filesystem::rename(temp, final_name, ec);
+        if (ec) {
+            discard();
+            throw Error(final_name.string() + ": cannot write the file: " + ec.message());
+        }
+    }
+    for (const auto& p : stale) {
+        std::error_code ec;
+        std::filesystem::remove(p, ec);
+        if (ec) throw Error(p.string() + ": cannot remove the old case file: " + ec.message());
     }
 }
 
-void build_case(const nlohmann::json& doc, const std::filesystem::path& dir) {
-    build_case(ojson(doc), dir);
+void build_case(const nlohmann::json& doc, const std::filesystem::path& dir,
+                const BuildOptions& options) {
+    build_case(ojson(doc), dir, options);
 }
 
 namespace {
@@ -546,16 +724,27 @@ std::string schema_markdown() {
          "  same way). Elements may be left off at the end of an array; `null` anywhere is\n"
          "  the same as leaving the value out.\n"
          "- Every value is a text, stored as written: flags (\"X\", \"Y\", \"N\"), amounts and\n"
-         "  \"NONE\" are texts exactly as CASEDESK stores them; nothing is added. A text is\n"
-         "  padded with blanks to its width; a field left out is blanks. A dump leaves out\n"
-         "  blank fields and trailing blanks.\n"
+         "  \"NONE\" are texts exactly as CASEDESK stores them. A text is padded with blanks to\n"
+         "  its width. An amount may also be given as a JSON number (its text as written).\n"
+         "- A field left out (or `null`) takes the value CASEDESK stores for no entry: \"NONE\"\n"
+         "  where the table below says \"left out: NONE\" (leave out `bsc.joint` for a case\n"
+         "  without a joint debtor, `bsc.caption` for the debtors' own names), blanks\n"
+         "  elsewhere; `\"\"` gives blanks. A dump leaves out blank fields and trailing blanks,\n"
+         "  and writes `\"\"` for a blank field that would otherwise read \"NONE\".\n"
          "- Texts are code page 437 bytes shown as their Unicode characters: 1 to 31 and 127\n"
          "  as the code page glyphs (U+263A ...), 0 as U+0000, 255 as U+00A0.\n"
          "- `field_<n>` names a field no form reads; `rest` the bytes after the last field;\n"
          "  `\"raw\"` may give a whole record instead of its fields (exactly the record length).\n"
          "- Faults (an unknown name, a value wider than its field, a wrong type, a record of\n"
-         "  the wrong length, a character outside code page 437) are reported with their JSON\n"
-         "  path; casefile then exits with status 1 and writes nothing.\n"
+         "  the wrong length, a character outside code page 437, and values the forms cannot\n"
+         "  print: a chapter other than \"07\", \"11\" or \"13\", a date of the plan options not\n"
+         "  MM/DD/YY, an amount marked \"checked: amount\" below that is not digits with an\n"
+         "  optional sign and point) are all reported, one line each with their JSON path;\n"
+         "  casefile then exits with status 1 and writes nothing. `build --as-stored` skips\n"
+         "  the value checks.\n"
+         "- `build` replaces the case's files as a whole: a case file of a kind the document\n"
+         "  lacks is removed from the case folder, and the files are written under temporary\n"
+         "  names and renamed into place once all are written.\n"
          "- Case files need `setup` with a drive A to F, an empty data path or one ending in\n"
          "  `\\`, and a case name; a dump reads case files only when SETUP.DAT names such a\n"
          "  case folder.\n";
@@ -575,6 +764,8 @@ std::string schema_markdown() {
             for (const auto& fn : k.names)
                 if (fn.name == name) meaning = fn.meaning;
             if (n->field == 0) meaning = "bytes after the last field, kept as stored";
+            if (!n->no_entry.empty()) meaning += "; left out: " + n->no_entry;
+            if (n->check) meaning += n->amount ? "; checked: amount" : "; checked";
             const std::string bytes = n->width == 1 ? std::to_string(n->offset + 1)
                                                     : std::to_string(n->offset + 1) + "-" +
                                                           std::to_string(n->offset + n->width);

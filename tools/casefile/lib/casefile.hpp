@@ -60,19 +60,36 @@ std::string cp437_to_utf8(std::string_view bytes);
 // Throws Error naming `where` for a character outside code page 437 or bad UTF-8.
 std::string utf8_to_cp437(std::string_view text, std::string_view where);
 
+// How a document is built. A field left out takes the value CASEDESK stores for "no entry"
+// ("NONE" where the layouts use it, else blanks); values the forms cannot print (a chapter
+// other than 07, 11, 13, a date not as the layouts hold it, an amount that is not a number)
+// are faults unless `as_stored` is set, which builds texts exactly as given (a dump of
+// files CASEDESK wrote builds back to the same bytes either way).
+struct BuildOptions {
+    bool as_stored = false;
+};
+
 // One record of a kind from its JSON object; `where` names it in messages ("mat[3]").
 std::string build_record(const FileKind& kind, const nlohmann::ordered_json& record,
-                         std::string_view where);
+                         std::string_view where, const BuildOptions& options = {});
 nlohmann::ordered_json dump_record(const FileKind& kind, std::string_view bytes);
 
 // Every file of the document as (path relative to the directory, bytes), validated whole.
+// Every fault of the document is reported at once, one line each.
 std::vector<std::pair<std::filesystem::path, std::string>> build_files(
-    const nlohmann::ordered_json& doc);
+    const nlohmann::ordered_json& doc, const BuildOptions& options = {});
 
 // Writes the files of the document under `dir` (the installation directory and the root of
-// every drive). Nothing is written when the document has a fault.
-void build_case(const nlohmann::ordered_json& doc, const std::filesystem::path& dir);
-void build_case(const nlohmann::json& doc, const std::filesystem::path& dir);
+// every drive). Nothing is written when the document has a fault. The case's files are
+// replaced as a whole: files of kinds the document lacks are removed from the case folder,
+// and every file is written under a temporary name first and renamed into place.
+void build_case(const nlohmann::ordered_json& doc, const std::filesystem::path& dir,
+                const BuildOptions& options = {});
+void build_case(const nlohmann::json& doc, const std::filesystem::path& dir,
+                const BuildOptions& options = {});
+
+// The document `casefile new` writes: a complete sample case to edit.
+const std::string& sample_document();
 
 // The settings files in `dir` and the case files of the case folder they name.
 nlohmann::ordered_json dump_case(const std::filesystem::path& dir);
