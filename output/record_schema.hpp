@@ -115,6 +115,11 @@ constexpr int collateral_1 = 41, collateral_2 = 43, collateral_3 = 45, collatera
 // Record 2 is the attorney's: its amount is the balance of the fee due, its collateral value
 // the agreed fee.
 constexpr int fee_balance = amount, agreed_fee = collateral_value;
+// A contract creditor's record holds the contract's two description lines where another
+// creditor's holds the cosigner and the remarks.
+constexpr int contract_line_1 = cosigner, contract_line_2 = remarks;
+// Records 1 to 3 are not creditors.
+constexpr long first_creditor = 4;
 }  // namespace mat
 
 // The property record.
