@@ -301,7 +301,9 @@ TEST(StatementOfIntent, PagesOfEightThenNine) {
         int creditors;
         std::vector<int> on_page;
     };
-    const std::vector<Case> cases = {{8, {8}}, {9, {8, 1}}, {17, {8, 9}}, {18, {8, 9, 1}}};
+    // One entry short of a full page leaves one entry's filler: 7 on page 1, 8 on page 2.
+    const std::vector<Case> cases = {{7, {7}},     {8, {8}},     {9, {8, 1}},
+                                     {16, {8, 8}}, {17, {8, 9}}, {18, {8, 9, 1}}};
     for (const Case& k : cases) {
         SCOPED_TRACE(k.creditors);
         Fixture f;
