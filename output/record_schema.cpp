@@ -132,6 +132,12 @@ FieldTable make_in2() {
     return b.t;
 }
 
+FieldTable make_esh() {
+    TableBuilder b(1);
+    b.one(40).run(2, 35).one(1).one(10).one(13);
+    return b.t;
+}
+
 FieldTable make_in3() {
     TableBuilder b(1);
     b.one(6).one(7).run(2, 1).run(2, 20).run(4, 10).run(2, 20).run(3, 10);
@@ -240,6 +246,10 @@ const FieldTable& setup_layout() {
 }
 const FieldTable& court_layout() {
     static const FieldTable t = summed(make_court());
+    return t;
+}
+const FieldTable& esh_layout() {
+    static const FieldTable t = summed(make_esh());
     return t;
 }
 const FieldTable& in2_layout() {
