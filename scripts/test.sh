@@ -15,5 +15,6 @@ if [ "${1:-}" = "--sanitize" ]; then
         >/dev/null
     ninja -C build-asan -j "$jobs"
     ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+        LSAN_OPTIONS=suppressions="$(pwd)/tests/lsan.supp" \
         ctest --test-dir build-asan --output-on-failure -j "$jobs"
 fi
