@@ -9,18 +9,12 @@
 #include "output/case_files.hpp"
 #include "output/decimal.hpp"
 #include "output/numbers.hpp"
-#include "output/page_footer.hpp"
+#include "output/page_writer.hpp"
 #include "output/print.hpp"
-#include "output/printer_setup.hpp"
 
 namespace fd {
 
 namespace {
-
-namespace field {
-constexpr int category = 3, description = 4, market = 5, secured = 6, exempt_1 = 7, exempt_2 = 8,
-              law_1 = 9, law_2 = 10, other_law_1 = 11, other_law_2 = 12, equity = 13;
-}
 
 constexpr int categories = 22;
 // The line counter: a page holds 216 counted lines. A category block that would pass 209
@@ -92,8 +86,8 @@ FormText read_form_text(const Machine& m) {
     return t;
 }
 
-Decimal value(const Record& rec, int k) {
-    return Decimal::value_of(rec.field(k));
+Decimal value(const Record& item, int k) {
+    return Decimal::value_of(item.field(k));
 }
 
 // Entry `code` of a list; a code that names no entry has no wording.
@@ -105,10 +99,10 @@ const Wording& entry(const std::vector<Wording>& list, const Decimal& code) {
     return list[static_cast<std::size_t>(code.to_integer() - 1)];
 }
 
-const Wording& law_wording(const FormText& text, const Record& rec, int law_field,
+const Wording& law_wording(const FormText& text, const Record& item, int law_field,
                            int other_field) {
-    const Decimal code = value(rec, law_field);
-    if (code == Decimal(second_list_code)) return entry(text.second_list, value(rec, other_field));
+    const Decimal code = value(item, law_field);
+    if (code == Decimal(second_list_code)) return entry(text.second_list, value(item, other_field));
     return entry(text.first_list, code);
 }
 
@@ -124,29 +118,29 @@ struct Exemption {
 // The printed lines of one item: the description in columns 1-31, the amount cells from
 // column 34, the exemption amounts in column 73 and their law wording from column 86. The item
 // ends before its first empty line.
-std::vector<std::string> item_lines(const FormText& text, const Record& rec) {
+std::vector<std::string> item_lines(const FormText& text, const Record& item) {
     std::vector<std::string> work(20);
-    const std::string description = rec.field(field::description);
+    const std::string description = item.field(rec::exp::description);
     for (int i = 0; i < description_lines; ++i)
         work[static_cast<std::size_t>(i)] =
             description.substr(static_cast<std::size_t>(i * description_width), description_width);
 
-    const std::string secured = dollar_text(rec.field(field::secured));
-    const std::string market = dollar_text(rec.field(field::market));
+    const std::string secured = dollar_text(item.field(rec::exp::secured_amount));
+    const std::string market = dollar_text(item.field(rec::exp::market_value));
     // A value stored as text ("UNKNOWN") leaves no equity to show but the same text. Amounts
     // are stored left-aligned, so the test looks at the value's last character, not the
     // cell's padding.
     const std::string shown_market = rtrim(market);
     const std::string equity =
-        is_digit(shown_market.back()) ? dollar_text(rec.field(field::equity)) : market;
+        is_digit(shown_market.back()) ? dollar_text(item.field(rec::exp::equity)) : market;
     work[0] += "  " + secured + "  " + market + "  " + equity + "  ";
 
-    const Exemption first{dollar_text(rec.field(field::exempt_1)),
-                          &law_wording(text, rec, field::law_1, field::other_law_1)};
-    const Exemption second{dollar_text(rec.field(field::exempt_2)),
-                           &law_wording(text, rec, field::law_2, field::other_law_2)};
-    const bool first_zero = value(rec, field::exempt_1).is_zero();
-    const bool second_zero = value(rec, field::exempt_2).is_zero();
+    const Exemption first{dollar_text(item.field(rec::exp::exempt_1)),
+                          &law_wording(text, item, rec::exp::law_1, rec::exp::other_law_1)};
+    const Exemption second{dollar_text(item.field(rec::exp::exempt_2)),
+                           &law_wording(text, item, rec::exp::law_2, rec::exp::other_law_2)};
+    const bool first_zero = value(item, rec::exp::exempt_1).is_zero();
+    const bool second_zero = value(item, rec::exp::exempt_2).is_zero();
     std::vector<Exemption> shown{first};
     if (!first_zero && !second_zero) shown.push_back(second);
     // Only the second exemption claimed: it is shown alone, with its own law.
@@ -189,21 +183,6 @@ struct Totals {
     Decimal secured, market, equity, exempt;
 };
 
-struct Form {
-    Machine& m;
-    const CommonValues& cv;
-    PrinterCodes codes;
-    FormText text;
-    int counter = 0;
-    int page = 1;
-    Totals totals;
-
-    const std::string& code(int k) const { return codes[static_cast<std::size_t>(k)]; }
-    void line(std::string_view s) { print_line(m, s); }
-    void empty(int n) { print_empty_lines(m, n); }
-    bool hp() const { return hp_printer(cv.printer_type); }
-};
-
 const std::string_view column_head_1 =
     "                                    SECURED       MARKET                     AMOUNT        "
     "            ";
@@ -216,138 +195,125 @@ int name_lengths(const CommonValues& cv) {
 }
 
 // The heading lines from the case number to the three empty lines after the schedule title.
-void print_titles(Form& f) {
-    f.line(f.cv.case_number);
-    print_code_line(f.m, f.codes, code::title_on);
-    f.line(blanks(f.hp() ? 26 : 20) + "PROPERTY AND EXEMPTION ELECTION");
-    f.empty(1);
-    print_code_line(f.m, f.codes, code::title_off);
-    f.line(blanks(52) + "SCHEDULES B-1 / B-2 / B-3 / B-4");
-    print_code_line(f.m, f.codes, code::heading_off);
-    f.empty(3);
+void print_titles(PageWriter& w) {
+    w.line(w.cv.case_number);
+    w.code_line(code::title_on);
+    w.line(w.title_indent(20, 26) + "PROPERTY AND EXEMPTION ELECTION", 1);
+    w.code_line(code::title_off);
+    w.line(blanks(52) + "SCHEDULES B-1 / B-2 / B-3 / B-4");
+    w.code_line(code::heading_off);
+    w.empty(3);
 }
 
 // The two column heads and the rule under them, `lead` before the first; the caption print
 // ends with no line end after it.
-void print_column_heads(Form& f, std::string_view lead) {
-    f.line(std::string(lead) + std::string(column_head_1));
-    f.empty(2);
-    f.line(column_head_2);
-    f.empty(1);
-    f.line(rule(f.codes, code::horizontal, 132));
-    f.empty(4);
-    print_text(f.m, f.code(code::caption_off));
+void print_column_heads(PageWriter& w, std::string_view lead) {
+    w.line(std::string(lead) + std::string(column_head_1), 2);
+    w.line(column_head_2, 1);
+    w.line(rule(w.codes, code::horizontal, 132), 4);
+    w.text(w.code(code::caption_off));
 }
 
-void print_first_heading(Form& f) {
-    const CommonValues& cv = f.cv;
-    f.line(f.code(code::heading_start) + f.code(code::heading_on) +
+void print_first_heading(PageWriter& w) {
+    const CommonValues& cv = w.cv;
+    w.line(w.code(code::heading_start) + w.code(code::heading_on) +
            "UNITED STATES BANKRUPTCY COURT" + blanks(80) + "PROPERTY AND EXEMPTIONS");
-    f.line(blanks(50) + cv.comment);
-    f.empty(1);
+    w.line(blanks(50) + cv.comment, 1);
     // "PAGE" in column 111.
-    f.line(cv.district + " DISTRICT OF " + cv.state + "    " + blanks(93 - name_lengths(cv)) +
-           "PAGE " + number_text(Decimal(f.page)) + " ");
-    f.empty(2);
-    print_titles(f);
-    f.line(
+    w.line(cv.district + " DISTRICT OF " + cv.state + "    " + blanks(93 - name_lengths(cv)) +
+               "PAGE " + number_text(Decimal(w.page)) + " ",
+           2);
+    print_titles(w);
+    w.line(
         "The property listed below represents all of the Debtor(s) legal and equitable interest "
-        "in property of every kind as of the date");
-    f.empty(2);
-    f.line("of filing this petition.");
-    f.empty(4);
-    f.line(
+        "in property of every kind as of the date",
+        2);
+    w.line("of filing this petition.", 4);
+    w.line(
         "All property is owned exclusively and is located at the residence of the Debtor(s) "
-        "unless otherwise stated.                    ");
-    f.empty(4);
-    f.line(
+        "unless otherwise stated.                    ",
+        4);
+    w.line(
         "Any omissions of property are unintentional and are not omitted to waive any  allowable "
-        "exemption.   Property may  be  added or");
-    f.empty(2);
-    f.line("exemption amended at any time allowed by law.");
-    f.empty(4);
-    f.line("Creditors may be found on the attached Schedule of Debts.");
-    f.empty(4);
-    print_column_heads(f, "");
-    f.counter = first_page_count;
+        "exemption.   Property may  be  added or",
+        2);
+    w.line("exemption amended at any time allowed by law.", 4);
+    w.line("Creditors may be found on the attached Schedule of Debts.", 4);
+    print_column_heads(w, "");
+    w.counter = first_page_count;
 }
 
-void print_continuation_heading(Form& f) {
-    const CommonValues& cv = f.cv;
-    f.line(f.code(code::heading_on) + "UNITED STATES BANKRUPTCY COURT" + blanks(79) +
+void print_continuation_heading(PageWriter& w) {
+    const CommonValues& cv = w.cv;
+    w.line(w.code(code::heading_on) + "UNITED STATES BANKRUPTCY COURT" + blanks(79) +
            "PROPERTY AND EXEMPTIONS");
-    f.line(blanks(50) + cv.comment);
-    f.empty(1);
+    w.line(blanks(50) + cv.comment, 1);
     // "PAGE" in column 110.
-    f.line(cv.district + " DISTRICT OF " + cv.state + "    " + blanks(92 - name_lengths(cv)) +
-           "PAGE " + number_text(Decimal(f.page)));
-    f.empty(2);
-    print_titles(f);
-    print_column_heads(f, f.code(code::caption_on));
-    f.counter = continuation_count;
+    w.line(cv.district + " DISTRICT OF " + cv.state + "    " + blanks(92 - name_lengths(cv)) +
+               "PAGE " + number_text(Decimal(w.page)),
+           2);
+    print_titles(w);
+    print_column_heads(w, w.code(code::caption_on));
+    w.counter = continuation_count;
 }
 
-// Empty lines until the counter has passed the page length.
-void fill_page(Form& f) {
-    if (f.counter < page_end_count) f.empty(page_end_count - f.counter);
+// Empty lines until the counter has passed the page length, then the footer.
+void close_page(PageWriter& w) {
+    w.empty(page_end_count - w.counter);
+    w.page_footer();
 }
 
-void page_break(Form& f) {
-    fill_page(f);
-    print_page_footer(f.m, f.codes, f.cv.case_number, f.cv.debtor_caption, f.cv.chapter);
-    ++f.page;
-    print_continuation_heading(f);
+void page_break(PageWriter& w) {
+    close_page(w);
+    ++w.page;
+    print_continuation_heading(w);
 }
 
-void print_category_block(Form& f, const Wording& caption) {
-    f.line(rule(f.codes, code::horizontal, 53));
+void print_category_block(PageWriter& w, const Wording& caption) {
+    w.line(rule(w.codes, code::horizontal, 53));
     for (const std::string& c : caption) {
-        f.empty(1);
-        f.line(c);
-        f.empty(1);
+        w.empty(1);
+        w.line(c, 1);
     }
-    f.empty(4);
-    f.counter += 3 * static_cast<int>(caption.size()) + 4;
+    w.empty(4);
+    w.counter += 3 * static_cast<int>(caption.size()) + 4;
 }
 
 // The category's caption again at the top of a new page, its rule below it.
-void print_repeated_category_block(Form& f, const Wording& caption) {
-    for (const std::string& c : caption) {
-        f.line(c);
-        f.empty(2);
-    }
-    f.line(rule(f.codes, code::horizontal, 53));
-    f.empty(4);
-    f.counter += 3 * static_cast<int>(caption.size()) + 4;
+void print_repeated_category_block(PageWriter& w, const Wording& caption) {
+    for (const std::string& c : caption) w.line(c, 2);
+    w.line(rule(w.codes, code::horizontal, 53), 4);
+    w.counter += 3 * static_cast<int>(caption.size()) + 4;
 }
 
-void print_category(Form& f, int category, const std::vector<Record>& items) {
-    const Wording& caption = f.text.captions[static_cast<std::size_t>(category - 1)];
-    if (3 * static_cast<int>(caption.size()) + f.counter + 4 > page_fill_limit) page_break(f);
-    print_category_block(f, caption);
+void add_to_totals(Totals& totals, const Record& item) {
+    totals.secured += value(item, rec::exp::secured_amount);
+    totals.market += value(item, rec::exp::market_value);
+    totals.equity += value(item, rec::exp::equity);
+    totals.exempt += value(item, rec::exp::exempt_1) + value(item, rec::exp::exempt_2);
+}
+
+void print_category(PageWriter& w, const FormText& text, Totals& totals, int category,
+                    const std::vector<Record>& items) {
+    const Wording& caption = text.captions[static_cast<std::size_t>(category - 1)];
+    if (3 * static_cast<int>(caption.size()) + w.counter + 4 > page_fill_limit) page_break(w);
+    print_category_block(w, caption);
     if (items.empty()) {
-        f.line(category == 2 || category == 3 ? "NOMINAL" : "NONE");
-        f.empty(5);
-        f.counter += 6;
-        if (f.counter > page_fill_limit) page_break(f);
+        w.line(category == 2 || category == 3 ? "NOMINAL" : "NONE", 5);
+        w.counter += 6;
+        if (w.counter > page_fill_limit) page_break(w);
         return;
     }
     for (std::size_t i = 0; i < items.size(); ++i) {
-        const Record& rec = items[i];
-        const std::vector<std::string> lines = item_lines(f.text, rec);
-        for (const std::string& l : lines) {
-            f.line(l);
-            f.empty(2);
-        }
-        f.empty(3);
-        f.counter += 3 * static_cast<int>(lines.size()) + 3;
-        f.totals.secured += value(rec, field::secured);
-        f.totals.market += value(rec, field::market);
-        f.totals.equity += value(rec, field::equity);
-        f.totals.exempt += value(rec, field::exempt_1) + value(rec, field::exempt_2);
-        if (f.counter > page_fill_limit) {
-            page_break(f);
-            if (i + 1 < items.size()) print_repeated_category_block(f, caption);
+        const Record& item = items[i];
+        const std::vector<std::string> lines = item_lines(text, item);
+        for (const std::string& l : lines) w.line(l, 2);
+        w.empty(3);
+        w.counter += 3 * static_cast<int>(lines.size()) + 3;
+        add_to_totals(totals, item);
+        if (w.counter > page_fill_limit) {
+            page_break(w);
+            if (i + 1 < items.size()) print_repeated_category_block(w, caption);
         }
     }
 }
@@ -356,14 +322,12 @@ std::string total_cell(const Decimal& v) {
     return dollar_text(money_cell(v));
 }
 
-void print_totals(Form& f) {
-    f.counter += 4;
-    f.empty(3);
-    f.line("TOTALS FOR ALL LISTED PROPERTY   " + total_cell(f.totals.secured) + "  " +
-           total_cell(f.totals.market) + "  " + total_cell(f.totals.equity) + "  " +
-           total_cell(f.totals.exempt));
-    fill_page(f);
-    print_page_footer(f.m, f.codes, f.cv.case_number, f.cv.debtor_caption, f.cv.chapter);
+void print_totals(PageWriter& w, const Totals& totals) {
+    w.counter += 4;
+    w.empty(3);
+    w.line("TOTALS FOR ALL LISTED PROPERTY   " + total_cell(totals.secured) + "  " +
+           total_cell(totals.market) + "  " + total_cell(totals.equity) + "  " +
+           total_cell(totals.exempt));
 }
 
 // The message for a case without property, shown for a moment and taken away again.
@@ -374,41 +338,48 @@ void show_no_property(Machine& m) {
     m.screen.print_at(25, 25, blanks(32));
 }
 
+struct Property {
+    // Items in file order under their categories; other category numbers are not listed.
+    std::vector<std::vector<Record>> by_category = std::vector<std::vector<Record>>(categories);
+    bool no_record = false, no_bytes = false;
+};
+
+Property read_property(Machine& m, const CommonValues& cv) {
+    Property p;
+    const RandomFile exp(m.files, cv.case_file(".EXP"), reclen::exp);
+    const long n = exp.records();
+    p.no_record = n == 0;
+    p.no_bytes = exp.size_bytes() == 0;
+    for (long r = 1; r <= n; ++r) {
+        Record item = read_record(exp, r, exp_layout());
+        const Decimal c = value(item, rec::exp::category);
+        for (int k = 1; k <= categories; ++k) {
+            if (c == Decimal(k)) p.by_category[static_cast<std::size_t>(k - 1)].push_back(item);
+        }
+    }
+    return p;
+}
+
 }  // namespace
 
 void print_schedules_b(Machine& m, const CommonValues& cv) {
-    Form f{m, cv, {}, {}, 0, 1, {}};
-    LayoutNumbers layout{0, 0, 0};
-    set_up_printer(m, f.codes, cv.printer_type, layout);
-    std::vector<std::vector<Record>> by_category(categories);
-    bool no_record = false, no_bytes = false;
-    {
-        const RandomFile exp(m.files, cv.case_file(".EXP"), reclen::exp);
-        const long n = exp.records();
-        no_record = n == 0;
-        no_bytes = exp.size_bytes() == 0;
-        // Items in file order under their categories; other category numbers are not listed.
-        for (long r = 1; r <= n; ++r) {
-            Record rec = read_record(exp, r, exp_layout());
-            const Decimal c = value(rec, field::category);
-            for (int k = 1; k <= categories; ++k) {
-                if (c == Decimal(k)) by_category[static_cast<std::size_t>(k - 1)].push_back(rec);
-            }
-        }
-    }
-    if (no_record) {
+    PageWriter w(m, cv, LayoutNumbers{0, 0, 0});
+    const Property property = read_property(m, cv);
+    if (property.no_record) {
         show_no_property(m);
         // Only a file that is truly empty (the one the opening made) goes; a part record is
         // someone's data.
-        if (no_bytes) m.files.remove(cv.case_file(".EXP"));
+        if (property.no_bytes) m.files.remove(cv.case_file(".EXP"));
         return;
     }
-    f.text = read_form_text(m);
-    print_first_heading(f);
+    const FormText text = read_form_text(m);
+    Totals totals;
+    print_first_heading(w);
     for (int k = 1; k <= categories; ++k)
-        print_category(f, k, by_category[static_cast<std::size_t>(k - 1)]);
-    print_totals(f);
-    if (printer_is(cv.printer_type, "CANNONLR")) print_code_line(m, f.codes, code::end_of_form);
+        print_category(w, text, totals, k, property.by_category[static_cast<std::size_t>(k - 1)]);
+    print_totals(w, totals);
+    close_page(w);
+    w.end_form();
 }
 
 }  // namespace fd
