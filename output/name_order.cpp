@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <numeric>
+#include <unordered_map>
 
 namespace fd {
 
@@ -45,6 +46,42 @@ class CountTree {
     std::vector<std::uint32_t> tree_;
 };
 
+// The places of the names in name order, equal names by place, and where each run of equal
+// names begins (with n at the end). Lists of creditors repeat names a great deal, so each
+// distinct name is sorted once and the places are then dealt out by name.
+struct NameRuns {
+    std::vector<std::size_t> places;
+    std::vector<std::size_t> run_starts;
+};
+
+NameRuns runs_of_names(const std::vector<std::string_view>& names) {
+    const std::size_t n = names.size();
+    std::unordered_map<std::string_view, std::size_t> id_of;
+    id_of.reserve(n);
+    std::vector<std::string_view> distinct;
+    std::vector<std::size_t> id(n);
+    for (std::size_t k = 0; k < n; ++k) {
+        const auto [it, added] = id_of.try_emplace(names[k], distinct.size());
+        if (added) distinct.push_back(names[k]);
+        id[k] = it->second;
+    }
+    std::vector<std::size_t> by_name(distinct.size());
+    std::iota(by_name.begin(), by_name.end(), std::size_t{0});
+    std::sort(by_name.begin(), by_name.end(),
+              [&](std::size_t a, std::size_t b) { return distinct[a].compare(distinct[b]) < 0; });
+    std::vector<std::size_t> rank(distinct.size());
+    for (std::size_t r = 0; r < by_name.size(); ++r) rank[by_name[r]] = r;
+
+    NameRuns out;
+    out.run_starts.assign(distinct.size() + 1, 0);
+    for (std::size_t k = 0; k < n; ++k) ++out.run_starts[rank[id[k]] + 1];
+    for (std::size_t r = 0; r < distinct.size(); ++r) out.run_starts[r + 1] += out.run_starts[r];
+    std::vector<std::size_t> next(out.run_starts.begin(), out.run_starts.end() - 1);
+    out.places.resize(n);
+    for (std::size_t k = 0; k < n; ++k) out.places[next[rank[id[k]]]++] = k;
+    return out;
+}
+
 }  // namespace
 
 // Names that differ end in plain sorted order; only the order within each group of equal
@@ -58,20 +95,15 @@ class CountTree {
 // back, placing each entry straight into its final slot among the slots still free.
 std::vector<std::size_t> exchange_order(const std::vector<std::string_view>& names) {
     const std::size_t n = names.size();
-    std::vector<std::size_t> by_name(n);
-    std::iota(by_name.begin(), by_name.end(), std::size_t{0});
-    std::sort(by_name.begin(), by_name.end(), [&](std::size_t a, std::size_t b) {
-        const int c = names[a].compare(names[b]);
-        return c < 0 || (c == 0 && a < b);
-    });
+    const NameRuns runs = runs_of_names(names);
+    const std::vector<std::size_t>& by_name = runs.places;
 
     std::vector<std::size_t> out(n);
     CountTree smaller(n);  // positions of the names below the current group
     CountTree free_slots;
     std::vector<std::size_t> shift;
-    for (std::size_t begin = 0; begin < n;) {
-        std::size_t end = begin + 1;
-        while (end < n && names[by_name[end]] == names[by_name[begin]]) ++end;
+    for (std::size_t run = 0; run + 1 < runs.run_starts.size(); ++run) {
+        const std::size_t begin = runs.run_starts[run], end = runs.run_starts[run + 1];
         const std::size_t k = end - begin;
         const std::size_t* p = by_name.data() + begin;  // the group's positions, ascending
         if (k == 1) {
@@ -98,7 +130,6 @@ std::vector<std::size_t> exchange_order(const std::vector<std::string_view>& nam
             }
         }
         for (std::size_t u = 0; u < k; ++u) smaller.add(p[u], 1);
-        begin = end;
     }
     return out;
 }
