@@ -7,13 +7,15 @@
 #   bench/capture_forms.sh build/formdeck /tmp/after  [CASE.json ...]
 #   diff -r /tmp/before /tmp/after
 #
-# Without case files it takes install/samples/*.json. Needs build/casefile and jq.
+# Without case files it takes install/samples/*.json; "large:N" stands for the large chapter 13
+# case of N creditors that build/make_large_case writes. Needs build/casefile and jq.
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 formdeck="$(realpath "$1")"
 out="$(realpath -m "$2")"
 shift 2
 casefile="${CASEFILE:-$here/build/casefile}"
+make_large="${MAKE_LARGE_CASE:-$here/build/make_large_case}"
 cases=("$@")
 [ ${#cases[@]} -gt 0 ] || cases=("$here"/install/samples/*.json)
 mkdir -p "$out"
@@ -33,8 +35,13 @@ answers() {
 }
 
 for json in "${cases[@]}"; do
-    name="$(basename "$json" .json)"
-    chapter="$(jq -r '.setup.chapter' "$json")"
+    if [[ $json == large:* ]]; then
+        name="large${json#large:}"
+        chapter=13
+    else
+        name="$(basename "$json" .json)"
+        chapter="$(jq -r '.setup.chapter' "$json")"
+    fi
     for dev in "$here"/install/*.DEV; do
         printer="$(basename "$dev" .DEV)"
         for item in $(seq 1 18); do
@@ -45,9 +52,13 @@ for json in "${cases[@]}"; do
                 run="$work/run"
                 rm -rf "$run"
                 mkdir -p "$run"
-                find "$here/install" -maxdepth 1 -type f -exec cp {} "$run" \;
-                jq --arg p "$printer" '.setup.printer_type = $p' "$json" >"$run/case.json"
-                "$casefile" build "$run/case.json" "$run"
+                if [[ $json == large:* ]]; then
+                    "$make_large" "$run" "${json#large:}" "$printer"
+                else
+                    find "$here/install" -maxdepth 1 -type f -exec cp {} "$run" \;
+                    jq --arg p "$printer" '.setup.printer_type = $p' "$json" >"$run/case.json"
+                    "$casefile" build "$run/case.json" "$run"
+                fi
                 printf '%s<ENTER>%s' "$letter" "$keys" >"$run/keys"
                 tag="$name.$printer.$letter.${keys// /_}"
                 status=0

@@ -1,0 +1,170 @@
+// Forms on large cases, run in-process from start-up through the menu as the headless mode
+// runs them (printer output to /dev/null), and the whole program started as a process: all 18
+// forms of the chapter 13 sample against start-up and quit, side by side.
+
+#include <benchmark/benchmark.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <stdexcept>
+#include <string>
+
+#include "bench/large_case.hpp"
+#include "platform/machine.hpp"
+#include "shell/program.hpp"
+#include "tools/casefile/lib/casefile.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Case folders made once per size and removed at the end of the run.
+class Cases {
+  public:
+    ~Cases() {
+        std::error_code ec;
+        fs::remove_all(root_, ec);
+    }
+    const fs::path& large(long n, bool whole_case = true) {
+        const std::string key = std::to_string(n) + (whole_case ? "" : "-creditors");
+        auto it = made_.find(key);
+        if (it == made_.end()) {
+            const fs::path dir = root_ / key;
+            fd::bench::write_large_case(dir, n, "PLAIN", whole_case);
+            it = made_.emplace(key, dir).first;
+        }
+        return it->second;
+    }
+    const fs::path& sample() {
+        if (sample_.empty()) {
+            sample_ = root_ / "sample";
+            fd::bench::write_large_case(sample_, 0);
+        }
+        return sample_;
+    }
+
+  private:
+    fs::path root_ = fs::temp_directory_path() / ("formdeck-bench-" + std::to_string(::getpid()));
+    std::map<std::string, fs::path> made_;
+    fs::path sample_;
+};
+
+Cases& cases() {
+    static Cases c;
+    return c;
+}
+
+// One run of the program in this process: start-up, the menu keys, the form, the menu again.
+void run_keys(const fs::path& dir, const std::string& keys) {
+    fd::Machine m;
+    m.files.use_one_directory(dir);
+    m.printer.use_file("/dev/null");
+    m.script_keys(keys);
+    const fd::ProgramEnd end = fd::run_program(m);
+    if (end.status != 3) throw std::runtime_error("the run did not end at the menu: " + keys);
+}
+
+void form_on_large_case(benchmark::State& state, const std::string& keys, bool whole_case = true) {
+    const fs::path& dir = cases().large(state.range(0), whole_case);
+    for (auto _ : state) run_keys(dir, keys);
+    state.SetComplexityN(state.range(0));
+}
+
+void BM_MatrixToTextFile(benchmark::State& state) {
+    form_on_large_case(state, "B<ENTER>A1NN", false);
+}
+BENCHMARK(BM_MatrixToTextFile)
+    ->RangeMultiplier(10)
+    ->Range(1000, 1000000)
+    ->Unit(benchmark::kMillisecond);
+
+void BM_SchedulesA(benchmark::State& state) {
+    form_on_large_case(state, "C<ENTER>");
+}
+void BM_StatementOfIntent(benchmark::State& state) {
+    form_on_large_case(state, "R<ENTER>");
+}
+void BM_SchedulesB(benchmark::State& state) {
+    form_on_large_case(state, "D<ENTER>");
+}
+void BM_Summary(benchmark::State& state) {
+    form_on_large_case(state, "M<ENTER>");
+}
+void BM_ExecutoryContracts(benchmark::State& state) {
+    form_on_large_case(state, "N<ENTER>");
+}
+void BM_PlanSummary(benchmark::State& state) {
+    form_on_large_case(state, "L<ENTER>1Y");
+}
+void BM_Petition(benchmark::State& state) {
+    form_on_large_case(state, "A<ENTER>YY");
+}
+void BM_Verification(benchmark::State& state) {
+    form_on_large_case(state, "Q<ENTER>");
+}
+#define FORM_SIZES RangeMultiplier(10)->Range(1000, 100000)->Unit(benchmark::kMillisecond)
+BENCHMARK(BM_SchedulesA)->FORM_SIZES;
+BENCHMARK(BM_StatementOfIntent)->FORM_SIZES;
+BENCHMARK(BM_SchedulesB)->FORM_SIZES;
+BENCHMARK(BM_Summary)->FORM_SIZES;
+BENCHMARK(BM_ExecutoryContracts)->FORM_SIZES;
+BENCHMARK(BM_PlanSummary)->FORM_SIZES;
+BENCHMARK(BM_Petition)->FORM_SIZES;
+BENCHMARK(BM_Verification)->FORM_SIZES;
+
+// The program as a process in the sample's folder, headless, its printer output discarded.
+void run_program_process(const fs::path& dir, const std::string& keys) {
+    const fs::path script = dir / "bench.keys";
+    {
+        FILE* f = std::fopen(script.c_str(), "wb");
+        if (f == nullptr) throw std::runtime_error("cannot write the key script");
+        std::fputs(keys.c_str(), f);
+        std::fclose(f);
+    }
+    const std::string program = std::string(FORMDECK_BINARY_DIR) + "/formdeck";
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        if (::chdir(dir.c_str()) != 0) ::_exit(127);
+        ::setenv("FORMDECK_KEYS", script.c_str(), 1);
+        ::setenv("FORMDECK_LPT1", "/dev/null", 1);
+        ::freopen("/dev/null", "w", stderr);
+        ::execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) == 127)
+        throw std::runtime_error("cannot run " + program);
+}
+
+// Every form of the menu marked and printed in one go, with each one's answers.
+constexpr const char* all_forms = "A+B+C+D+E+F+G+H+I+J+K+L+M+N+O+P+Q+R+<ENTER>YYP1NN11Y";
+
+void BM_AllFormsOfTheSampleProcess(benchmark::State& state) {
+    const fs::path& dir = cases().sample();
+    for (auto _ : state) run_program_process(dir, all_forms);
+}
+BENCHMARK(BM_AllFormsOfTheSampleProcess)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+void BM_StartUpAndQuitProcess(benchmark::State& state) {
+    const fs::path& dir = cases().sample();
+    for (auto _ : state) run_program_process(dir, "<ESC>");
+}
+BENCHMARK(BM_StartUpAndQuitProcess)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+void BM_AllFormsOfTheSample(benchmark::State& state) {
+    const fs::path& dir = cases().sample();
+    for (auto _ : state) run_keys(dir, all_forms);
+}
+BENCHMARK(BM_AllFormsOfTheSample)->Unit(benchmark::kMillisecond);
+
+void BM_StartUp(benchmark::State& state) {
+    const fs::path& dir = cases().sample();
+    for (auto _ : state) run_keys(dir, "");
+}
+BENCHMARK(BM_StartUp)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
