@@ -1,5 +1,6 @@
 #include "forms/creditors/schedules_a.hpp"
 
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -63,7 +64,7 @@ struct Form {
 };
 
 bool is_set(const Record& rec, int k) {
-    return rec.field(k) == "X";
+    return rec.field_view(k) == "X";
 }
 
 // Flags tested in order, the last set one giving its word; none set gives blanks.
@@ -235,6 +236,7 @@ void print_section(Form& f, const Section& s, const RandomFile& mat,
 struct Sortable {
     long record;
     std::string name;
+    unsigned sections;  // bit i: listed in section i
 };
 
 }  // namespace
@@ -246,15 +248,23 @@ void print_schedules_a(Machine& m, const CommonValues& cv) {
     {
         const RandomFile mat(m.files, cv.case_file(".MAT"), reclen::mat);
         const long n = mat.records();
-        // Record 1 is never listed.
+        // Record 1 is never listed. One pass reads each creditor's name and sections, so that
+        // a section reads again only the creditors it lists.
         std::vector<Sortable> sorted;
-        for (long r = 2; r <= n; ++r)
-            sorted.push_back({r, read_record(mat, r, mat_table()).field(field::name)});
+        for (long r = 2; r <= n; ++r) {
+            const Record rec = read_record(mat, r, mat_table());
+            unsigned in = 0;
+            for (std::size_t i = 0; i < std::size(sections); ++i)
+                if (is_set(rec, sections[i].flag_field)) in |= 1u << i;
+            sorted.push_back({r, rec.field(field::name), in});
+        }
         exchange_sort(sorted, [](const Sortable& s) { return std::string_view(s.name); });
-        std::vector<long> order;
-        order.reserve(sorted.size());
-        for (const Sortable& s : sorted) order.push_back(s.record);
-        for (const Section& s : sections) print_section(f, s, mat, order);
+        for (std::size_t i = 0; i < std::size(sections); ++i) {
+            std::vector<long> listed;
+            for (const Sortable& s : sorted)
+                if (s.sections & (1u << i)) listed.push_back(s.record);
+            print_section(f, sections[i], mat, listed);
+        }
     }
     if (printer_is(cv.printer_type, "CANNONLR")) print_code_line(m, f.codes, code::end_of_form);
 }
