@@ -3,9 +3,8 @@
 namespace fd {
 
 void print_line(Machine& m, std::string_view text) {
-    std::string line(text);
-    line += "\r\n";
-    m.printer.send(line);
+    m.printer.send(text);
+    m.printer.send("\r\n");
 }
 
 void print_text(Machine& m, std::string_view bytes) { m.printer.send(bytes); }

@@ -139,17 +139,18 @@ void Printer::send(std::string_view bytes) {
 }
 
 void Printer::write_buffer() {
-    std::string pending;
-    pending.swap(buffer_);
+    // The buffer keeps its room for the next bytes; what failed to go out is dropped.
     std::size_t done = 0;
-    while (done < pending.size()) {
-        const ssize_t n = ::write(fd_, pending.data() + done, pending.size() - done);
+    while (done < buffer_.size()) {
+        const ssize_t n = ::write(fd_, buffer_.data() + done, buffer_.size() - done);
         if (n < 0) {
             if (errno == EINTR) continue;
+            buffer_.clear();
             raise(write_error_code(errno), destination_said(errno));
         }
         done += static_cast<std::size_t>(n);
     }
+    buffer_.clear();
 }
 
 void Printer::finish_pdf_job(bool report) {
