@@ -43,17 +43,24 @@ bool same_ignoring_case(std::string_view a, std::string_view b) {
     return true;
 }
 
+struct Entry {
+    std::string name;           // empty when none matched
+    bool known_folder = false;  // the exact spelling is a folder itself (not a link to one)
+};
+
 // The entry of `dir` that matches `name`: the exact spelling if present, else the first
-// case-insensitive match in byte order; empty when none.
-std::string match_entry(const fs::path& dir, const std::string& name) {
+// case-insensitive match in byte order.
+Entry match_entry(const fs::path& dir, const std::string& name) {
     std::error_code ec;
-    if (fs::symlink_status(dir / name, ec).type() != fs::file_type::not_found && !ec) return name;
+    const fs::file_type type = fs::symlink_status(dir / name, ec).type();
+    if (type != fs::file_type::not_found && !ec) return {name, type == fs::file_type::directory};
     // A folder we may not look into is a permission problem, not a missing path.
     if (ec == std::errc::permission_denied) raise(err::permission_denied, host_said(dir, EACCES));
-    std::string best;
+    Entry best;
     for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
         const std::string entry = it->path().filename().string();
-        if (same_ignoring_case(entry, name) && (best.empty() || entry < best)) best = entry;
+        if (same_ignoring_case(entry, name) && (best.name.empty() || entry < best.name))
+            best.name = entry;
     }
     return best;
 }
@@ -76,16 +83,23 @@ fs::path DosFiles::resolve(std::string_view name) const {
         name.remove_prefix(2);
     }
     if (root.empty()) root = ".";
-    if (!is_dir(root))
-        raise(err::device_unavailable, dos_name + ": the drive's directory " + root.string() +
-                                           " does not exist");
+    // A missing drive root is told before anything else about the name. Its folder is looked
+    // at only when the name's first part is not found in it: finding that part proves it.
+    const auto check_root = [&] {
+        if (!is_dir(root))
+            raise(err::device_unavailable, dos_name + ": the drive's directory " + root.string() +
+                                               " does not exist");
+    };
 
     std::vector<std::string> parts;
     std::string part;
     auto flush = [&] {
         if (part.empty() || part == ".") {
         } else if (part == "..") {
-            if (parts.empty()) raise(err::path_not_found, dos_name + ": climbs out of its drive");
+            if (parts.empty()) {
+                check_root();
+                raise(err::path_not_found, dos_name + ": climbs out of its drive");
+            }
             parts.pop_back();
         } else {
             parts.push_back(part);
@@ -103,19 +117,23 @@ fs::path DosFiles::resolve(std::string_view name) const {
     const auto blank = [](const std::string& s) {
         return std::all_of(s.begin(), s.end(), [](char c) { return c == ' '; });
     };
-    if (parts.empty() || blank(parts.back()))
+    if (parts.empty() || blank(parts.back())) {
+        check_root();
         raise(err::bad_file_name, "\"" + dos_name + "\" names no file");
+    }
 
     fs::path host = root;
     for (std::size_t i = 0; i < parts.size(); ++i) {
-        const std::string found = match_entry(host, parts[i]);
+        const Entry found = match_entry(host, parts[i]);
+        if (i == 0 && found.name.empty()) check_root();
         const bool last = i + 1 == parts.size();
-        if (found.empty()) {
+        if (found.name.empty()) {
             if (!last) raise(err::path_not_found, host_said(host / parts[i], ENOENT));
             host /= parts[i];
         } else {
-            host /= found;
-            if (!last && !is_dir(host)) raise(err::path_not_found, host_said(host, ENOTDIR));
+            host /= found.name;
+            if (!last && !found.known_folder && !is_dir(host))
+                raise(err::path_not_found, host_said(host, ENOTDIR));
         }
     }
     return host;
@@ -168,21 +186,29 @@ namespace {
     raise(err::path_not_found, p.string() + ": not a regular file");
 }
 
-int open_checked(const fs::path& p, int flags, bool input_file = false) {
-    struct stat st {};
-    if (::stat(p.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) not_a_file(p, st.st_mode);
+// Opens a name already known to be no folder, FIFO or device (or not to exist); `size` gets
+// the file's length.
+int open_regular(const fs::path& p, int flags, bool input_file, std::uint64_t* size) {
     // Non-blocking, in case a FIFO took the name's place since: the open then returns at
-    // once and fstat finds it.
+    // once and fstat finds it. For a regular file the flag changes nothing, so it stays.
     const int fd = ::open(p.c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0666);
     if (fd < 0) raise(dos_error_code(errno, input_file), host_said(p, errno));
+    struct stat st {};
     const bool known = ::fstat(fd, &st) == 0;
     if (!known || !S_ISREG(st.st_mode)) {
         ::close(fd);
         if (known) not_a_file(p, st.st_mode);
         raise(err::path_file_access_error, p.string() + ": cannot be examined");
     }
-    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    if (size != nullptr) *size = static_cast<std::uint64_t>(st.st_size);
     return fd;
+}
+
+int open_checked(const fs::path& p, int flags, bool input_file = false,
+                 std::uint64_t* size = nullptr) {
+    struct stat st {};
+    if (::stat(p.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) not_a_file(p, st.st_mode);
+    return open_regular(p, flags, input_file, size);
 }
 
 void write_all(int fd, std::string_view bytes, off_t at, bool positioned, const fs::path& p) {
@@ -209,14 +235,14 @@ RandomFile::RandomFile(const DosFiles& fs, std::string_view name, int record_len
         if (::stat(p.c_str(), &st) != 0) {
             if (errno != ENOENT) raise(dos_error_code(errno), host_said(p, errno));
             ::close(open_checked(p, O_WRONLY | O_CREAT));
+        } else if (!S_ISREG(st.st_mode)) {
+            not_a_file(p, st.st_mode);
         }
-        fd_ = open_checked(p, O_RDONLY);
+        fd_ = open_regular(p, O_RDONLY, false, &size_);
     } else {
-        fd_ = open_checked(p, O_RDWR | O_CREAT | (mode == Mode::fresh ? O_TRUNC : 0));
+        fd_ = open_checked(p, O_RDWR | O_CREAT | (mode == Mode::fresh ? O_TRUNC : 0), false,
+                           &size_);
     }
-    struct stat st {};
-    ::fstat(fd_, &st);
-    size_ = static_cast<std::uint64_t>(st.st_size);
 }
 
 RandomFile::RandomFile(RandomFile&& other) noexcept
@@ -317,19 +343,25 @@ void RecordAppender::finish() {
 }
 
 TextIn::TextIn(const DosFiles& fs, std::string_view name) : path_(fs.resolve(name)) {
-    const int fd = open_checked(path_, O_RDONLY, true);
-    char buf[65536];
+    std::uint64_t size = 0;
+    const int fd = open_checked(path_, O_RDONLY, true, &size);
+    // Read in one go: room for the whole file and one byte more, so that a read that comes
+    // back short has met the end (a file that grows meanwhile is read on to its end).
+    std::size_t done = 0;
     for (;;) {
-        const ssize_t n = ::read(fd, buf, sizeof buf);
+        data_.resize(std::max<std::size_t>(done + 1, static_cast<std::size_t>(size) + 1));
+        const ssize_t n = ::read(fd, data_.data() + done, data_.size() - done);
         if (n < 0) {
             if (errno == EINTR) continue;
             const int e = errno;
             ::close(fd);
             raise(err::device_io_error, host_said(path_, e));
         }
-        if (n == 0) break;
-        data_.append(buf, static_cast<std::size_t>(n));
+        done += static_cast<std::size_t>(n);
+        if (n == 0 || done < data_.size()) break;
+        size = done + 65536;
     }
+    data_.resize(done);
     ::close(fd);
     // A DOS text file ends at its first end-of-file mark.
     if (const auto z = data_.find('\x1a'); z != std::string::npos) data_.resize(z);
