@@ -28,8 +28,7 @@ void print_first_heading(PageWriter& w, const Record& bsc) {
     w.code_line(code::caption_on);
     w.line(code_repeated(w.codes, code::horizontal, 132), 1);
     w.line("Registered name of holder of security" + blanks(80) + "Kind of ", 1);
-    w.line("Last known address or place of business" + blanks(61) + "Class     Number interest",
-           1);
+    w.line("Last known address or place of business" + blanks(61) + "Class     Number interest", 1);
     w.line(code_repeated(w.codes, code::horizontal, 132), 1);
     w.code_line(code::caption_off);
     w.page = 1;
