@@ -12,14 +12,6 @@ namespace fd {
 
 namespace {
 
-// Creditor file fields.
-namespace pl {
-constexpr int name = 1, value = 3, scheduled = 4, attorney = 5, direct = 6, method = 7, klass = 8,
-              treatment = 9, contingent = 10, rate = 11, months = 12, month_1 = 15;
-}
-
-constexpr int plan_fields = 24;  // the plan record's texts before the monthly table
-
 Decimal value(std::string_view text) {
     return Decimal::value_of(text);
 }
@@ -50,7 +42,7 @@ std::vector<PaymentRun> runs_of(const std::array<Decimal, plan_months>& amounts,
 std::array<Decimal, plan_months> creditor_months(const Record& creditor) {
     std::array<Decimal, plan_months> out;
     for (int k = 0; k < plan_months; ++k)
-        out[static_cast<std::size_t>(k)] = value(creditor.field(pl::month_1 + k));
+        out[static_cast<std::size_t>(k)] = value(creditor.field(rec::pl::month_1 + k));
     return out;
 }
 
@@ -113,8 +105,8 @@ Plan load_plan(Machine& m, const CommonValues& cv, int plan_number) {
     plan.record = read_record(file, plan_number, plo_table());
     for (std::size_t r = 0; r < 5; ++r)
         for (std::size_t k = 0; k < plan_months; ++k)
-            plan.monthly[r][k] =
-                value(plan.record.field(plan_fields + 1 + static_cast<int>(r * plan_months + k)));
+            plan.monthly[r][k] = value(
+                plan.record.field(rec::plo::first_monthly + static_cast<int>(r * plan_months + k)));
     return plan;
 }
 
@@ -141,7 +133,7 @@ Decimal round_payment(const Decimal& cents, char rounding) {
 }
 
 PlanPayments plan_payment_runs(const Plan& plan, char rounding) {
-    const int n = month_count(plan.field(1));
+    const int n = month_count(plan.field(rec::plo::months));
     std::array<Decimal, plan_months> rounded;
     for (std::size_t k = 0; k < plan_months; ++k)
         rounded[k] = round_payment(plan.monthly[3][k], rounding);
@@ -155,10 +147,10 @@ PlanPayments plan_payment_runs(const Plan& plan, char rounding) {
 AttorneyFees attorney_fees(const std::vector<Record>& creditors) {
     AttorneyFees out;
     for (const Record& c : creditors) {
-        if (c.field(pl::attorney) == "Y" && c.field(pl::klass) == "A" &&
-            c.field(pl::contingent) == "N") {
-            out.fees = (out.fees + value(c.field(pl::value))).floor();
-            out.through_plan = (out.through_plan + value(c.field(pl::scheduled))).floor();
+        if (c.field(rec::pl::attorney) == "Y" && c.field(rec::pl::klass) == "A" &&
+            c.field(rec::pl::contingent) == "N") {
+            out.fees = (out.fees + value(c.field(rec::pl::value))).floor();
+            out.through_plan = (out.through_plan + value(c.field(rec::pl::scheduled))).floor();
         }
     }
     return out;
@@ -167,7 +159,7 @@ AttorneyFees attorney_fees(const std::vector<Record>& creditors) {
 std::string payment_text(const Record& creditor) {
     // The month-1 payment in cents written as dollars: a point before the last two digits,
     // one comma before the last five.
-    const std::string s = value(creditor.field(pl::month_1)).digits_text();
+    const std::string s = value(creditor.field(rec::pl::month_1)).digits_text();
     std::string text;
     const std::size_t n = s.size();
     if (n >= 6) {
@@ -178,23 +170,23 @@ std::string payment_text(const Record& creditor) {
         text = s;
     }
     text += 'x';
-    text += creditor.field(pl::months);
+    text += creditor.field(rec::pl::months);
 
-    const std::string method = creditor.field(pl::method);
+    const std::string method = creditor.field(rec::pl::method);
     if (method == "V") text = "STAGGERED";
     if (method == "P") text = "PRORATA";
-    if (value(creditor.field(pl::scheduled)).is_zero()) text = "0x0.00";
+    if (value(creditor.field(rec::pl::scheduled)).is_zero()) text = "0x0.00";
     static const std::pair<char, const char*> treatments[] = {
         {'V', "JUDL. AVOID"}, {'C', "DISCHARGE"}, {'S', "SURRENDER"}, {'N', "OFFSET"},
         {'D', "REDEEM"},      {'J', "REJECT"},    {'A', "AVOID"}};
-    const std::string treatment = creditor.field(pl::treatment);
+    const std::string treatment = creditor.field(rec::pl::treatment);
     for (const auto& [letter, word] : treatments)
         if (treatment == std::string(1, letter)) text = word;
-    const std::string cd = creditor.field(pl::contingent);
+    const std::string cd = creditor.field(rec::pl::contingent);
     if (cd == "C") text = "CONTINGENT";
     if (cd == "D") text = "DISPUTED";
     if (cd == "B") text = "CONT./DISP.";
-    if (creditor.field(pl::direct) == "D") text = "DIRECT";
+    if (creditor.field(rec::pl::direct) == "D") text = "DIRECT";
     return text;
 }
 
@@ -212,7 +204,7 @@ MonthYear direct_start(const Plan& plan) {
     static const char* const names[12] = {"JANUARY",   "FEBRUARY", "MARCH",    "APRIL",
                                           "MAY",       "JUNE",     "JULY",     "AUGUST",
                                           "SEPTEMBER", "OCTOBER",  "NOVEMBER", "DECEMBER"};
-    const std::string date = plan.field(3);
+    const std::string date = plan.field(rec::plo::reference_date);
     long long month = (value(date.substr(0, 2)) + 1).round_half_even().to_integer();
     long long year = value(date.substr(6, 2)).round_half_even().to_integer();
     if (month == 13) {
@@ -230,12 +222,12 @@ std::vector<UnsecuredRow> unsecured_rows(const std::vector<Record>& creditors) {
     };
     std::vector<Entry> entries;
     for (const Record& c : creditors) {
-        if (c.field(pl::klass) != "U") continue;
+        if (c.field(rec::pl::klass) != "U") continue;
         Entry e;
-        e.name = c.field(pl::name) + blanks(15);
+        e.name = c.field(rec::pl::name) + blanks(15);
         e.key = upper(e.name);
-        e.amount = ltrim(c.field(pl::scheduled));
-        const std::string cd = c.field(pl::contingent);
+        e.amount = ltrim(c.field(rec::pl::scheduled));
+        const std::string cd = c.field(rec::pl::contingent);
         e.flag = cd == "C" ? 1 : cd == "D" ? 2 : cd == "B" ? 3 : 0;
         entries.push_back(std::move(e));
     }
@@ -263,7 +255,7 @@ std::vector<UnsecuredRow> unsecured_rows(const std::vector<Record>& creditors) {
 
 std::vector<PaymentRun> creditor_payment_runs(const Record& creditor) {
     std::vector<PaymentRun> runs =
-        runs_of(creditor_months(creditor), month_count(creditor.field(pl::months)));
+        runs_of(creditor_months(creditor), month_count(creditor.field(rec::pl::months)));
     if (runs.size() == 1 && runs[0].amount.is_zero()) runs[0].months = 0;
     return runs;
 }
@@ -271,7 +263,7 @@ std::vector<PaymentRun> creditor_payment_runs(const Record& creditor) {
 bool in_payment_summary(const std::vector<Record>& creditors, std::size_t index) {
     // Records 1 to 4 and the last four are not part of the summary.
     if (index < 4 || index + 4 >= creditors.size()) return false;
-    const std::string klass = creditors[index].field(pl::klass);
+    const std::string klass = creditors[index].field(rec::pl::klass);
     return klass != "E" && klass != "U";
 }
 
@@ -281,8 +273,8 @@ std::vector<SummaryRow> summary_rows(const std::vector<Record>& creditors) {
         // Every creditor gets its row: a plan may pay more creditors than it has months.
         if (!in_payment_summary(creditors, i)) continue;
         SummaryRow row;
-        row.name = creditors[i].field(pl::name);
-        row.rate = creditors[i].field(pl::rate);
+        row.name = creditors[i].field(rec::pl::name);
+        row.rate = creditors[i].field(rec::pl::rate);
         const auto months = creditor_months(creditors[i]);
         for (std::size_t k = 0; k < plan_months; ++k) row.cents[k] = months[k].floor();
         rows.push_back(std::move(row));
