@@ -3,8 +3,10 @@
 // prints nothing makes no file.
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <vector>
 
@@ -106,6 +108,30 @@ TEST(PdfPrinter, HostConfigurationTakesAnExistingFolder) {
     const std::string pdf = "pdf:", missing = "pdf:missing", file = "pdf:file";
     for (const std::string& v : {pdf, missing, file})
         EXPECT_THROW(read_host_config(env(v), dir.path()), HostConfigError) << v;
+}
+
+// Without DejaVu Sans Mono the PDF printer cannot work: formdeck says so and ends with
+// status 2 before it draws anything (fontconfig here given a configuration with no fonts).
+TEST(PdfPrinter, NoFontIsAProblemOfTheHostConfiguration) {
+    test::TempDir dir;
+    fs::create_directory(dir.path() / "out");
+    test::write_file(dir.path() / "keys", "");
+    test::write_file(dir.path() / "fonts.conf", "<?xml version=\"1.0\"?><fontconfig><cachedir>" +
+                                                    dir.path().string() +
+                                                    "/cache</cachedir></fontconfig>");
+    const std::string command = "cd " + dir.path().string() +
+                                " && FONTCONFIG_FILE=$PWD/fonts.conf FORMDECK_KEYS=keys "
+                                "FORMDECK_LPT1=pdf:out " FORMDECK_BINARY_DIR "/formdeck 2>&1";
+    FILE* p = ::popen(command.c_str(), "r");
+    ASSERT_NE(p, nullptr);
+    std::string said;
+    char buf[4096];
+    for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;) said.append(buf, n);
+    const int status = ::pclose(p);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2) << said;
+    EXPECT_NE(said.find("formdeck: FORMDECK_LPT1:"), std::string::npos) << said;
+    EXPECT_NE(said.find("DejaVu Sans Mono"), std::string::npos) << said;
+    EXPECT_TRUE(files_in(dir.path() / "out").empty());
 }
 
 // Through the menu: the case name comes from the settings, the letter from the menu; a form
