@@ -150,6 +150,17 @@ TEST(CommandLine, HelpAndVersionOnStdoutAndUnknownArgumentsRefused) {
     EXPECT_NE(unknown.err.find("--frobnicate"), std::string::npos);
     // Nothing was started or made: the settings error screen never came.
     EXPECT_TRUE(fs::is_empty(dir.path()));
+
+    // The other programs of the package answer alike.
+    for (const char* program : {"casefile", "lpt2pdf", "formdeck-init"}) {
+        const std::string path = std::string(FORMDECK_BINARY_DIR "/") + program;
+        const auto v = test::run_program(path, {"--version"}, dir.path(), {});
+        EXPECT_EQ(v.status, 0) << program;
+        EXPECT_EQ(v.out, std::string(program) + " " + FORMDECK_VERSION + "\n");
+        const auto h = test::run_program(path, {"--help"}, dir.path(), {});
+        EXPECT_EQ(h.status, 0) << program;
+        EXPECT_EQ(h.out.rfind(std::string("usage: ") + program, 0), 0u) << h.out;
+    }
 }
 
 }  // namespace

@@ -21,12 +21,14 @@ int fail(const std::string& message, int status = 1) {
     return status;
 }
 
+constexpr const char* usage_text =
+    "usage: lpt2pdf [--printer TYPE] IN OUT.pdf\n"
+    "       lpt2pdf --help | --version\n"
+    "  TYPE: PLAIN, HPLASRII, HPDSKJET, CANNONLR (or PCL, ISO6429); by default the\n"
+    "  stream's first bytes tell. IN may be - for standard input. See lpt2pdf(1).";
+
 int usage() {
-    return fail(
-        "usage: lpt2pdf [--printer TYPE] IN OUT.pdf\n"
-        "  TYPE: PLAIN, HPLASRII, HPDSKJET, CANNONLR (or PCL, ISO6429); by default the\n"
-        "  stream's first bytes tell. IN may be - for standard input.",
-        2);
+    return fail(usage_text, 2);
 }
 
 }  // namespace
@@ -40,8 +42,12 @@ int main(int argc, char** argv) {
             type = argv[++i];
         } else if (a.rfind("--printer=", 0) == 0) {
             type = a.substr(10);
-        } else if (a == "-h" || a == "--help") {
-            return usage();
+        } else if ((a == "-h" || a == "--help") && argc == 2) {
+            std::printf("%s\n", usage_text);
+            return std::fflush(stdout) == 0 ? 0 : 1;
+        } else if (a == "--version" && argc == 2) {
+            std::printf("lpt2pdf %s\n", FORMDECK_VERSION);
+            return std::fflush(stdout) == 0 ? 0 : 1;
         } else if (in.empty()) {
             in = a;
         } else if (out.empty()) {
