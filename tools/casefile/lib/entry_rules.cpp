@@ -8,6 +8,14 @@ bool is_digit(char c) {
     return c >= '0' && c <= '9';
 }
 
+// The text between double quotes, as the messages show a value.
+std::string quoted(std::string_view t) {
+    std::string q(1, '"');
+    q += t;
+    q += '"';
+    return q;
+}
+
 // A chapter of the three the forms have texts for.
 std::string chapter_problem(std::string_view t) {
     if (t == "07" || t == "11" || t == "13") return {};
@@ -29,8 +37,8 @@ std::string amount_problem(std::string_view t) {
             break;
     }
     if (digits > 0 && i == t.size()) return {};
-    return "\"" + std::string(t) +
-           "\" is not an amount: digits with an optional sign and decimal point (1234.50), no "
+    return quoted(t) +
+           " is not an amount: digits with an optional sign and decimal point (1234.50), no "
            "\"$\" or \",\"";
 }
 
@@ -45,7 +53,7 @@ std::string date_problem(std::string_view t) {
         const int day = (t[3] - '0') * 10 + (t[4] - '0');
         if (month >= 1 && month <= 12 && day >= 1 && day <= 31) return {};
     }
-    return "\"" + std::string(t) + "\" is not a date MM/DD/YY (03/15/93)";
+    return quoted(t) + " is not a date MM/DD/YY (03/15/93)";
 }
 
 }  // namespace
