@@ -197,7 +197,7 @@ Decimal Decimal::operator*(const Decimal& o) const {
 }
 
 Decimal Decimal::divided(const Decimal& by, int decimals) const {
-    if (by.is_zero()) raise(11);  // division by zero
+    if (by.is_zero()) raise(err::division_by_zero);
     decimals = std::max(decimals, 0);
     // (d1 / 10^s1) / (d2 / 10^s2) * 10^decimals = d1 * 10^(s2 + decimals) / (d2 * 10^s1)
     const std::string num = times_ten_to(digits_, by.scale_ + decimals);

@@ -21,6 +21,7 @@ struct RuntimeError {
 namespace err {
 constexpr int illegal_function_call = 5;
 constexpr int subscript_out_of_range = 9;
+constexpr int division_by_zero = 11;
 constexpr int device_timeout = 24;
 constexpr int device_fault = 25;
 constexpr int out_of_paper = 27;
