@@ -125,4 +125,15 @@ void print_other_names(Machine& m, const Record& bsc, std::string_view no_joint_
     }
 }
 
+void print_intent_caption(Machine& m, const PrinterCodes& codes, const CommonValues& cv,
+                          const Record& bsc) {
+    print_in_re_caption(m, codes, cv, in_re_caption(bsc, blanks(5)));
+    print_empty_lines(m, 2);
+    print_line(m, "Other names used by petitioner(s) within the last 6 years.  ");
+    print_code_line(m, codes, code::caption_off);
+    print_empty_lines(m, 2);
+    print_other_names(m, bsc, blanks(10));
+    print_empty_lines(m, 4);
+}
+
 }  // namespace fd

@@ -52,6 +52,12 @@ void print_income_caption(Machine& m, const PrinterCodes& codes, const CommonVal
 bool print_business_caption(Machine& m, const PrinterCodes& codes, const CommonValues& cv,
                             const Record& bsc);
 
+// The first-page caption that the statement of intentions and the list of equity security
+// holders print alike: the caption from the case record `bsc`, the debtor's and joint
+// debtor's other names, ending with four empty lines.
+void print_intent_caption(Machine& m, const PrinterCodes& codes, const CommonValues& cv,
+                          const Record& bsc);
+
 // The court's district and state with a page text that starts in column 123, as the
 // continuation headings print it: "PAGE 01", "PAGE  2".
 std::string district_page_line(const CommonValues& cv, std::string_view page);

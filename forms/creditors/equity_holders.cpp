@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "forms/creditors/intent_caption.hpp"
 #include "output/caption.hpp"
 #include "output/case_files.hpp"
 #include "output/numbers.hpp"
