@@ -167,12 +167,19 @@ constexpr int line_6 = 3, line_7 = 4, line_8 = 5, first_pair = 6, line_18 = 18, 
 
 // Chapter 13 income and expenses.
 namespace i13 {
-constexpr int rent = 3, first_utility = 4, home_maintenance = 9, first_expense = 10,
-              first_insurance = 20, other_insurance = 23, other_expense = 29, support_received = 41,
-              pension = 42, other_income = 43, other_income_text = 44, support_persons = 45,
-              additional_dependents = 60, dependents = 75, total_utilities = 90,
-              total_insurance = 91, total_income = 92, total_expenses = 93, surplus = 94;
-}
+constexpr int rent = 3;
+constexpr int first_utility = 4;  // electricity, water, heat, telephone, other
+constexpr int home_maintenance = 9, food = 10;
+constexpr int first_household = 11;  // clothing, laundry, newspapers, medical, transportation
+constexpr int recreation = 16, taxes = 17, support_paid = 18, absent_dependents_support = 19;
+constexpr int first_insurance = 20;  // auto, life, home
+constexpr int other_insurance = 23;  // three pairs of kind and amount
+constexpr int other_expense = 29;    // six pairs of explanation and amount
+constexpr int support_received = 41, pension = 42, other_income = 43, other_income_text = 44;
+constexpr int support_persons = 45, additional_dependents = 60, dependents = 75;
+constexpr int total_utilities = 90, total_insurance = 91, total_income = 92, total_expenses = 93,
+              surplus = 94;
+}  // namespace i13
 
 // The chapter 13 statement. The spouse's block repeats the debtor's: its field is the
 // debtor's plus `spouse_offset`.

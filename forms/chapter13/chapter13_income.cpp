@@ -7,28 +7,15 @@
 #include "output/caption.hpp"
 #include "output/case_files.hpp"
 #include "output/numbers.hpp"
-#include "output/page_footer.hpp"
+#include "output/page_writer.hpp"
 #include "output/print.hpp"
-#include "output/printer_setup.hpp"
 
 namespace fd {
 
 namespace {
 
-// .S13 fields: business or profession and its monthly income, net monthly income; debtor's
-// and spouse's.
-namespace s13 {
-constexpr int business = 29, business_income = 30, spouse_business = 81,
-              spouse_business_income = 82, take_home = 200, spouse_take_home = 201;
-}
-
-// .I13 fields.
-namespace i13 {
-constexpr int other_insurance = 23, other_expense = 29, support_received = 41, pension = 42,
-              other_income = 43, other_income_text = 44, support_persons = 45,
-              additional_dependents = 60, dependents = 75, total_utilities = 90,
-              total_insurance = 91, total_income = 92, total_expenses = 93;
-}
+namespace i13 = rec::i13;
+namespace s13 = rec::s13;
 
 Decimal value(std::string_view text) {
     return Decimal::value_of(text);
@@ -39,12 +26,11 @@ std::string entry_text(const ListedPerson& p) {
 }
 
 struct Sheet {
-    Machine& m;
-    PrinterCodes codes;
+    PageWriter& w;
 
-    std::string on() const { return codes[code::heading_on]; }
-    std::string off() const { return codes[code::heading_off]; }
-    std::string bar() const { return codes[code::vertical]; }
+    std::string on() const { return w.code(code::heading_on); }
+    std::string off() const { return w.code(code::heading_off); }
+    std::string bar() const { return w.code(code::vertical); }
 
     // A left item: label, amount in heading print, fillers that bring code 22 to one column.
     std::string left(std::string_view label, std::string_view amount, int filler) const {
@@ -65,11 +51,23 @@ struct Sheet {
     std::string list_row(const ListedPerson& p) const {
         return on() + entry_text(p) + blanks(11) + bar() + blanks(10) + entry_text(p) + off();
     }
-    void row(const std::string& text, int empty_after) {
-        print_line(m, text);
-        print_empty_lines(m, empty_after);
-    }
+    void row(const std::string& text, int empty_after) { w.line(text, empty_after); }
 };
+
+void print_title(PageWriter& w) {
+    print_court_lines(w.m, w.codes, w.cv, 89, "INCOME/EXPENSES", "    PAGE 01");
+    w.code_line(code::title_on);
+    w.empty(1);
+    w.line(w.title_indent(7, 11) + "SCHEDULE OF CURRENT INCOME AND CURRENT EXPENDITURES", 2);
+    w.code_line(code::title_off);
+    w.empty(1);
+    w.line(blanks(29) + "EXPENSES" + blanks(60) + "INCOME", 2);
+    const std::string averages = "ALL DATA REPRESENTED BY AVERAGES";
+    w.line(w.code(code::heading_off) + w.code(code::caption_on) + blanks(17) + averages +
+           blanks(35) + averages);
+    w.code_line(code::caption_off);
+    w.empty(3);
+}
 
 }  // namespace
 
@@ -116,59 +114,43 @@ void print_income_chapter13(Machine& m, const CommonValues& cv) {
         money_cell(value(f(i13::total_income)).floor() - value(total_text).floor());
     const std::string business_text =
         money_cell(value(statement.field(s13::business_income)) +
-                   value(statement.field(s13::spouse_business_income)));
+                   value(statement.field(s13::business_income + s13::spouse_offset)));
     const auto supported = chapter13_person_list(income, i13::support_persons);
     const auto additional = chapter13_person_list(income, i13::additional_dependents);
     const auto dependents = chapter13_person_list(income, i13::dependents);
 
-    Sheet s{m, {}};
-    LayoutNumbers layout{};
-    set_up_printer(m, s.codes, cv.printer_type, layout);
-    const PrinterCodes& codes = s.codes;
-
-    print_court_lines(m, codes, cv, 89, "INCOME/EXPENSES", "    PAGE 01");
-    print_code_line(m, codes, code::title_on);
-    print_empty_lines(m, 1);
-    const bool wide = hp_printer(cv.printer_type);
-    print_line(m, blanks(wide ? 11 : 7) + "SCHEDULE OF CURRENT INCOME AND CURRENT EXPENDITURES");
-    print_empty_lines(m, 2);
-    print_code_line(m, codes, code::title_off);
-    print_empty_lines(m, 1);
-    print_line(m, blanks(29) + "EXPENSES" + blanks(60) + "INCOME");
-    print_empty_lines(m, 2);
-    const std::string averages = "ALL DATA REPRESENTED BY AVERAGES";
-    print_line(m, codes[code::heading_off] + codes[code::caption_on] + blanks(17) + averages +
-                      blanks(35) + averages);
-    print_code_line(m, codes, code::caption_off);
-    print_empty_lines(m, 3);
+    // The plan prompt comes before the printer is set up.
+    PageWriter w(m, cv, LayoutNumbers{});
+    Sheet s{w};
+    print_title(w);
 
     // Rows 1 to 7: housing and utilities beside take-home pay and business income.
-    s.row(s.left("RENT OR HOME MORTGAGE PAYMENT..........", f(3), 16) +
+    s.row(s.left("RENT OR HOME MORTGAGE PAYMENT..........", f(i13::rent), 16) +
               s.right("DEBTORS TAKE HOME PAY..................", statement.field(s13::take_home)),
           4);
-    s.row(s.left("UTILITIES       ELECTRICITY..", f(4), 26) +
+    s.row(s.left("UTILITIES       ELECTRICITY..", f(i13::first_utility), 26) +
               s.right("SPOUSES TAKE HOME PAY..................",
                       statement.field(s13::spouse_take_home)),
           3);
-    s.row(s.left("                WATER........", f(5), 26), 3);
-    s.row(s.left("                HEAT.........", f(6), 26) + blanks(10) +
+    s.row(s.left("                WATER........", f(i13::first_utility + 1), 26), 3);
+    s.row(s.left("                HEAT.........", f(i13::first_utility + 2), 26) + blanks(10) +
               "REGULAR INCOME AVAILABLE FROM OPERATION",
           3);
-    s.row(s.left("                TELEPHONE....", f(7), 26) +
+    s.row(s.left("                TELEPHONE....", f(i13::first_utility + 3), 26) +
               s.right("OF BUSINESS OR PROFFESSION.............", business_text),
           3);
-    s.row(s.left("                OTHER........", f(8), 26) +
+    s.row(s.left("                OTHER........", f(i13::first_utility + 4), 26) +
               s.right_text(statement.field(s13::business)),
           3);
     s.row(s.left("                     TOTAL UTILITIES...", f(i13::total_utilities), 16) +
-              s.right_text(statement.field(s13::spouse_business)),
+              s.right_text(statement.field(s13::business + s13::spouse_offset)),
           6);
 
     // Rows 8 to 15: household expenses beside the support received and its persons.
-    s.row(s.left("ROUTINE HOME MAINTENANCE...............", f(9), 16) +
+    s.row(s.left("ROUTINE HOME MAINTENANCE...............", f(i13::home_maintenance), 16) +
               s.right("ALIMONY OR SUPPORT PAYMENTS RECEIVED...", f(i13::support_received)),
           2);
-    s.row(s.left("FOOD...................................", f(10), 16) + blanks(10) +
+    s.row(s.left("FOOD...................................", f(i13::food), 16) + blanks(10) +
               "FOR WHOM ARE THESE PAYMENTS RECEIVED   ",
           3);
     static constexpr std::string_view household[5] = {
@@ -176,35 +158,35 @@ void print_income_chapter13(Machine& m, const CommonValues& cv) {
         "NEWSPAPERS, PERIODICALS AND BOOKS......", "DOCTOR AND MEDICAL EXPENSES............",
         "TRANSPORTATION........................."};
     for (std::size_t k = 0; k < 5; ++k)
-        s.row(s.left(household[k], f(11 + static_cast<int>(k)), 16) +
+        s.row(s.left(household[k], f(i13::first_household + static_cast<int>(k)), 16) +
                   s.right_text(entry_text(supported[k])),
               3);
-    s.row(s.left("RECREATION CLUB AND ENTERTAINMENT......", f(16), 16), 6);
+    s.row(s.left("RECREATION CLUB AND ENTERTAINMENT......", f(i13::recreation), 16), 6);
 
     // Rows 16 to 24: insurance, taxes and support paid beside the other income and totals.
-    s.row(s.left("INSURANCE       AUTO.........", f(20), 26) +
+    s.row(s.left("INSURANCE       AUTO.........", f(i13::first_insurance), 26) +
               s.right("PENSION SOCIAL SECURITY OR RETIREMENT..", f(i13::pension)),
           3);
-    s.row(s.left("                LIFE.........", f(21), 26) +
+    s.row(s.left("                LIFE.........", f(i13::first_insurance + 1), 26) +
               s.right("OTHER MONTHLY INCOME...................", f(i13::other_income)),
           3);
-    s.row(s.left("                HOME.........", f(22), 26) +
+    s.row(s.left("                HOME.........", f(i13::first_insurance + 2), 26) +
               s.right_text(f(i13::other_income_text)),
           3);
-    s.row(s.left("OTHER    " + f(i13::other_insurance), f(24), 26), 2);
-    s.row(s.left("         " + f(25), f(26), 26) +
+    s.row(s.left("OTHER    " + f(i13::other_insurance), f(i13::other_insurance + 1), 26), 2);
+    s.row(s.left("         " + f(i13::other_insurance + 2), f(i13::other_insurance + 3), 26) +
               s.right("               TOTAL MONTHLY INCOME....", f(i13::total_income)),
           3);
-    s.row(s.left("         " + f(27), f(28), 26) +
+    s.row(s.left("         " + f(i13::other_insurance + 4), f(i13::other_insurance + 5), 26) +
               s.right("TOTAL MONTHLY EXPENSES..", f(i13::total_expenses)),
           3);
     s.row(s.left("                     TOTAL INSURANCE...", f(i13::total_insurance), 16) +
               s.right("AMOUNT OF PLAN PAYMENT..", payment_text),
           6);
-    s.row(s.left("TAXES..................................", f(17), 16) +
+    s.row(s.left("TAXES..................................", f(i13::taxes), 16) +
               s.right("TOTAL OF EXPENSES AND PLAN PAYMENT.....", total_text),
           3);
-    s.row(s.left("MONTHLY ALIMONY OR SUPPORT PAYMENTS....", f(18), 16), 3);
+    s.row(s.left("MONTHLY ALIMONY OR SUPPORT PAYMENTS....", f(i13::support_paid), 16), 3);
 
     // Rows 25 to 41: the persons supported by the payments and the dependents.
     s.row(s.caption("NAME, AGE AND  RELATIONSHIP  TO YOU  OF") +
@@ -216,26 +198,25 @@ void print_income_chapter13(Machine& m, const CommonValues& cv) {
           3);
     for (const ListedPerson& p : dependents) s.row(s.list_row(p), 3);
     s.row(s.caption("PAYMENTS FOR SUPPORT OF ADDITIONAL     "), 3);
-    s.row(s.left("DEPENDENTS NOT LIVING AT YOUR HOME.....", f(19), 16), 3);
+    s.row(s.left("DEPENDENTS NOT LIVING AT YOUR HOME.....", f(i13::absent_dependents_support), 16),
+          3);
     s.row(s.caption("NAME, AGE AND RELATIONSHIP             "), 3);
     for (const ListedPerson& p : additional) s.row(s.list_row(p), 3);
     s.row(s.caption("OTHER EXPENSES (EXPLAIN)               "), 3);
 
     // Rows 42 to 47: the other expenses, explanation above amount.
     for (int k = 0; k < 6; ++k) {
-        print_line(m, f(i13::other_expense + 2 * k));
+        w.line(f(i13::other_expense + 2 * k));
         s.row(blanks(39) + s.on() + "$" + f(i13::other_expense + 2 * k + 1) + s.off() + blanks(16) +
                   s.bar(),
               3);
     }
 
-    print_empty_lines(m, 3);
-    print_line(m, s.left("TOTAL ESTIMATED AVG. MONTLY EXPENSES...", f(i13::total_expenses), 16));
-    print_empty_lines(m, 2);
-    print_line(m, rule(codes, code::horizontal, 132));
-    print_empty_lines(m, 1);
-    print_page_footer(m, codes, cv.case_number, cv.debtor_caption, cv.chapter);
-    if (printer_is(cv.printer_type, "CANNONLR")) print_code_line(m, codes, code::end_of_form);
+    w.empty(3);
+    w.line(s.left("TOTAL ESTIMATED AVG. MONTLY EXPENSES...", f(i13::total_expenses), 16), 2);
+    w.line(rule(w.codes, code::horizontal, 132), 1);
+    w.page_footer();
+    w.end_form();
 }
 
 }  // namespace fd

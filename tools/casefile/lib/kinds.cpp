@@ -438,7 +438,7 @@ std::vector<FieldName> i13_names() {
                {"telephone", "telephone"},
                {"other", "other utilities"}});
     n.add(f::home_maintenance, "home_maintenance", "routine home maintenance");
-    n.members(f::first_expense, "expenses",
+    n.members(f::food, "expenses",
               {{"food", "food"},
                {"clothing", "clothing"},
                {"laundry", "laundry and cleaning"},
