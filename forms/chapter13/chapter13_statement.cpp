@@ -7,13 +7,14 @@
 
 #include "output/case_files.hpp"
 #include "output/numbers.hpp"
-#include "output/page_footer.hpp"
+#include "output/page_writer.hpp"
 #include "output/print.hpp"
-#include "output/printer_setup.hpp"
 
 namespace fd {
 
 namespace {
+
+namespace f = rec::s13;
 
 constexpr int page_bottom = 212;
 constexpr int question_count = 7;
@@ -63,7 +64,7 @@ std::vector<std::vector<std::string>> entries(const Record& s13, int first, int 
     std::vector<std::vector<std::string>> out;
     for (int e = 0; e < count; ++e) {
         std::vector<std::string> entry;
-        for (int f = 0; f < fields; ++f) entry.push_back(s13.field(first + e * fields + f));
+        for (int k = 0; k < fields; ++k) entry.push_back(s13.field(first + e * fields + k));
         out.push_back(std::move(entry));
     }
     return out;
@@ -82,8 +83,8 @@ int filled_entries_first(std::vector<std::vector<std::string>>& list) {
 
 Answers prepare_answers(const Record& s13) {
     Answers a;
-    std::string entry_1 = s13.field(107), amount_1 = s13.field(108);
-    std::string entry_2 = s13.field(109), amount_2 = s13.field(110);
+    std::string entry_1 = s13.field(f::question_1), amount_1 = s13.field(f::question_1 + 1);
+    std::string entry_2 = s13.field(f::question_1 + 2), amount_2 = s13.field(f::question_1 + 3);
     a.q1_count = (is_none(entry_1) ? 0 : 1) + (is_none(entry_2) ? 0 : 1);
     if (a.q1_count == 1 && is_none(entry_1)) {
         std::swap(entry_1, entry_2);
@@ -92,7 +93,8 @@ Answers prepare_answers(const Record& s13) {
     a.q1[0] = is_none(entry_1) ? blanks(4) : entry_1 + blanks(10) + "$" + ltrim(amount_1);
     a.q1[1] = is_none(entry_2) ? blanks(4) : entry_2 + blanks(10) + "$" + ltrim(amount_2);
 
-    constexpr std::array<int, 4> first_line{111, 114, 118, 122};
+    constexpr std::array<int, 4> first_line{f::question_4, f::question_5, f::question_6,
+                                            f::question_7};
     constexpr std::array<int, 4> line_total{3, 4, 4, 4};
     for (std::size_t g = 0; g < 4; ++g) {
         for (int i = 0; i < line_total[g]; ++i) a.lines[g].push_back(s13.field(first_line[g] + i));
@@ -100,9 +102,9 @@ Answers prepare_answers(const Record& s13) {
             filled_first(a.lines[g], [](const std::string& l) { return !is_none(l); });
     }
 
-    a.q2 = entries(s13, 126, 6, 8);
+    a.q2 = entries(s13, f::question_2, 6, 8);
     a.q2_count = filled_entries_first(a.q2);
-    a.q3 = entries(s13, 174, 4, 6);
+    a.q3 = entries(s13, f::question_3, 4, 6);
     a.q3_count = filled_entries_first(a.q3);
     return a;
 }
@@ -115,25 +117,22 @@ int answer_count(const Answers& a, int q) {
 }
 
 struct Statement {
-    Machine& m;
-    const CommonValues& cv;
-    PrinterCodes codes;
-    int page = 1;
+    PageWriter& w;
 
     std::string between(const std::string& item) const {
-        return codes[code::heading_on] + item + codes[code::heading_off];
+        return w.code(code::heading_on) + item + w.code(code::heading_off);
     }
     void heading() {
-        statement_heading(m, codes, cv.district, cv.state, page, cv.comment, cv.case_number);
+        statement_heading(w.m, w.codes, w.cv.district, w.cv.state, w.page, w.cv.comment,
+                          w.cv.case_number);
     }
-    void footer() { print_page_footer(m, codes, cv.case_number, cv.debtor_caption, cv.chapter); }
     // Empty lines for each count from `from` to the page bottom.
-    void fill_page(int from) { print_empty_lines(m, page_bottom - from + 1); }
+    void fill_page(int from) { w.empty(page_bottom - from + 1); }
 };
 
 void person_page(Statement& st, const Record& s13, int o, bool spouse, const Residence& home) {
-    Machine& m = st.m;
-    const PrinterCodes& codes = st.codes;
+    Machine& m = st.w.m;
+    const PrinterCodes& codes = st.w.codes;
     auto field = [&](int k) { return s13.field(k + o); };
     auto blank_if_none = [](const std::string& s) { return is_none(s) ? blanks(4) : s; };
 
@@ -152,42 +151,48 @@ void person_page(Statement& st, const Record& s13, int o, bool spouse, const Res
     print_code_line(m, codes, code::heading_off);
     print_empty_lines(m, 6);
 
-    print_line(m, "Present Occupation: ..............................    " + st.between(field(4)));
+    print_line(m, "Present Occupation: ..............................    " +
+                      st.between(field(f::occupation)));
     print_empty_lines(m, 3);
 
-    print_line(m, "EMPLOYER .........................................    " + st.between(field(5)));
+    print_line(m, "EMPLOYER .........................................    " +
+                      st.between(field(f::employer)));
     print_empty_lines(m, 3);
-    for (int k = 6; k <= 8; ++k) {
+    for (int k = f::employer + 1; k <= f::employer + 3; ++k) {
         print_line(m, blanks(54) + st.between(blank_if_none(field(k))));
         print_empty_lines(m, 3);
     }
 
-    print_line(m, "Work Phone Number ................................    " + st.between(field(3)));
+    print_line(m, "Work Phone Number ................................    " +
+                      st.between(field(f::work_phone)));
     print_empty_lines(m, 3);
-    print_line(m, "Badge Number .....................................    " + st.between(field(9)));
+    print_line(
+        m, "Badge Number .....................................    " + st.between(field(f::badge)));
     print_empty_lines(m, 3);
     print_line(m, "How long Employed ................................    " +
-                      st.between(field(10) + " YEARS " + field(11) + " MONTHS"));
+                      st.between(field(f::years_employed) + " YEARS " + field(f::months_employed) +
+                                 " MONTHS"));
     print_empty_lines(m, 5);
 
     print_line(m, "Last Employer if employed for less than 1 year        ");
     print_empty_lines(m, 2);
-    print_line(m, "with current employer ............................    " + st.between(field(12)));
+    print_line(m, "with current employer ............................    " +
+                      st.between(field(f::last_employer)));
     print_empty_lines(m, 3);
-    for (int k = 13; k <= 15; ++k) {
+    for (int k = f::last_employer + 1; k <= f::last_employer + 3; ++k) {
         print_line(m, blanks(54) + st.between(blank_if_none(field(k))));
-        print_empty_lines(m, k == 15 ? 5 : 3);
+        print_empty_lines(m, k == f::last_employer + 3 ? 5 : 3);
     }
 
     // The last marked pay period counts; none marked leaves the text empty.
     constexpr std::array<const char*, 4> periods{"WEEKLY", "BI-WEEKLY", "SEMI-MONTHLY", "MONTHLY"};
     std::string period;
     for (int i = 0; i < 4; ++i) {
-        if (field(16 + i) == "X") period = periods[static_cast<std::size_t>(i)];
+        if (field(f::first_pay_period + i) == "X") period = periods[static_cast<std::size_t>(i)];
     }
 
     print_line(m, "Gross Earnings: ..................................                " +
-                      st.between("$" + field(20) + " " + period));
+                      st.between("$" + field(f::gross_pay) + " " + period));
     print_empty_lines(m, 3);
 
     print_line(m, "DEDUCTIONS:");
@@ -198,30 +203,34 @@ void person_page(Statement& st, const Record& s13, int o, bool spouse, const Res
         "     Credit Union ................................",
         "     Union Dues .................................."};
     for (int i = 0; i < 4; ++i) {
-        print_line(m, deductions[static_cast<std::size_t>(i)] + st.between(dollar_text(field(21 + i))));
+        print_line(m, deductions[static_cast<std::size_t>(i)] +
+                          st.between(dollar_text(field(f::first_deduction + i))));
         print_empty_lines(m, 3);
     }
-    print_line(m,
-               "     Other ......................................." + st.between("$" + field(25)));
+    print_line(m, "     Other ......................................." +
+                      st.between("$" + field(f::other_deductions)));
     print_empty_lines(m, 6);
 
-    print_line(m, "Net Earnings .....................................                " +
-                      st.between("$" + s13.field(spouse ? 199 : 198) + " " + period));
+    print_line(
+        m, "Net Earnings .....................................                " +
+               st.between("$" + s13.field(spouse ? f::spouse_net_earnings : f::net_earnings) + " " +
+                          period));
     print_empty_lines(m, 4);
     print_line(m, "NET AVERAGE MONTLY INCOME........................." +
-                      st.between("$" + s13.field(spouse ? 201 : 200)));
+                      st.between("$" + s13.field(spouse ? f::spouse_take_home : f::take_home)));
     print_empty_lines(m, 6);
 
     print_line(m, "Is employement subject to seasonal or other");
     print_empty_lines(m, 3);
-    print_line(m, "changes? If yes describe.  .......................    " + st.between(field(26)));
+    print_line(m, "changes? If yes describe.  .......................    " +
+                      st.between(field(f::changes)));
     print_empty_lines(m, 7);
 
     // Six businesses of name, two places and a date each; an unnamed one prints blank.
     std::array<std::string, 6> business;
     for (int e = 0; e < 6; ++e) {
-        const int f = 31 + 4 * e;
-        std::array<std::string, 4> parts{field(f), field(f + 1), field(f + 2), field(f + 3)};
+        const int k = f::past_businesses + 4 * e;
+        std::array<std::string, 4> parts{field(k), field(k + 1), field(k + 2), field(k + 3)};
         if (is_none(parts[0])) {
             if (e > 0) parts[0] = blanks(40);
             parts[1] = blanks(19);
@@ -241,19 +250,20 @@ void person_page(Statement& st, const Record& s13, int o, bool spouse, const Res
         print_empty_lines(m, e == 5 ? 8 : 3);
     }
 
-    print_line(
-        m, "What was the amount of your gross income last year?   " + st.between("$" + field(27)));
+    print_line(m, "What was the amount of your gross income last year?   " +
+                      st.between("$" + field(f::last_year_income)));
     print_empty_lines(m, 5);
 
     print_line(m, "Have you made any wage assignment or allotment?   ");
     print_empty_lines(m, 3);
     print_line(m, "If so indicate the person to whom assigned (full  ");
     print_empty_lines(m, 3);
-    print_line(m, "name and address should be on list of creditors)..    " + st.between(field(28)));
+    print_line(m, "name and address should be on list of creditors)..    " +
+                      st.between(field(f::wage_assignee)));
     print_empty_lines(m, 20);
 
-    st.footer();
-    ++st.page;
+    st.w.page_footer();
+    ++st.w.page;
 }
 
 void print_answers(Machine& m, const Answers& a, int q) {
@@ -334,20 +344,19 @@ void print_statement_chapter13(Machine& m, const CommonValues& cv) {
         s13 = read_record(s13_file, 1, s13_table());
     }
     bsc = read_first_record(m.files, cv.case_file(".BSC"), reclen::bsc, bsc_table());
-    const bool spouse = !is_none(bsc.field(29));
-    const Residence debtor_home = residence(bsc, 22);
-    const Residence spouse_home = residence(bsc, 44);
+    const bool spouse = is_joint(bsc);
+    const Residence debtor_home = residence(bsc, rec::bsc::residence_street);
+    const Residence spouse_home = residence(bsc, rec::bsc::joint_residence_street);
     const Answers answers = prepare_answers(s13);
 
-    Statement st{m, cv, {}, 1};
-    LayoutNumbers layout{0, 0, 0};
-    set_up_printer(m, st.codes, cv.printer_type, layout);
+    PageWriter w(m, cv, LayoutNumbers{});
+    Statement st{w};
 
     st.heading();
     person_page(st, s13, 0, false, debtor_home);
     if (spouse) {
         st.heading();
-        person_page(st, s13, 52, true, spouse_home);
+        person_page(st, s13, f::spouse_offset, true, spouse_home);
     }
 
     st.heading();
@@ -361,8 +370,8 @@ void print_statement_chapter13(Machine& m, const CommonValues& cv) {
             counter += 4 * lines_of_text + 10 + (q == 2 || q == 3 ? 8 : 4) * count;
             if (counter > 200) {
                 st.fill_page(c0);
-                ++st.page;
-                st.footer();
+                ++w.page;
+                w.page_footer();
                 st.heading();
                 counter += 24 - c0;
             }
@@ -372,15 +381,15 @@ void print_statement_chapter13(Machine& m, const CommonValues& cv) {
             }
             print_empty_lines(m, 4);
             // The codes lead the next line rather than taking lines of their own.
-            print_text(m, st.codes[code::heading_on]);
+            print_text(m, w.codes[code::heading_on]);
             print_answers(m, answers, q);
-            print_text(m, st.codes[code::heading_off]);
+            print_text(m, w.codes[code::heading_off]);
         }
     }
     if (counter + 10 > page_bottom) {
         st.fill_page(counter);
-        ++st.page;
-        st.footer();
+        ++w.page;
+        w.page_footer();
         st.heading();
         counter = 30;
     }
@@ -391,8 +400,8 @@ void print_statement_chapter13(Machine& m, const CommonValues& cv) {
                       (spouse ? " Signature of Spouse __________________________" : " "));
     counter += 10;
     st.fill_page(counter);
-    st.footer();
-    if (printer_is(cv.printer_type, "CANNONLR")) print_code_line(m, st.codes, code::end_of_form);
+    w.page_footer();
+    w.end_form();
 }
 
 }  // namespace fd
