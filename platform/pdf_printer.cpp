@@ -46,8 +46,10 @@ int highest_number(const fs::path& dir, const std::string& stem) {
     return highest;
 }
 
-[[noreturn]] void fail(int e) {
-    raise(e == ENOSPC || e == EDQUOT ? err::disk_full : err::device_fault);
+// `where` is the file or folder the system's reason is about.
+[[noreturn]] void fail(int e, const std::string& where) {
+    raise(e == ENOSPC || e == EDQUOT ? err::disk_full : err::device_fault,
+          where + ": " + std::strerror(e));
 }
 
 // Puts the finished file in place under its own name only if that name is still free.
@@ -84,15 +86,15 @@ void write_pdf_job(const fs::path& dir, std::string_view case_name, char letter,
         // The description's own language shows in the job's first bytes.
         const auto language = lpt2pdf::detect_language(bytes);
         pages = lpt2pdf::interpret(bytes, language.value_or(lpt2pdf::Language::plain));
-    } catch (const std::exception&) {
-        raise(err::device_fault);
+    } catch (const std::exception& e) {
+        raise(err::device_fault, std::string("the PDF printer cannot read the job: ") + e.what());
     }
     if (pages.empty()) return;
 
     const std::string stem = pdf_job_stem(case_name, letter);
     std::string temp = (dir / ("." + stem + "-XXXXXX.tmp")).string();
     const int fd = ::mkostemps(temp.data(), 4, O_CLOEXEC);
-    if (fd < 0) fail(errno);
+    if (fd < 0) fail(errno, dir.string());
     // As readable as any other file the program writes.
     const mode_t mask = ::umask(0);
     ::umask(mask);
@@ -106,7 +108,7 @@ void write_pdf_job(const fs::path& dir, std::string_view case_name, char letter,
     if (::close(fd) != 0 && error == 0) error = errno;
     if (error != 0) {
         ::unlink(temp.c_str());
-        fail(error);
+        fail(error, temp);
     }
     for (int n = highest_number(dir, stem) + 1;; ++n) {
         char number[16];
@@ -116,7 +118,7 @@ void write_pdf_job(const fs::path& dir, std::string_view case_name, char letter,
         if (place(temp, final_name, error)) break;
         if (error != EEXIST) {
             ::unlink(temp.c_str());
-            fail(error);
+            fail(error, final_name);
         }
     }
     ::unlink(temp.c_str());
