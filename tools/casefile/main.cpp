@@ -15,7 +15,8 @@
 namespace {
 
 constexpr const char* usage_text =
-    "usage: casefile new CASE.json               write a sample case to edit (\"-\": stdout)\n"
+    "usage: casefile new CASE.json               write a sample case to edit (\"-\": stdout,\n"
+    "                                            a directory: DIR/case.json)\n"
     "       casefile build [--as-stored] CASE.json DIR\n"
     "                                            write the settings and case files into DIR\n"
     "       casefile dump DIR                    print them as JSON\n"
@@ -42,6 +43,8 @@ void say(const std::string& message) {
 // Writes the sample document to a new file; an existing one is never replaced.
 void write_new(const std::string& target) {
     const std::string& text = fd::casefile::sample_document();
+    if (std::error_code ec; std::filesystem::is_directory(target, ec))
+        return write_new((std::filesystem::path(target) / "case.json").string());
     if (target == "-") {
         std::cout << text;
         std::cout.flush();
