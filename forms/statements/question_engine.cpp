@@ -1,6 +1,6 @@
 #include "forms/statements/question_engine.hpp"
 
-#include <set>
+#include <algorithm>
 
 #include "output/caption.hpp"
 #include "output/decimal.hpp"
@@ -113,28 +113,50 @@ std::vector<std::string> cut_fields(const Question& q, std::string_view data) {
     return out;
 }
 
+bool AnswerChain::seen(long r) {
+    if (r <= answers_.records()) {
+        const auto k = static_cast<std::size_t>(r);
+        if (read_.size() <= k) read_.resize(static_cast<std::size_t>(answers_.records()) + 1);
+        const bool was = read_[k];
+        read_[k] = true;
+        return was;
+    }
+    if (std::find(read_past_.begin(), read_past_.end(), r) != read_past_.end()) return true;
+    read_past_.push_back(r);
+    return false;
+}
+
+bool AnswerChain::next(AnswerRecord& a) {
+    if (!q_.described) {
+        if (started_) return false;
+        started_ = true;
+        a = undescribed_answer(q_, sk_.free_text_width);
+        return true;
+    }
+    started_ = true;
+    const long r = next_;
+    if (r <= 0 || (limit_ > 0 && count_ >= limit_) || seen(r)) return false;
+    const auto w = static_cast<std::size_t>(sk_.free_text_width);
+    // A record past the end of the answer file (none collected yet, or the file was
+    // missing) is an empty answer: every field reads "NONE", and the chain ends there.
+    const std::string rec = r > answers_.records() ? empty_answer_record(q_) : answers_.get(r);
+    a.owner = rec[0];
+    a.data = rec.substr(21, answer_data_width);
+    a.fields = cut_fields(q_, a.data);
+    a.free_text = q_.n >= 1 && ends_free_text(a.fields[0]);
+    const std::string lines = free_text_.get(r);
+    for (std::size_t k = 0; k < 7; ++k) a.lines[k] = lines.substr(k * w, w);
+    ++count_;
+    next_ = number_in(std::string_view(rec).substr(11, 10));
+    return true;
+}
+
 std::vector<AnswerRecord> answer_chain(const RandomFile& answers, const RandomFile& free_text,
                                        const StatementKind& sk, const Question& q, long first,
                                        int limit) {
     std::vector<AnswerRecord> chain;
-    if (!q.described) return {undescribed_answer(q, sk.free_text_width)};
-    std::set<long> read;
-    const auto w = static_cast<std::size_t>(sk.free_text_width);
-    for (long r = first; r > 0 && read.insert(r).second;) {
-        // A record past the end of the answer file (none collected yet, or the file was
-        // missing) is an empty answer: every field reads "NONE", and the chain ends there.
-        const std::string rec = r > answers.records() ? empty_answer_record(q) : answers.get(r);
-        AnswerRecord a;
-        a.owner = rec[0];
-        a.data = rec.substr(21, answer_data_width);
-        a.fields = cut_fields(q, a.data);
-        a.free_text = q.n >= 1 && ends_free_text(a.fields[0]);
-        const std::string lines = free_text.get(r);
-        for (std::size_t k = 0; k < 7; ++k) a.lines[k] = lines.substr(k * w, w);
-        chain.push_back(std::move(a));
-        if (limit > 0 && static_cast<int>(chain.size()) >= limit) break;
-        r = number_in(std::string_view(rec).substr(11, 10));
-    }
+    for (const AnswerRecord& r : AnswerChain(answers, free_text, sk, q, first, limit))
+        chain.push_back(r);
     return chain;
 }
 

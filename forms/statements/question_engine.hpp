@@ -75,6 +75,51 @@ std::vector<std::string> cut_fields(const Question& q, std::string_view data);
 // The records of the answer to question q: record q and those its "next" numbers lead to.
 // `limit` > 0 stops after that many records. A chain that comes back to a record it has
 // already read ends there, so damaged answer files cannot keep the statement running forever.
+// The records are read one at a time as the chain is walked (`for (const AnswerRecord& r :
+// chain)`), so a long answer costs the memory of one record.
+class AnswerChain {
+  public:
+    AnswerChain(const RandomFile& answers, const RandomFile& free_text, const StatementKind& sk,
+                const Question& q, long first, int limit = 0)
+        : answers_(answers), free_text_(free_text), sk_(sk), q_(q), next_(first), limit_(limit) {}
+    // The next record into `out`; false at the end of the chain.
+    bool next(AnswerRecord& out);
+
+    struct End {};
+    class Iterator {
+      public:
+        explicit Iterator(AnswerChain& chain) : chain_(&chain) { ++*this; }
+        const AnswerRecord& operator*() const { return current_; }
+        Iterator& operator++() {
+            more_ = chain_->next(current_);
+            return *this;
+        }
+        bool operator!=(End) const { return more_; }
+
+      private:
+        AnswerChain* chain_;
+        AnswerRecord current_;
+        bool more_ = false;
+    };
+    Iterator begin() { return Iterator(*this); }
+    End end() const { return {}; }
+
+  private:
+    bool seen(long r);
+
+    const RandomFile& answers_;
+    const RandomFile& free_text_;
+    const StatementKind& sk_;
+    const Question& q_;
+    long next_;
+    int limit_;
+    int count_ = 0;
+    bool started_ = false;
+    std::vector<bool> read_;      // records of the file already read
+    std::vector<long> read_past_;  // record numbers past the end already read
+};
+
+// The whole chain at once (for looking at it as a list).
 std::vector<AnswerRecord> answer_chain(const RandomFile& answers, const RandomFile& free_text,
                                        const StatementKind& sk, const Question& q, long first,
                                        int limit = 0);

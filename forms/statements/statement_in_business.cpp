@@ -31,7 +31,7 @@ void stage_numbers(Staging& out, const Record& bsc) {
     out.blank();
 }
 
-void stage_field_list(Staging& out, const std::vector<AnswerRecord>& chain, const Question& q) {
+void stage_field_list(Staging& out, AnswerChain& chain, const Question& q) {
     for (const AnswerRecord& r : chain) {
         const std::vector<std::string> lines =
             r.free_text ? free_text_lines(r) : field_list_lines(q, r, true);
@@ -43,7 +43,7 @@ void stage_field_list(Staging& out, const std::vector<AnswerRecord>& chain, cons
 
 // Each record on its own: an entry's table, a free-text record's lines, or the message its
 // answer data asks for.
-void stage_payments(Staging& out, const std::vector<AnswerRecord>& chain, const Question& q) {
+void stage_payments(Staging& out, AnswerChain& chain, const Question& q) {
     require_fields(q, 31);
     for (const AnswerRecord& r : chain) {
         const int before = out.current_count();
@@ -88,8 +88,7 @@ void print_statement_in_business(Machine& m, const CommonValues& cv) {
                     stage_numbers(staging, bsc);
                 }
                 staging.begin_section();
-                const std::vector<AnswerRecord> chain =
-                    answer_chain(answers, free_text, sk, q, question);
+                AnswerChain chain(answers, free_text, sk, q, question);
                 if (question == payment_question) {
                     stage_payments(staging, chain, q);
                 } else {

@@ -24,8 +24,8 @@ struct Stage {
     Staging& out;
     bool joint;  // the spouse's first name is given
 
-    std::vector<AnswerRecord> chain(const Question& q, long question, int limit = 0) const {
-        return answer_chain(answers, free_text, sk, q, question, limit);
+    AnswerChain chain(const Question& q, long question, int limit = 0) const {
+        return AnswerChain(answers, free_text, sk, q, question, limit);
     }
     // A line and its own blank line.
     void spaced(std::string_view text) const {
