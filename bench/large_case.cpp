@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
@@ -190,6 +191,40 @@ std::string plan(const std::string& sample, long n) {
     return out;
 }
 
+// A statement answer grown long: the question's answer chain goes on through n more records
+// (copies of its last record with its free text), appended to both files.
+void grow_answer(const fs::path& answers_file, const fs::path& free_file, int free_length,
+                 long question, long n) {
+    std::string answers = read_bytes(answers_file), free_text = read_bytes(free_file);
+    const long count = static_cast<long>(answers.size()) / reclen::st;
+    if (count < 1) return;
+    const auto next_of = [](long r) {
+        const std::string number = std::to_string(r);
+        return std::string(10 - number.size(), ' ') + number;
+    };
+    free_text.resize(static_cast<std::size_t>(count * free_length), ' ');
+    // The last record of the chain leads on to the first new record.
+    long last = question;
+    for (long r = question, guard = 0; r >= 1 && r <= count && guard < count; ++guard) {
+        last = r;
+        r = std::atol(
+            answers.substr(static_cast<std::size_t>((r - 1) * reclen::st) + 11, 10).c_str());
+    }
+    const std::string first =
+        answers.substr(static_cast<std::size_t>((last - 1) * reclen::st), reclen::st);
+    const std::string first_free = free_text.substr(
+        static_cast<std::size_t>((last - 1) * free_length), static_cast<std::size_t>(free_length));
+    answers.replace(static_cast<std::size_t>((last - 1) * reclen::st) + 11, 10, next_of(count + 1));
+    for (long k = 1; k <= n; ++k) {
+        std::string rec = first;
+        rec.replace(11, 10, next_of(k < n ? count + k + 1 : 0));
+        answers += rec;
+        free_text += first_free;
+    }
+    write_bytes(answers_file, answers);
+    write_bytes(free_file, free_text);
+}
+
 }  // namespace
 
 fs::path install_dir() {
@@ -221,6 +256,8 @@ void write_large_case(const fs::path& dir, long n, const std::string& printer, b
     if (!whole_case) return;
     write_bytes(file(".EXP"), property(read_bytes(file(".EXP")), n));
     write_bytes(file(".PL1"), plan(read_bytes(file(".PL1")), n));
+    grow_answer(file(".ST2"), file(".ADN"), reclen::adn, 9, n);
+    grow_answer(file(".STE"), file(".ADE"), reclen::ade, 1, n);
 }
 
 }  // namespace fd::bench

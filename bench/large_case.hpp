@@ -2,7 +2,8 @@
 // Large cases for the benchmarks: the chapter 13 sample case grown to n creditors (names as
 // mailing lists have them, with many exact repeats: one tax authority 2% of the list at
 // different addresses, a few dozen banks and collectors again and again, people who share
-// a name), n property items and a plan with n unsecured creditors in mixed case.
+// a name), n property items, a plan with n unsecured creditors in mixed case and statements
+// of affairs with an answer that runs on through n records.
 
 #include <filesystem>
 #include <string>
