@@ -110,16 +110,37 @@ Plan load_plan(Machine& m, const CommonValues& cv, int plan_number) {
     return plan;
 }
 
-std::vector<Record> load_creditors(Machine& m, const CommonValues& cv, int plan_number) {
-    const RandomFile file(m.files, cv.case_file(".PL" + std::to_string(plan_number)), reclen::pl);
-    // The count is the file length in records rounded to the nearest whole record; a piece
-    // of a record past the middle counts, its missing bytes reading as blanks.
+namespace {
+
+RandomFile open_creditors(Machine& m, const CommonValues& cv, int plan_number) {
+    return RandomFile(m.files, cv.case_file(".PL" + std::to_string(plan_number)), reclen::pl);
+}
+
+// The count is the file length in records rounded to the nearest whole record; a piece of a
+// record past the middle counts, its missing bytes reading as blanks.
+std::size_t creditor_count(const RandomFile& file) {
     const auto half = static_cast<std::uint64_t>(reclen::pl / 2);
-    const long count = static_cast<long>((file.size_bytes() + half) / reclen::pl);
+    return static_cast<std::size_t>((file.size_bytes() + half) / reclen::pl);
+}
+
+}  // namespace
+
+std::vector<Record> load_creditors(Machine& m, const CommonValues& cv, int plan_number) {
+    const RandomFile file = open_creditors(m, cv, plan_number);
+    const std::size_t count = creditor_count(file);
     std::vector<Record> out;
-    out.reserve(static_cast<std::size_t>(count));
-    for (long n = 1; n <= count; ++n) out.push_back(read_record(file, n, pl_table()));
+    out.reserve(count);
+    for (std::size_t n = 1; n <= count; ++n)
+        out.push_back(read_record(file, static_cast<long>(n), pl_table()));
     return out;
+}
+
+PlanCreditors::PlanCreditors(Machine& m, const CommonValues& cv, int plan_number)
+    : file_(open_creditors(m, cv, plan_number)), count_(creditor_count(*file_)) {}
+
+Record PlanCreditors::operator[](std::size_t i) const {
+    if (!file_) return held_.at(i);
+    return read_record(*file_, static_cast<long>(i) + 1, pl_table());
 }
 
 Decimal round_payment(const Decimal& cents, char rounding) {
@@ -144,7 +165,7 @@ PlanPayments plan_payment_runs(const Plan& plan, char rounding) {
     return out;
 }
 
-AttorneyFees attorney_fees(const std::vector<Record>& creditors) {
+AttorneyFees attorney_fees(const PlanCreditors& creditors) {
     AttorneyFees out;
     for (const Record& c : creditors) {
         if (c.field(rec::pl::attorney) == "Y" && c.field(rec::pl::klass) == "A" &&
@@ -215,7 +236,7 @@ MonthYear direct_start(const Plan& plan) {
     return {names[month - 1], static_cast<int>(year + 1900)};
 }
 
-std::vector<UnsecuredRow> unsecured_rows(const std::vector<Record>& creditors) {
+std::vector<UnsecuredRow> unsecured_rows(const PlanCreditors& creditors) {
     struct Entry {
         std::string name, key, amount;
         int flag = 0;
@@ -260,22 +281,23 @@ std::vector<PaymentRun> creditor_payment_runs(const Record& creditor) {
     return runs;
 }
 
-bool in_payment_summary(const std::vector<Record>& creditors, std::size_t index) {
+bool in_payment_summary(const PlanCreditors& creditors, std::size_t index) {
     // Records 1 to 4 and the last four are not part of the summary.
     if (index < 4 || index + 4 >= creditors.size()) return false;
     const std::string klass = creditors[index].field(rec::pl::klass);
     return klass != "E" && klass != "U";
 }
 
-std::vector<SummaryRow> summary_rows(const std::vector<Record>& creditors) {
+std::vector<SummaryRow> summary_rows(const PlanCreditors& creditors) {
     std::vector<SummaryRow> rows;
     for (std::size_t i = 0; i < creditors.size(); ++i) {
         // Every creditor gets its row: a plan may pay more creditors than it has months.
         if (!in_payment_summary(creditors, i)) continue;
         SummaryRow row;
-        row.name = creditors[i].field(rec::pl::name);
-        row.rate = creditors[i].field(rec::pl::rate);
-        const auto months = creditor_months(creditors[i]);
+        const Record c = creditors[i];
+        row.name = c.field(rec::pl::name);
+        row.rate = c.field(rec::pl::rate);
+        const auto months = creditor_months(c);
         for (std::size_t k = 0; k < plan_months; ++k) row.cents[k] = months[k].floor();
         rows.push_back(std::move(row));
     }

@@ -5,8 +5,11 @@
 // is in cents; claim, value and scheduled amounts and the attorney fees are whole dollars.
 
 #include <array>
+#include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "output/case_files.hpp"
@@ -52,6 +55,44 @@ Plan load_plan(Machine& m, const CommonValues& cv, int plan_number);
 // The creditor file of a plan (case folder + ".PL" + digit), every record cut into fields.
 std::vector<Record> load_creditors(Machine& m, const CommonValues& cv, int plan_number);
 
+// The creditors of a plan as the summary walks them, again and again, in file order: read
+// from the creditor file as they are looked at (so a long plan costs the memory of a few
+// records), or held in memory when given as records.
+class PlanCreditors {
+  public:
+    PlanCreditors() = default;
+    PlanCreditors(std::vector<Record> records) : held_(std::move(records)) {}  // NOLINT
+    PlanCreditors(std::initializer_list<Record> records) : held_(records) {}
+    PlanCreditors(Machine& m, const CommonValues& cv, int plan_number);
+
+    std::size_t size() const { return file_ ? count_ : held_.size(); }
+    bool empty() const { return size() == 0; }
+    // Creditor i, from 0.
+    Record operator[](std::size_t i) const;
+
+    class Iterator {
+      public:
+        Iterator(const PlanCreditors& list, std::size_t i) : list_(&list), i_(i) {}
+        Record operator*() const { return (*list_)[i_]; }
+        Iterator& operator++() {
+            ++i_;
+            return *this;
+        }
+        bool operator!=(const Iterator& o) const { return i_ != o.i_; }
+
+      private:
+        const PlanCreditors* list_;
+        std::size_t i_;
+    };
+    Iterator begin() const { return Iterator(*this, 0); }
+    Iterator end() const { return Iterator(*this, size()); }
+
+  private:
+    std::vector<Record> held_;
+    std::optional<RandomFile> file_;
+    std::size_t count_ = 0;
+};
+
 // Under "Y" an amount with cents is raised to the next whole dollar.
 Decimal round_payment(const Decimal& cents, char rounding);
 
@@ -65,7 +106,7 @@ struct AttorneyFees {
     Decimal fees;          // whole dollars
     Decimal through_plan;  // whole dollars
 };
-AttorneyFees attorney_fees(const std::vector<Record>& creditors);
+AttorneyFees attorney_fees(const PlanCreditors& creditors);
 
 // The short payment text of one creditor: "1,234.56x36", "STAGGERED", "DIRECT", ...
 std::string payment_text(const Record& creditor);
@@ -83,20 +124,20 @@ struct UnsecuredRow {
     std::string left_name, left_amount;  // name 50 characters; amount as printed
     std::string right_name, right_amount;
 };
-std::vector<UnsecuredRow> unsecured_rows(const std::vector<Record>& creditors);
+std::vector<UnsecuredRow> unsecured_rows(const PlanCreditors& creditors);
 
 std::vector<PaymentRun> creditor_payment_runs(const Record& creditor);
 
 // Whether a creditor record takes part in the payment summary and the monthly table: records
 // 5 to (count - 4), not excluded and not unsecured. `index` counts from 0.
-bool in_payment_summary(const std::vector<Record>& creditors, std::size_t index);
+bool in_payment_summary(const PlanCreditors& creditors, std::size_t index);
 
 struct SummaryRow {
     std::string name;  // 35 characters
     std::string rate;  // 3 characters as stored
     std::array<Decimal, plan_months> cents;
 };
-std::vector<SummaryRow> summary_rows(const std::vector<Record>& creditors);
+std::vector<SummaryRow> summary_rows(const PlanCreditors& creditors);
 
 // The first months (1, 7, ... 55) of the six-month blocks of the monthly table.
 std::vector<int> month_blocks(const Plan& plan);

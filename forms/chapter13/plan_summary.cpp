@@ -169,14 +169,14 @@ void print_administrative(PageWriter& w, const AttorneyFees& fees) {
     w.empty(4);
 }
 
-std::string marker(const Record& c, std::vector<const Record*>& remarks) {
+std::string marker(const Record& c, std::vector<Record>& remarks) {
     if (is_none(c.field(rec::pl::remarks))) return " ";
-    remarks.push_back(&c);
+    remarks.push_back(c);
     return "*";
 }
 
-void print_mortgages(PageWriter& w, const Plan& plan, const std::vector<Record>& creditors,
-                     int sentence_lines, std::vector<const Record*>& remarks) {
+void print_mortgages(PageWriter& w, const Plan& plan, const PlanCreditors& creditors,
+                     int sentence_lines, std::vector<Record>& remarks) {
     const MonthYear start = direct_start(plan);
     w.line(w.code(code::heading_on) + "HOME MORTGAGE :" + w.code(code::heading_off) +
            "  Regular mortgage payments on all liens to be -DIRECT- by debtor beginning " +
@@ -208,8 +208,7 @@ void print_mortgages(PageWriter& w, const Plan& plan, const std::vector<Record>&
     print_section_end(w);
 }
 
-void print_secured(PageWriter& w, const std::vector<Record>& creditors,
-                   std::vector<const Record*>& remarks) {
+void print_secured(PageWriter& w, const PlanCreditors& creditors, std::vector<Record>& remarks) {
     print_section_head(
         w, " SECURED CREDITORS",
         " CREDITOR                            COLLATERAL                                 "
@@ -235,7 +234,7 @@ void print_secured(PageWriter& w, const std::vector<Record>& creditors,
     print_section_end(w);
 }
 
-void print_classified(PageWriter& w, const std::vector<Record>& creditors, std::string_view klass,
+void print_classified(PageWriter& w, const PlanCreditors& creditors, std::string_view klass,
                       std::string_view title, std::string_view columns) {
     print_section_head(w, title, columns);
     w.text(w.code(code::heading_on));
@@ -257,7 +256,7 @@ void print_classified(PageWriter& w, const std::vector<Record>& creditors, std::
     print_section_end(w);
 }
 
-void print_unsecured(PageWriter& w, const Plan& plan, const std::vector<Record>& creditors) {
+void print_unsecured(PageWriter& w, const Plan& plan, const PlanCreditors& creditors) {
     w.line("UNSECURED CREDITORS :  PAID AT APPROX- " + plan.field(rec::plo::unsecured_percent) +
            "% / TOTAL OF ALL UNSECURED NON-CONTINGENT/DISPUTED (INCLUDING DEFICIENCES) DEBT = " +
            picture(Decimal::value_of(plan.field(rec::plo::unsecured_total)), "###,###"));
@@ -276,7 +275,7 @@ void print_unsecured(PageWriter& w, const Plan& plan, const std::vector<Record>&
     }
 }
 
-void print_remarks(PageWriter& w, const Plan& plan, const std::vector<const Record*>& remarks) {
+void print_remarks(PageWriter& w, const Plan& plan, const std::vector<Record>& remarks) {
     const std::string plan_remarks = plan.field(rec::plo::remarks);
     if (!is_none(plan_remarks)) {
         w.line("* REMARKS REGARDING THIS PLAN");
@@ -288,14 +287,14 @@ void print_remarks(PageWriter& w, const Plan& plan, const std::vector<const Reco
     w.line("* REMARKS REGARDING CREDITORS");
     space_lines(w, 3);
     w.counter += 4;
-    for (const Record* c : remarks) {
+    for (const Record& c : remarks) {
         if (page_full(w)) {
             end_page(w, 24);
             w.line("* REMARKS REGARDING CREDITORS (CON'T)");
             space_lines(w, 3);
         }
-        const std::string r = c->field(rec::pl::remarks);
-        w.line(c->field(rec::pl::name));
+        const std::string r = c.field(rec::pl::remarks);
+        w.line(c.field(rec::pl::name));
         w.empty(3);
         w.line(blanks(5) + r.substr(0, 50) + " " + r.substr(50, 50));
         w.empty(4);
@@ -310,7 +309,7 @@ void summary_title(PageWriter& w) {
     w.counter = 28;
 }
 
-void print_payment_summary(PageWriter& w, const std::vector<Record>& creditors) {
+void print_payment_summary(PageWriter& w, const PlanCreditors& creditors) {
     ++w.page;
     w.empty(216 - w.counter);
     w.page_footer();
@@ -344,7 +343,7 @@ void print_payment_summary(PageWriter& w, const std::vector<Record>& creditors) 
     }
 }
 
-void print_monthly_table(PageWriter& w, const Plan& plan, const std::vector<Record>& creditors) {
+void print_monthly_table(PageWriter& w, const Plan& plan, const PlanCreditors& creditors) {
     ++w.page;
     w.empty(211 - w.counter);
     w.page_footer();
@@ -414,13 +413,13 @@ void print_plan_summary(Machine& m, const CommonValues& cv) {
     if (plan_number == 0) return;
     const char rounding = ask_rounding(m);
     const Plan plan = load_plan(m, cv, plan_number);
-    const std::vector<Record> creditors = load_creditors(m, cv, plan_number);
+    const PlanCreditors creditors(m, cv, plan_number);
     const PlanPayments payments = plan_payment_runs(plan, rounding);
     const AttorneyFees fees = attorney_fees(creditors);
 
     // The printer is set up once the prompts are answered.
     PageWriter w(m, cv, LayoutNumbers{0, 0, 0});
-    std::vector<const Record*> remarks;
+    std::vector<Record> remarks;
     print_first_heading(w);
     print_debtor_block(w, bsc, attorney, plan);
     print_income_line(w, i13);
