@@ -14,13 +14,14 @@ using PrinterCodes = std::array<std::string, 38>;
 // The three layout numbers a form presets and the description file may override.
 using LayoutNumbers = std::array<int, 3>;
 
-// Printer codes with a fixed role.
+// Printer codes with a fixed role (code 0 is never filled).
 namespace code {
-constexpr int caption_on = 3, caption_off = 4, end_of_form = 6, heading_start = 7, body_start = 8,
-              page_end = 11, title_on = 14, title_off = 15, heading_on = 18, heading_off = 19,
-              horizontal = 21, vertical = 22, upper_right = 23, lower_left = 24, upper_left = 25,
-              lower_right = 26, left_tee = 28, tee_down = 29, right_tee = 30, tee_up = 31,
-              marked_box = 32, separator = 33, empty_box = 34;
+constexpr int row_start = 1, row_end = 2, caption_on = 3, caption_off = 4, body_end = 5,
+              end_of_form = 6, heading_start = 7, body_start = 8, page_end = 11, title_on = 14,
+              title_off = 15, boxed_form_start = 16, boxed_form_end = 17, heading_on = 18,
+              heading_off = 19, body_on = 20, horizontal = 21, vertical = 22, upper_right = 23,
+              lower_left = 24, upper_left = 25, lower_right = 26, left_tee = 28, tee_down = 29,
+              right_tee = 30, tee_up = 31, marked_box = 32, separator = 33, empty_box = 34;
 }
 
 // The description file's name: the printer type without its trailing blanks + ".DEV".

@@ -98,7 +98,7 @@ void print_page(Machine& m, const CommonValues& cv, const PrinterCodes& codes,
                 const LayoutNumbers& layout, const Answers& a, const RandomFile& blocks, long page,
                 long pages) {
     const long first = (page - 1) * rows_per_page * a.columns;
-    print_text(m, codes[18]);
+    print_text(m, codes[code::heading_on]);
     if (a.headings) {
         print_heading(m, cv);
     } else if (a.columns == 1) {
@@ -106,18 +106,18 @@ void print_page(Machine& m, const CommonValues& cv, const PrinterCodes& codes,
     } else {
         print_empty_lines(m, 14);
     }
-    print_text(m, codes[19]);
+    print_text(m, codes[code::heading_off]);
     if (a.columns == 1) {
         for (int i = 0; i < 6; ++i) print_line(m, " ");
     } else {
         print_empty_lines(m, 6);
     }
-    if (a.columns < 3) print_text(m, codes[8] + codes[20]);
+    if (a.columns < 3) print_text(m, codes[code::body_start] + codes[code::body_on]);
 
     const int pitch = a.columns == 3 ? layout[0] : layout[1];
     for (int row = 1; row <= rows_per_page; ++row) {
         const std::vector<std::string> b = row_blocks(blocks, first, row, a.columns);
-        print_text(m, codes[1]);
+        print_text(m, codes[code::row_start]);
         for (int i = 1; i <= 5; ++i) {
             std::string line;
             if (a.columns == 1) {
@@ -130,18 +130,18 @@ void print_page(Machine& m, const CommonValues& cv, const PrinterCodes& codes,
             print_line(m, line);
             print_empty_lines(m, 3);
         }
-        print_text(m, codes[2]);
+        print_text(m, codes[code::row_end]);
         print_empty_lines(m, 4);
     }
 
-    if (a.columns < 3) print_text(m, codes[5] + codes[7]);
-    print_text(m, codes[18]);
+    if (a.columns < 3) print_text(m, codes[code::body_end] + codes[code::heading_start]);
+    print_text(m, codes[code::heading_on]);
     if (a.headings) {
         print_page_number(m, page, pages);
     } else if (a.columns > 1) {
         print_code_line(m, codes, code::page_end);
     }
-    print_text(m, codes[19]);
+    print_text(m, codes[code::heading_off]);
     if (a.headings) {
         print_page_footer(m, codes, cv.case_number, cv.debtor_caption, cv.chapter);
     } else if (a.columns == 1) {

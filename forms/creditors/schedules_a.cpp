@@ -138,8 +138,8 @@ void print_creditor_box(Form& f, const Record& rec, BoxMode mode) {
         intent = last_set_word(rec, field::first_intent, intent_words, 10, 14);
     const std::string whose = rec.field(field::whose);
 
-    f.line(f.code(16) + f.code(code::heading_start) + f.code(code::upper_left) + h(49) +
-           f.code(code::tee_down) + h(14) + f.code(code::tee_down) + h(16) +
+    f.line(f.code(code::boxed_form_start) + f.code(code::heading_start) + f.code(code::upper_left) +
+           h(49) + f.code(code::tee_down) + h(14) + f.code(code::tee_down) + h(16) +
            f.code(code::tee_down) + h(9) + f.code(code::tee_down) + h(15) + f.code(code::tee_down) +
            h(22) + f.code(code::upper_right));
     f.line(on + v + "        NAME, ADDRESS AND ACCOUNT NUMBER         " + v +
@@ -185,7 +185,7 @@ void print_creditor_box(Form& f, const Record& rec, BoxMode mode) {
     }
     print_empty_lines(f.m, 1);
     f.line(f.code(code::lower_left) + rule(f.codes, code::separator, 130) +
-           f.code(code::lower_right) + f.code(17) + f.code(8));
+           f.code(code::lower_right) + f.code(code::boxed_form_end) + f.code(code::body_start));
 }
 
 void print_page_end(Form& f, int slot) {
@@ -196,7 +196,7 @@ void print_page_end(Form& f, int slot) {
     print_text(f.m, f.code(code::caption_on));
     print_empty_lines(f.m, 2);
     f.line("DEBTOR - " + f.cv.debtor_caption + "  ***** CHAPTER " + f.cv.chapter + " *****");
-    print_text(f.m, f.code(code::caption_off) + f.code(8));
+    print_text(f.m, f.code(code::caption_off) + f.code(code::body_start));
     print_code_line(f.m, f.codes, code::page_end);
 }
 

@@ -13,10 +13,10 @@ namespace {
 
 namespace field {
 constexpr int ssn = 3, case_number = 4, tax_id = 6, last = 7, other_name = 10, street = 16,
-              city = 18, county = 21, joint_ssn = 28, joint_last = 29,
-              voluntary = 50, assets_available = 51, wage_earner = 52, business = 65,
-              related_debtor = 81, related_case = 82, related_district = 83, related_division = 84,
-              related_judge = 85, petitioner_attorney = 85, caption = 105;
+              city = 18, county = 21, joint_ssn = 28, joint_last = 29, voluntary = 50,
+              assets_available = 51, wage_earner = 52, business = 65, related_debtor = 81,
+              related_case = 82, related_district = 83, related_division = 84, related_judge = 85,
+              petitioner_attorney = 85, caption = 105;
 constexpr int joint_offset = 22;
 }  // namespace field
 
@@ -46,8 +46,8 @@ Frame build_frame(const PrinterCodes& c) {
     const std::string& v = c[code::vertical];
     auto h = [&](int n) { return rule(c, code::horizontal, n); };
     Frame f;
-    f.top = c[16] + c[code::heading_start] + c[code::upper_left] + h(102) + c[code::tee_down] +
-            h(27) + c[code::upper_right];
+    f.top = c[code::boxed_form_start] + c[code::heading_start] + c[code::upper_left] + h(102) +
+            c[code::tee_down] + h(27) + c[code::upper_right];
     f.row_a = v + blanks(102) + v + blanks(27) + v;
     f.rule_a = c[code::left_tee] + h(102) + c[code::tee_up] + h(27) + c[code::right_tee];
     f.row_b = v + blanks(130) + v;
@@ -276,13 +276,13 @@ void print_estimates(Sheet& s) {
     rows_b(s, 2);
     line(s, s.f.rule_b);
 
-    // Without a "Y" or "N" answer neither distribution box carries a mark code.
+    // Without a "Y" or "N" answer neither distribution box carries a mark code: "[]".
     const std::string no_assets = is(s, field::assets_available, "N")   ? mark(s, true)
                                   : is(s, field::assets_available, "Y") ? mark(s, false)
-                                                                        : s.c[0];
+                                                                        : std::string();
     const std::string assets = is(s, field::assets_available, "Y")   ? mark(s, true)
                                : is(s, field::assets_available, "N") ? mark(s, false)
-                                                                     : s.c[0];
+                                                                     : std::string();
 
     caption(s, " ESTIMATED NUMBER OF CREDITORS                      ");
     gap_c(s);
@@ -428,7 +428,7 @@ void print_cover_sheet(Machine& m, const PetitionValues& v) {
     print_related_case(s);
     line(s, v.comment + s.c[code::caption_on] + blanks(52) +
                 "      Tidewell Ink    -FULL DOCKET DESK- " + std::string(maker_telephone) +
-                s.c[code::caption_off] + s.c[17] + s.c[code::page_end]);
+                s.c[code::caption_off] + s.c[code::boxed_form_end] + s.c[code::page_end]);
 }
 
 }  // namespace fd

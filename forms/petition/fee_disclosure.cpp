@@ -72,8 +72,8 @@ void print_statement_page(Machine& m, const PetitionValues& v) {
     print_empty_lines(m, 2);
     print_line(m, blanks(55) + "Pursuant to Rule 2016(b)");
     print_empty_lines(m, 2);
-    print_line(m, c[code::heading_off] + c[8]);
-    print_line(m, hp ? std::string() : c[20]);
+    print_line(m, c[code::heading_off] + c[code::body_start]);
+    print_line(m, hp ? std::string() : c[code::body_on]);
     print_empty_lines(m, 1);
     print_line(m, "The undersigned, pursuant to Rule 2016(b), Rules of Bankruptcy Procedure,");
     print_empty_lines(m, 2);
@@ -114,7 +114,8 @@ void print_statement_page(Machine& m, const PetitionValues& v) {
     print_empty_lines(m, 2);
     print_services(m, services, 13, 15);
     print_empty_lines(m, 6);
-    print_line(m, (hp ? std::string() : c[5]) + c[code::caption_on] + c[code::heading_start]);
+    print_line(
+        m, (hp ? std::string() : c[code::body_end]) + c[code::caption_on] + c[code::heading_start]);
     print_line(m, "ATTORNEY FOR PETITIONER(S):");
     print_line(m, c[code::caption_off]);
     print_empty_lines(m, 3);
