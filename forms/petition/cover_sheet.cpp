@@ -11,14 +11,7 @@ namespace fd {
 
 namespace {
 
-namespace field {
-constexpr int ssn = 3, case_number = 4, tax_id = 6, last = 7, other_name = 10, street = 16,
-              city = 18, county = 21, joint_ssn = 28, joint_last = 29, voluntary = 50,
-              assets_available = 51, wage_earner = 52, business = 65, related_debtor = 81,
-              related_case = 82, related_district = 83, related_division = 84, related_judge = 85,
-              petitioner_attorney = 85, caption = 105;
-constexpr int joint_offset = 22;
-}  // namespace field
+namespace field = rec::bsc;
 
 int length(const std::string& s) {
     return static_cast<int>(s.size());
@@ -178,7 +171,7 @@ void print_names(Sheet& s) {
     caption(s, " DEBTOR IN THE LAST 6 YEARS                         " + blanks(16) +
                    "JOINT DEBTOR IN THE LAST 6 YEARS");
     rows_c(s, 3);
-    for (int k = field::other_name; k < field::other_name + 5; ++k) {
+    for (int k = field::other_names; k < field::other_names + 5; ++k) {
         line(s, two_column(fld(s, k), fld(s, k + field::joint_offset)));
         rows_c(s, 2);
     }
@@ -264,7 +257,7 @@ void print_nature_of_debtor(Sheet& s) {
 
     line(s, blanks(80) + "C. BRIEFLY DESCRIBE NATURE OF BUSINESS");
     gap_c(s);
-    line(s, blanks(73) + fld(s, field::business));
+    line(s, blanks(73) + fld(s, field::business_description));
     rows_c(s, 2);
     line(s, s.f.separator);
     empty(s);
@@ -299,13 +292,13 @@ void print_estimates(Sheet& s) {
     range_section(s,
                   " ESTIMATED ASSETS (IN THOUSANDS OF DOLLARS)         " + blanks(16) +
                       "ESTIMATED NUMBER OF EMPLOYEES - CHAPTER 11 AND 12 ONLY",
-                  71, 95);
+                  field::first_asset_box, field::first_employee_box);
     line(s, s.f.rule_b);
 
     range_section(s,
                   " ESTIMATED LIABILITIES (IN THOUSANDS OF DOLLARS)    " + blanks(16) +
                       "ESTIMATED NO. OF EQUITY SECURITY HOLDERS - CH. 11 AND 12 ONLY",
-                  76, 100);
+                  field::first_liability_box, field::first_holder_box);
     line(s, s.f.separator);
     empty(s);
     line(s, s.f.row_c);
@@ -319,7 +312,7 @@ void print_attorney_and_fee(Sheet& s) {
     gap_c(s);
     for (int k = 1; k <= 4; ++k) {
         line(s, two_column(s.v.attorney_lines[static_cast<std::size_t>(k - 1)],
-                           fld(s, field::petitioner_attorney + k)));
+                           fld(s, field::involuntary_attorney - 1 + k)));
         rows_c(s, 2);
     }
     line(s, " " + s.v.attorney_lines[4]);
@@ -394,8 +387,9 @@ void prepare_names_and_addresses(PetitionValues& v) {
     };
     auto fld = [&](int k) { return working_field(v, k); };
 
-    v.debtor_line = is_none(fld(field::caption)) ? name_line(v, field::last) : fld(field::caption);
-    v.joint_line = name_line(v, field::joint_last);
+    v.debtor_line =
+        is_none(fld(field::caption)) ? name_line(v, field::last_name) : fld(field::caption);
+    v.joint_line = name_line(v, field::joint_last_name);
     if (is_none(v.joint_line)) v.joint_line = "NONE";
 
     for (int k = 11; k <= 14; ++k) {
@@ -405,7 +399,7 @@ void prepare_names_and_addresses(PetitionValues& v) {
 
     const int joint_street = field::street + field::joint_offset;
     const int joint_city = field::city + field::joint_offset;
-    if (is_none(fld(field::joint_last))) {
+    if (is_none(fld(field::joint_last_name))) {
         set(joint_street, "NONE");
         set(joint_street + 1, blanks(4));
         set(joint_city, blanks(3));

@@ -24,25 +24,25 @@ void print_caption_page(Machine& m, const PetitionValues& v) {
     const std::string joint = joint_caption_line(v.joint_line);
     print_line(m, joint + blanks(65 - static_cast<int>(joint.size())));
     print_empty_lines(m, 1);
-    print_line(m, blanks(65) + bar + blanks(10) + working_field(v, 4));
+    print_line(m, blanks(65) + bar + blanks(10) + working_field(v, rec::bsc::case_number));
     print_line(m, c[code::caption_on] + blanks(70) + "__________________________________");
     print_empty_lines(m, 1);
     print_line(m, blanks(65) + bar);
     print_line(m, blanks(70) + "           CASE NUMBER");
     print_line(m, c[code::caption_off]);
 
-    const std::string ssn = working_field(v, 3);
+    const std::string ssn = working_field(v, rec::bsc::ssn);
     print_line(m, "SSN " + ssn + blanks(61 - static_cast<int>(ssn.size())) + bar);
     print_empty_lines(m, 1);
     print_line(m, blanks(65) + bar);
     print_empty_lines(m, 1);
     // No joint debtor: no "SSN " label either.
-    const std::string joint_ssn = working_field(v, 28);
+    const std::string joint_ssn = working_field(v, rec::bsc::joint_ssn);
     const std::string joint_ssn_line =
         is_none(joint_ssn) || joint_ssn.starts_with("    ") ? blanks(15) : "SSN " + joint_ssn;
     print_line(m, joint_ssn_line + blanks(65 - static_cast<int>(joint_ssn_line.size())) + bar);
     print_empty_lines(m, 2);
-    print_line(m, working_field(v, 6));
+    print_line(m, working_field(v, rec::bsc::tax_id));
     print_empty_lines(m, 1);
     print_line(m, c[code::caption_on]);
     print_line(m, "Include here all names used by debtor within the last 6 years.");

@@ -16,14 +16,7 @@ namespace fd {
 
 namespace {
 
-constexpr int bsc_fields = 106;
-
-namespace field {
-constexpr int case_number = 4, first_creditor_box = 66, first_asset_box = 71,
-              first_liability_box = 76, first_employee_box = 95, first_holder_box = 100,
-              last_holder_box = 104;
-constexpr int mat_claim = 36, mat_agreed_fee = 49, exp_market_value = 5;
-}  // namespace field
+namespace field = rec::bsc;
 
 // Sets field k of the working copy: the text keeps its own length for the forms that print
 // it, the record copy keeps its stored width.
@@ -84,15 +77,15 @@ void read_creditors(Machine& m, const CommonValues& cv, PetitionValues& v, bool 
     }
 
     const Record attorney_record = read_record(mat, 2, mat_table());
-    v.agreed_fee = attorney_record.field(field::mat_agreed_fee);
-    v.balance_due = attorney_record.field(field::mat_claim);
+    v.agreed_fee = attorney_record.field(rec::mat::agreed_fee);
+    v.balance_due = attorney_record.field(rec::mat::amount);
     const Decimal paid = Decimal::value_of(v.agreed_fee) - Decimal::value_of(v.balance_due);
     // The fee fields are 10 wide: the number right-justified in 10, its last 10 characters.
     v.fee_paid = right_justify(number_text(paid), 10);
 
     Decimal liabilities;
     for (long n = 1; n <= mat.records(); ++n) {
-        liabilities += Decimal::value_of(read_record(mat, n, mat_table()).field(field::mat_claim));
+        liabilities += Decimal::value_of(read_record(mat, n, mat_table()).field(rec::mat::amount));
     }
     if (estimate) mark_range(v, field::first_liability_box, dollar_range(liabilities));
 }
@@ -108,7 +101,7 @@ void read_property(Machine& m, const CommonValues& cv, PetitionValues& v, bool e
         const RandomFile exp(m.files, name, reclen::exp);
         for (long n = 1; n <= exp.records(); ++n) {
             assets +=
-                Decimal::value_of(read_record(exp, n, exp_layout()).field(field::exp_market_value));
+                Decimal::value_of(read_record(exp, n, exp_layout()).field(rec::exp::market_value));
         }
         empty_file = exp.size_bytes() == 0;
     }
@@ -124,14 +117,16 @@ void read_holders(Machine& m, const CommonValues& cv, PetitionValues& v, bool es
 void read_attorney(Machine& m, PetitionValues& v) {
     const RandomFile file(m.files, "ATTORNEY.DAT", reclen::attorney);
     const Record attorney = read_record(file, 1, attorney_layout());
-    constexpr int line_fields[5] = {1, 2, 3, 4, 6};
+    namespace a = rec::attorney;
+    constexpr int line_fields[5] = {a::name, a::first_line, a::first_line + 1, a::first_line + 2,
+                                    a::last_line};
     for (int i = 0; i < 5; ++i) {
         std::string line = attorney.field(line_fields[i]);
         if (i > 0 && is_none(line)) line = blanks(4);
         v.attorney_lines[static_cast<std::size_t>(i)] = line;
     }
     // The petitioning attorney's lines of an involuntary petition.
-    for (int k = 87; k <= 89; ++k) {
+    for (int k = field::involuntary_attorney + 1; k <= field::involuntary_attorney + 3; ++k) {
         if (is_none(working_field(v, k))) set(v, k, blanks(4));
     }
 }
@@ -149,8 +144,8 @@ PetitionValues prepare_petition(Machine& m, const CommonValues& cv, bool estimat
         const RandomFile bsc(m.files, cv.case_file(".BSC"), reclen::bsc);
         v.working = read_record(bsc, 1, bsc_table());
     }
-    v.fields.resize(bsc_fields + 1);
-    for (int k = 1; k <= bsc_fields; ++k) {
+    v.fields.resize(field::fields + 1);
+    for (int k = 1; k <= field::fields; ++k) {
         v.fields[static_cast<std::size_t>(k)] = v.working.field(k);
     }
 

@@ -11,7 +11,7 @@ namespace fd {
 
 namespace {
 
-constexpr int bsc_fields = 106;
+namespace field = rec::bsc;
 
 // The form text and the title of each chapter; any other chapter has neither.
 struct ChapterText {
@@ -37,8 +37,8 @@ std::string mark(const PetitionValues& v, int field) {
 }
 
 // The signer's name as the declarations print it: first, middle, last, right-trimmed.
-std::string signer(const PetitionValues& v, int first, int middle, int last) {
-    return rtrim(working_field(v, first)) + " " + rtrim(working_field(v, middle)) + " " +
+std::string signer(const PetitionValues& v, int last) {
+    return rtrim(working_field(v, last + 1)) + " " + rtrim(working_field(v, last + 2)) + " " +
            rtrim(working_field(v, last));
 }
 
@@ -51,15 +51,16 @@ void print_declaration(Machine& m, const PetitionValues& v, TextIn& text) {
     };
     switch (declaration_kind(v.working)) {
         case DeclarationKind::individual:
-            print_line(m, "INDIVIDUAL:  I, " + signer(v, 8, 9, 7) + " " + text.read_line());
+            print_line(m,
+                       "INDIVIDUAL:  I, " + signer(v, field::last_name) + " " + text.read_line());
             print_empty_lines(m, 2);
             text_line();
             text.skip_lines(8);
             break;
         case DeclarationKind::joint:
             text.skip_lines(2);
-            print_line(m, "JOINT INDIVIDUAL:  I, " + signer(v, 8, 9, 7) + " and I, " +
-                              signer(v, 30, 31, 29) + " the");
+            print_line(m, "JOINT INDIVIDUAL:  I, " + signer(v, field::last_name) + " and I, " +
+                              signer(v, field::joint_last_name) + " the");
             print_empty_lines(m, 2);
             text_line();
             text_line();
@@ -67,9 +68,9 @@ void print_declaration(Machine& m, const PetitionValues& v, TextIn& text) {
             break;
         case DeclarationKind::corporation:
             text.skip_lines(4);
-            print_line(m, "CORPORATION:  I, " + signer(v, 8, 9, 7) + " " +
-                              rtrim(working_field(v, 5)) + " " + text.read_line() + " " +
-                              v.debtor_line);
+            print_line(m, "CORPORATION:  I, " + signer(v, field::last_name) + " " +
+                              rtrim(working_field(v, field::signer_title)) + " " +
+                              text.read_line() + " " + v.debtor_line);
             print_empty_lines(m, 2);
             text_line();
             text_line();
@@ -77,8 +78,9 @@ void print_declaration(Machine& m, const PetitionValues& v, TextIn& text) {
             break;
         case DeclarationKind::partnership:
             text.skip_lines(7);
-            print_line(m, "PARTNERSHIP:  I, " + signer(v, 8, 9, 7) + ", " +
-                              rtrim(working_field(v, 5)) + " " + text.read_line());
+            print_line(m, "PARTNERSHIP:  I, " + signer(v, field::last_name) + ", " +
+                              rtrim(working_field(v, field::signer_title)) + " " +
+                              text.read_line());
             print_empty_lines(m, 2);
             text_line();
             text_line();
@@ -101,16 +103,17 @@ void print_page(Machine& m, PetitionValues& v, const ChapterText& chapter, bool 
     print_empty_lines(m, 2);
     print_line(m, c[code::caption_off]);
 
-    const std::string ssn = working_field(v, 3);
+    const std::string ssn = working_field(v, field::ssn);
     print_line(m, v.debtor_line + blanks(60 - static_cast<int>(v.debtor_line.size())) + ssn + "  " +
                       c[code::vertical]);
     print_empty_lines(m, 1);
 
     const std::string joint = joint_caption_line(v.joint_line);
-    if (is_none(working_field(v, 28))) set_working_field(v, 28, blanks(11));
-    const std::string joint_ssn = working_field(v, 28);
+    if (is_none(working_field(v, field::joint_ssn)))
+        set_working_field(v, field::joint_ssn, blanks(11));
+    const std::string joint_ssn = working_field(v, field::joint_ssn);
     print_line(m, blanks(static_cast<int>(joint_ssn.size()) + 62) + c[code::vertical] + blanks(30) +
-                      working_field(v, 4));
+                      working_field(v, field::case_number));
     print_line(m, joint + blanks(60 - static_cast<int>(joint.size())) + joint_ssn + "  " +
                       c[code::vertical]);
     print_line(m, blanks(100) + "____________________________" + c[code::caption_on]);
@@ -119,9 +122,9 @@ void print_page(Machine& m, PetitionValues& v, const ChapterText& chapter, bool 
     print_line(m, c[code::caption_off]);
     print_empty_lines(m, 1);
 
-    const std::string tax_id = working_field(v, 6);
-    set_working_field(v, 6, is_none(tax_id) ? blanks(10) : "TAX ID # " + tax_id);
-    print_line(m, working_field(v, 6));
+    const std::string tax_id = working_field(v, field::tax_id);
+    set_working_field(v, field::tax_id, is_none(tax_id) ? blanks(10) : "TAX ID # " + tax_id);
+    print_line(m, working_field(v, field::tax_id));
     print_empty_lines(m, 2);
 
     print_line(
@@ -144,24 +147,25 @@ void print_page(Machine& m, PetitionValues& v, const ChapterText& chapter, bool 
 
     print_line(m, "1. Petitioner's mailing address, including county, is:");
     print_empty_lines(m, 4);
-    print_line(m, "   " + working_field(v, 16));
+    print_line(m, "   " + working_field(v, field::street));
     print_empty_lines(m, 2);
-    print_line(m, "   " + working_field(v, 17));
+    print_line(m, "   " + working_field(v, field::street_2));
     print_empty_lines(m, 2);
-    const std::string city = working_field(v, 18);
+    const std::string city = working_field(v, field::city);
     print_line(m, "   " + city);
     print_line(m, c[code::caption_on] + blanks(66 - static_cast<int>(city.size())) +
-                      "COUNTY OF RESIDENCE" + c[code::caption_off] + "  " + working_field(v, 21));
+                      "COUNTY OF RESIDENCE" + c[code::caption_off] + "  " +
+                      working_field(v, field::county));
     print_empty_lines(m, 3);
 
     print_line(m, "2. Petitioner has ");
-    for (int field = 90; field <= 94; ++field) {
-        print_line(m, blanks(20) + mark(v, field) + "  " + text.read_line());
+    for (int k = field::first_petition_statement; k < field::first_petition_statement + 5; ++k) {
+        print_line(m, blanks(20) + mark(v, k) + "  " + text.read_line());
         print_empty_lines(m, 2);
     }
     print_line(m, blanks(23) + text.read_line());
     print_empty_lines(m, 2);
-    print_line(m, blanks(20) + mark(v, 106) + "  " + text.read_line());
+    print_line(m, blanks(20) + mark(v, field::sixth_petition_statement) + "  " + text.read_line());
     print_empty_lines(m, 4);
 
     for (const char* item : {"3. ", "4. "}) {
@@ -245,10 +249,10 @@ std::string working_field(const PetitionValues& v, int k) {
 }
 
 void set_working_field(PetitionValues& v, int k, std::string text) {
-    if (k < 1 || k > bsc_fields) return;
-    if (v.fields.size() < bsc_fields + 1) {
+    if (k < 1 || k > field::fields) return;
+    if (v.fields.size() < field::fields + 1) {
         const std::size_t have = v.fields.size();
-        v.fields.resize(bsc_fields + 1);
+        v.fields.resize(field::fields + 1);
         for (std::size_t i = have; i < v.fields.size(); ++i)
             v.fields[i] = v.working.field(static_cast<int>(i));
     }
@@ -260,8 +264,8 @@ std::string joint_caption_line(const std::string& joint_line) {
 }
 
 void print_other_names(Machine& m, const PetitionValues& v) {
-    const std::string first = working_field(v, 10);
-    const std::string joint_first = working_field(v, 32);
+    const std::string first = working_field(v, field::other_names);
+    const std::string joint_first = working_field(v, field::joint_other_names);
     print_line(m, (is_none(first) ? "NONE" + blanks(46) : first) + "  " +
                       (is_none(joint_first) ? blanks(10) : joint_first));
     print_empty_lines(m, 2);
