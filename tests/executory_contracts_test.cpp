@@ -8,7 +8,6 @@
 
 #include "forms/creditors/executory_contracts.hpp"
 #include "output/numbers.hpp"
-#include "output/page_footer.hpp"
 #include "tests/fixtures.hpp"
 
 namespace fd {
@@ -157,7 +156,7 @@ TEST(ExecutoryContracts, PageLineByLine) {
     // The counter: 45 + 2 x 18 + 53 = 134, then empty lines for 134 to 220.
     const std::size_t executed = expect_declaration(lines, 95, individual_text);
     expect_empty(lines, executed + 1, 87);
-    EXPECT_EQ(lines[executed + 88], case_number_line(f.cv.case_number));
+    EXPECT_EQ(lines[executed + 88], test::footer_case_line(f.cv.case_number));
     EXPECT_EQ(lines[executed + 91], "<3>");
     EXPECT_EQ(lines[executed + 92], "DEBTOR - SMITH, JOHN Q  ***** CHAPTER 07 *****");
     EXPECT_EQ(lines.back(), "<11>");
@@ -208,7 +207,7 @@ TEST(ExecutoryContracts, NoContracts) {
         // The no-contracts lines are not counted: 45 + 53 = 98, then empty lines for 98 to 220.
         const std::size_t executed = expect_declaration(lines, 68, individual_text);
         expect_empty(lines, executed + 1, 123);
-        EXPECT_EQ(lines[executed + 124], case_number_line(f.cv.case_number));
+        EXPECT_EQ(lines[executed + 124], test::footer_case_line(f.cv.case_number));
         EXPECT_EQ(lines[246], "<11>");
         EXPECT_EQ(lines[247], "<6>");
         EXPECT_TRUE(std::filesystem::exists(f.t.path("CASES/SMITH.MAT")));

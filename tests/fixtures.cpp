@@ -146,10 +146,14 @@ CommonValues footer_case_values(const std::string& printer_type, const std::stri
     return cv;
 }
 
+std::string footer_case_line(const std::string& case_number) {
+    return "CASE # " + case_number + blanks(70 - static_cast<int>(case_number.size())) +
+           "      Tidewell Ink    -FULL DOCKET DESK- " + std::string(maker_telephone);
+}
+
 std::vector<std::string> footer_lines(const std::string& caption, const std::string& chapter,
                                       const std::string& case_number) {
-    return {"CASE # " + right_justify(case_number, 21) + blanks(49) +
-                "      Tidewell Ink    -FULL DOCKET DESK- " + std::string(maker_telephone),
+    return {footer_case_line(right_justify(case_number, 21)),
             "",
             "",
             "<3>",

@@ -95,6 +95,10 @@ struct FooterCase {
                const std::string& comment);
 };
 
+// The footer's first line: "CASE # ", the case number as the common values hold it (21
+// characters), blanks to 70 characters after "CASE # ", then the maker's product line.
+std::string footer_case_line(const std::string& case_number);
+
 // The last seven lines of a page whose footer names the case number and `caption`, with the
 // code 11 that ends the page.
 std::vector<std::string> footer_lines(const std::string& caption, const std::string& chapter,

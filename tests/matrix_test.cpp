@@ -146,6 +146,22 @@ std::string second_line(const Creditor& c, bool accounts) {
     return p35("");
 }
 
+// A creditor's block as the form describes it: the name, then the account number (when
+// wanted) and the address lines that are not "NONE" in any case, closed up under the name,
+// blank lines at the bottom; five lines of 35 characters.
+std::string expected_block(const Creditor& c, bool accounts) {
+    std::vector<std::string> lines{c.name};
+    std::vector<std::string> rest;
+    if (accounts) rest.push_back(c.account);
+    rest.insert(rest.end(), {c.address_1, c.address_2, c.address_3});
+    for (const std::string& s : rest)
+        if (!is_none_any_case(s)) lines.push_back(s);
+    lines.resize(5);
+    std::string block;
+    for (const std::string& l : lines) block += p35(l);
+    return block;
+}
+
 // Line i (0 to 4) of block row `row` on page p: the columns' creditor blocks in matrix order,
 // blanks past the last creditor, `gap` between the columns.
 std::string block_line(const std::vector<Creditor>& order, int columns, bool accounts, int p,
@@ -155,7 +171,7 @@ std::string block_line(const std::vector<Creditor>& order, int columns, bool acc
     for (int c = 0; c < columns; ++c) {
         const std::size_t entry = (p - 1) * per_page + c * 9 + row;
         const std::string block =
-            entry < order.size() ? creditor_block(mat_record(order[entry]), accounts) : blanks(175);
+            entry < order.size() ? expected_block(order[entry], accounts) : blanks(175);
         if (c > 0) s += gap;
         s += block.substr(35 * i, 35);
     }

@@ -5,7 +5,6 @@
 
 #include "forms/statements/question_engine.hpp"
 #include "output/numbers.hpp"
-#include "output/page_footer.hpp"
 #include "tests/statement_fixture.hpp"
 
 namespace fd {
@@ -272,7 +271,7 @@ TEST(QuestionEngine, SpoolCopiedWithPageBreaks) {
         ASSERT_EQ(out.size(), static_cast<std::size_t>(176 + 242 * (pages - 1)));
         EXPECT_EQ(out[167], "L168");
         EXPECT_EQ(out[168], "");
-        EXPECT_EQ(out[169], case_number_line(sc.c.cv.case_number));
+        EXPECT_EQ(out[169], test::footer_case_line(sc.c.cv.case_number));
         const std::vector<std::string> heading = {
             "<7><18>UNITED STATES BANKRUPTCY COURT" + blanks(92) + "STATEMENT",
             blanks(50) + sc.c.cv.comment,

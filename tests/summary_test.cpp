@@ -7,7 +7,6 @@
 
 #include "forms/creditors/summary.hpp"
 #include "output/numbers.hpp"
-#include "output/page_footer.hpp"
 #include "platform/run_time_error.hpp"
 #include "tests/fixtures.hpp"
 
@@ -121,7 +120,7 @@ TEST(Summary, PageLineByLine) {
     EXPECT_EQ(lines[188], "TEXT LINE 30: ");
     EXPECT_EQ(lines[199], std::string(45, '_'));
     EXPECT_EQ(lines[203], "(Signature)");
-    EXPECT_EQ(lines[224], case_number_line(f.cv.case_number));
+    EXPECT_EQ(lines[224], test::footer_case_line(f.cv.case_number));
     EXPECT_EQ(lines[228], "DEBTOR - SMITH, JOHN Q  ***** CHAPTER 07 *****");
     EXPECT_EQ(lines[230], "<11>");
     for (std::size_t i : {3u, 5u, 6u, 10u, 11u, 15u, 16u}) EXPECT_EQ(lines[i], "") << i;
@@ -202,7 +201,7 @@ TEST(Summary, DeclarationBySignerAndJointCase) {
         const std::size_t filler = lines.size() - 7 - footer;
         EXPECT_EQ(filler, fields.at(29) == "NONE" ? 18u : 8u);
         expect_empty(lines, footer, filler);
-        EXPECT_EQ(lines[footer + filler], case_number_line(f.cv.case_number));
+        EXPECT_EQ(lines[footer + filler], test::footer_case_line(f.cv.case_number));
         EXPECT_EQ(lines.back(), "<11>");
     }
 }
