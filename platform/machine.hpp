@@ -17,7 +17,7 @@ namespace fd {
 
 // A real terminal that mirrors the screen and delivers keys.
 class Terminal {
-public:
+  public:
     virtual ~Terminal() = default;
     virtual void draw(const Screen& screen) = 0;
     virtual Key read_key() = 0;

@@ -195,8 +195,8 @@ void Printer::close_destination(bool report) {
         if (status == -1 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
             // A command that stopped reading says more by how it ended than the broken pipe.
             if (failure.code == 0)
-                failure = RuntimeError{err::device_fault, "printer command \"" + command_ +
-                                                              "\" " + command_end(status)};
+                failure = RuntimeError{err::device_fault, "printer command \"" + command_ + "\" " +
+                                                              command_end(status)};
             else
                 failure.reason += "; the command " + command_end(status);
         }
@@ -205,7 +205,8 @@ void Printer::close_destination(bool report) {
 }
 
 std::string Printer::destination_said(int host_errno) const {
-    const std::string what = kind_ == Kind::pipe ? "printer command \"" + command_ + "\"" : path_.string();
+    const std::string what =
+        kind_ == Kind::pipe ? "printer command \"" + command_ + "\"" : path_.string();
     return what + ": " + std::strerror(host_errno);
 }
 

@@ -298,8 +298,8 @@ TEST(CasefileBuild, WritesExactRecordsAndNoEntryValuesForWhatIsLeftOut) {
     EXPECT_EQ(r.field(105), std::string(45, ' '));  // "" is blanks, as given
     EXPECT_EQ(bsc.substr(1673), pad("TAIL", 106));
     // Left out: "NONE" where the layouts use it, blanks elsewhere.
-    for (const int f : {5, 6, 10, 11, 14, 17, 22, 23, 28, 29, 30, 31, 32, 36, 38, 39, 44, 45, 65,
-                        81, 82, 83, 84, 85, 86, 89})
+    for (const int f : {5,  6,  10, 11, 14, 17, 22, 23, 28, 29, 30, 31, 32,
+                        36, 38, 39, 44, 45, 65, 81, 82, 83, 84, 85, 86, 89})
         EXPECT_EQ(r.field(f), pad("NONE", bsc_table().width(f))) << "field " << f;
     for (const int f : {8, 9, 15, 16, 18, 19, 20, 21, 40, 43, 50, 52, 61})
         EXPECT_EQ(r.field(f), std::string(bsc_table().width(f), ' ')) << "field " << f;
@@ -321,9 +321,10 @@ TEST(CasefileBuild, WritesExactRecordsAndNoEntryValuesForWhatIsLeftOut) {
 // A case file left out of a document is a case without a joint debtor, other names, a
 // caption or account numbers: the forms see "NONE", never a blank spouse.
 TEST(CasefileBuild, ACaseWithoutAJointDebtorIsASingleCase) {
-    const ojson doc = {{"setup", setup_json("", "DOE")},
-                       {"bsc", {{"debtor", {{"last_name", "DOE"}, {"first_name", "JOHN"},
-                                            {"middle_name", "QUINCY"}}}}}};
+    const ojson doc = {
+        {"setup", setup_json("", "DOE")},
+        {"bsc",
+         {{"debtor", {{"last_name", "DOE"}, {"first_name", "JOHN"}, {"middle_name", "QUINCY"}}}}}};
     test::TempDir d;
     build_case(doc, d.path());
     const Record bsc(test::read_file(d.path() / "DOE.BSC"), bsc_table());
@@ -333,13 +334,14 @@ TEST(CasefileBuild, ACaseWithoutAJointDebtorIsASingleCase) {
 }
 
 TEST(CasefileBuild, ValuesTheFormsCannotPrintAreAllReportedAtOnce) {
-    ojson doc = {{"setup", setup_json("", "DOE")},
-                 {"mat", ojson::array({{{"amount", "1,200.00"}},
-                                       {{"amount", 1200.5}, {"collateral_value", "$300"}},
-                                       {{"amount", "-12.5"}, {"collateral_value", "  75  "}}})},
-                 {"plo", ojson::array({{{"reference_date", "13/01/93"}},
-                                       {{"reference_date", "03/15/93"},
-                                        {"first_payment_date", "3/15/93"}}})}};
+    ojson doc = {
+        {"setup", setup_json("", "DOE")},
+        {"mat", ojson::array({{{"amount", "1,200.00"}},
+                              {{"amount", 1200.5}, {"collateral_value", "$300"}},
+                              {{"amount", "-12.5"}, {"collateral_value", "  75  "}}})},
+        {"plo",
+         ojson::array({{{"reference_date", "13/01/93"}},
+                       {{"reference_date", "03/15/93"}, {"first_payment_date", "3/15/93"}}})}};
     doc["setup"]["chapter"] = "7";
     test::TempDir d;
     try {
@@ -347,12 +349,11 @@ TEST(CasefileBuild, ValuesTheFormsCannotPrintAreAllReportedAtOnce) {
         ADD_FAILURE() << "no error";
     } catch (const Error& e) {
         const std::string all = e.what();
-        for (const char* part :
-             {"setup.chapter: the chapter is two digits: \"07\"",
-              "mat[1].amount: \"1,200.00\" is not an amount",
-              "mat[2].collateral_value: \"$300\" is not an amount",
-              "plo[1].reference_date: \"13/01/93\" is not a date MM/DD/YY",
-              "plo[2].first_payment_date: \"3/15/93\" is not a date MM/DD/YY"})
+        for (const char* part : {"setup.chapter: the chapter is two digits: \"07\"",
+                                 "mat[1].amount: \"1,200.00\" is not an amount",
+                                 "mat[2].collateral_value: \"$300\" is not an amount",
+                                 "plo[1].reference_date: \"13/01/93\" is not a date MM/DD/YY",
+                                 "plo[2].first_payment_date: \"3/15/93\" is not a date MM/DD/YY"})
             EXPECT_NE(all.find(part), std::string::npos) << part << "\n  in: " << all;
         // Only those five, one line each: 1200.5, -12.5 and a padded 75 are amounts.
         EXPECT_EQ(std::count(all.begin(), all.end(), '\n'), 4) << all;
@@ -380,21 +381,20 @@ TEST(CasefileBuild, ReplacesTheCaseFilesAsAWhole) {
     test::write_file(d.path() / "CASES/SMITH.TXT", "NOT A CASE FILE");
     build_case(ojson{{"setup", setup_json()}, {"bsc", {{"debtor", {{"last_name", "SMITH"}}}}}},
                d.path());
-    EXPECT_EQ(files_under(d.path()),
-              (std::set<fs::path>{"SETUP.DAT", "CASES/SMITH.BSC", "CASES/JONES.EXA",
-                                  "CASES/SMITH.TXT"}));
+    EXPECT_EQ(files_under(d.path()), (std::set<fs::path>{"SETUP.DAT", "CASES/SMITH.BSC",
+                                                         "CASES/JONES.EXA", "CASES/SMITH.TXT"}));
     // A fault leaves the case as it was.
-    EXPECT_THROW(build_case(ojson{{"setup", setup_json()}, {"mat", ojson::array({{{"x", "1"}}})}},
-                            d.path()),
-                 Error);
+    EXPECT_THROW(
+        build_case(ojson{{"setup", setup_json()}, {"mat", ojson::array({{{"x", "1"}}})}}, d.path()),
+        Error);
     EXPECT_TRUE(fs::exists(d.path() / "CASES/SMITH.BSC"));
     EXPECT_FALSE(fs::exists(d.path() / "CASES/SMITH.MAT"));
 }
 
 // casefile new: the sample that fills every form, ready to build.
 TEST(CasefileBuild, TheNewDocumentIsTheCompleteSample) {
-    EXPECT_EQ(sample_document(), test::read_file(fs::path(FORMDECK_SOURCE_DIR) /
-                                                 "install/samples/joint13.json"));
+    EXPECT_EQ(sample_document(),
+              test::read_file(fs::path(FORMDECK_SOURCE_DIR) / "install/samples/joint13.json"));
     const ojson doc = ojson::parse(sample_document());
     for (const char* k : {"setup", "court", "attorney", "bsc", "mat", "exp", "s13", "i13"})
         EXPECT_TRUE(doc.contains(k)) << k;

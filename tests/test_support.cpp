@@ -10,9 +10,9 @@
 #include <csignal>
 #include <cstring>
 #include <fstream>
-#include <thread>
 #include <sstream>
 #include <stdexcept>
+#include <thread>
 
 extern char** environ;
 

@@ -13,9 +13,9 @@
 #include <sstream>
 
 #include "platform/dos_files.hpp"
-#include "tools/casefile/lib/entry_rules.hpp"
 #include "platform/run_time_error.hpp"
 #include "platform/screen.hpp"
+#include "tools/casefile/lib/entry_rules.hpp"
 
 namespace fd::casefile {
 
@@ -89,16 +89,16 @@ namespace {
 
 struct Node {
     enum class Kind { object, array, leaf } kind = Kind::object;
-    std::string key;                                     // member name inside its object
-    std::vector<Node> children;                          // object members in table order
-    std::vector<Node> items;                             // array elements, element 1 first
-    int field = 0;                                       // leaf: field number, 0 for "rest"
-    int offset = 0;                                      // leaf: bytes of the record
+    std::string key;             // member name inside its object
+    std::vector<Node> children;  // object members in table order
+    std::vector<Node> items;     // array elements, element 1 first
+    int field = 0;               // leaf: field number, 0 for "rest"
+    int offset = 0;              // leaf: bytes of the record
     int width = 0;
     std::string name;      // leaf: its whole JSON name, "debtor.other_names[2]"
     std::string no_entry;  // leaf: the value of a field left out ("NONE"), else blanks
     ValueCheck check = nullptr;
-    bool amount = false;   // leaf: a JSON number is taken as its text
+    bool amount = false;  // leaf: a JSON number is taken as its text
 };
 
 struct Step {
@@ -237,7 +237,9 @@ std::string type_name(const ojson& j) {
 // Every fault of a document, by JSON path, so that all of them are reported at once.
 struct Problems {
     std::vector<std::string> list;
-    void add(const std::string& where, const std::string& what) { list.push_back(where + ": " + what); }
+    void add(const std::string& where, const std::string& what) {
+        list.push_back(where + ": " + what);
+    }
     void raise_any() const {
         if (list.empty()) return;
         std::string all;
@@ -255,9 +257,10 @@ void fill(const Node& n, const ojson& j, const std::string& where, std::string& 
             if (j.is_number() && n.amount) {
                 text = j.dump();
             } else if (!j.is_string()) {
-                return problems.add(where, "wrong type: expected a text, found " + type_name(j) +
-                                               (n.amount ? " (an amount may be a number)"
-                                                         : " (flags and numbers are texts as stored)"));
+                return problems.add(where,
+                                    "wrong type: expected a text, found " + type_name(j) +
+                                        (n.amount ? " (an amount may be a number)"
+                                                  : " (flags and numbers are texts as stored)"));
             } else {
                 text = j.get<std::string>();
             }
@@ -522,7 +525,8 @@ Built build_all(const ojson& doc, const BuildOptions& options) {
         if (!k->settings) have_case = true;
     }
     if (have_case && !doc.contains("setup"))
-        problems.add("setup", "missing: the case files need the settings that name the case folder");
+        problems.add("setup",
+                     "missing: the case files need the settings that name the case folder");
     else if (have_case && !cf.valid && !cf.problem.empty())
         problems.list.push_back(cf.problem);
     problems.raise_any();
