@@ -11,7 +11,7 @@
 namespace fd {
 namespace {
 
-using Fields = std::map<int, std::string>;
+using test::Fields;
 
 std::string amount(const std::string& text) {
     return right_justify(text, 10);

@@ -14,13 +14,11 @@
 namespace fd {
 namespace {
 
-using Fields = std::map<int, std::string>;
-using Lines = std::vector<std::string>;
-using test::pages_of;
+using test::b;
+using test::Fields;
+using test::Lines;
 
-std::string b(int n) {
-    return blanks(n);
-}
+using test::pages_of;
 
 struct Fixture : test::FooterCase {
     explicit Fixture(const std::string& printer_type = "VISIBLE ")

@@ -12,11 +12,8 @@
 namespace fd {
 namespace {
 
-using Lines = std::vector<std::string>;
-
-std::string b(int n) {
-    return std::string(static_cast<std::size_t>(n), ' ');
-}
+using test::b;
+using test::Lines;
 
 std::string record79(const std::string& text) {
     return (text + b(79)).substr(0, 79);

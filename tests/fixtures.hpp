@@ -13,6 +13,14 @@
 
 namespace fd::test {
 
+// The short names form tests write their expected lines with: fields of a record by number,
+// printed lines, n blanks.
+using Fields = std::map<int, std::string>;
+using Lines = std::vector<std::string>;
+inline std::string b(int n) {
+    return blanks(n);
+}
+
 // A record of `length` bytes, blank except for the given fields of `table`.
 std::string record_with(const FieldTable& table, int length,
                         const std::map<int, std::string>& fields);

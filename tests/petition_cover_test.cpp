@@ -16,12 +16,10 @@
 namespace fd {
 namespace {
 
-using Fields = std::map<int, std::string>;
-using Lines = std::vector<std::string>;
+using test::b;
+using test::Fields;
+using test::Lines;
 
-std::string b(int n) {
-    return std::string(static_cast<std::size_t>(n), ' ');
-}
 std::string dash(int n) {
     return std::string(static_cast<std::size_t>(n), '-');
 }
@@ -336,9 +334,10 @@ TEST(PetitionCover, PromptTakesLowerCaseAnswersAndIgnoresOtherKeys) {
         c.creditors(60);
         const Lines cover = cover_lines(c.print(keys));
         EXPECT_TRUE(c.t.m.script.empty()) << keys;
-        EXPECT_NE(std::find_if(cover.begin(), cover.end(),
-                               [&, m = marks](const std::string& l) { return l.starts_with(b(6) + m); }),
-                  cover.end())
+        EXPECT_NE(
+            std::find_if(cover.begin(), cover.end(),
+                         [&, m = marks](const std::string& l) { return l.starts_with(b(6) + m); }),
+            cover.end())
             << keys;
         for (int col = 21; col < 21 + 36; ++col) EXPECT_EQ(c.t.m.screen.char_at(25, col), ' ');
     }

@@ -17,12 +17,10 @@
 namespace fd {
 namespace {
 
-using Fields = std::map<int, std::string>;
-using Lines = std::vector<std::string>;
+using test::b;
+using test::Fields;
+using test::Lines;
 
-std::string b(int n) {
-    return std::string(static_cast<std::size_t>(n), ' ');
-}
 int len(const std::string& s) {
     return static_cast<int>(s.size());
 }

@@ -12,11 +12,8 @@
 namespace fd {
 namespace {
 
-using Lines = std::vector<std::string>;
-
-std::string b(int n) {
-    return std::string(static_cast<std::size_t>(n), ' ');
-}
+using test::b;
+using test::Lines;
 
 // Services records that name their chapter's file: "07 SERVICE 1" ..
 std::string services_record(const std::string& chapter, int n) {

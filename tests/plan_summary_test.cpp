@@ -11,7 +11,7 @@
 namespace fd {
 namespace {
 
-using Fields = std::map<int, std::string>;
+using test::Fields;
 
 std::string rule(int n) {
     return std::string(static_cast<std::size_t>(n), '-');

@@ -14,11 +14,9 @@
 namespace fd {
 namespace {
 
-using Fields = std::map<int, std::string>;
+using test::b;
+using test::Fields;
 
-std::string b(int n) {
-    return blanks(n);
-}
 std::string rep(char c, int n) {
     return std::string(static_cast<std::size_t>(n), c);
 }

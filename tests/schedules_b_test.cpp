@@ -15,11 +15,8 @@
 namespace fd {
 namespace {
 
-using Fields = std::map<int, std::string>;
-
-std::string b(int n) {
-    return blanks(n);
-}
+using test::b;
+using test::Fields;
 
 // Entry counts and lines per entry of the three sections of the form text.
 int first_lines(int e) {

@@ -14,13 +14,11 @@
 namespace fd {
 namespace {
 
-using Fields = std::map<int, std::string>;
-using Lines = std::vector<std::string>;
-using test::pages_of;
+using test::b;
+using test::Fields;
+using test::Lines;
 
-std::string b(int n) {
-    return blanks(n);
-}
+using test::pages_of;
 
 const Fields single_debtor = {
     {3, "123-45-6789"}, {4, "93-10442"}, {7, "SMITH"}, {8, "JOHN"},  {9, "Q"},     {10, "NONE"},
