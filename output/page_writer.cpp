@@ -15,6 +15,9 @@ PageWriter::PageWriter(Machine& machine, const CommonValues& values, const Layou
     set_up_printer(m, codes, cv.printer_type, layout);
 }
 
+PageWriter::PageWriter(Machine& machine, const CommonValues& values, const PrinterCodes& set_up)
+    : m(machine), cv(values), codes(set_up) {}
+
 void PageWriter::line(std::string_view text, int empty_after) {
     print_line(m, text);
     print_empty_lines(m, empty_after);

@@ -24,6 +24,8 @@ struct PageWriter {
     // Sets up the printer: sends its initialisation and fills the code table.
     PageWriter(Machine& machine, const CommonValues& values);
     PageWriter(Machine& machine, const CommonValues& values, const LayoutNumbers& preset);
+    // For a printer its caller has set up already: takes the code table that set-up filled.
+    PageWriter(Machine& machine, const CommonValues& values, const PrinterCodes& set_up);
 
     const std::string& code(int k) const { return codes.at(static_cast<std::size_t>(k)); }
     // The text followed by CR LF, then `empty_after` empty lines.

@@ -158,7 +158,13 @@ FieldTable make_answer() {
 
 FieldTable make_free_text(int width) {
     TableBuilder b(1);
-    b.run(7, width);
+    b.run(rec::free_text::lines, width);
+    return b.t;
+}
+
+FieldTable make_question_index() {
+    TableBuilder b(1);
+    b.one(4).one(4).one(330);
     return b.t;
 }
 
@@ -269,11 +275,15 @@ const FieldTable& answer_layout() {
     return t;
 }
 const FieldTable& adn_layout() {
-    static const FieldTable t = summed(make_free_text(63));
+    static const FieldTable t = summed(make_free_text(rec::free_text::adn_width));
     return t;
 }
 const FieldTable& ade_layout() {
-    static const FieldTable t = summed(make_free_text(79));
+    static const FieldTable t = summed(make_free_text(rec::free_text::ade_width));
+    return t;
+}
+const FieldTable& idx_layout() {
+    static const FieldTable t = summed(make_question_index());
     return t;
 }
 

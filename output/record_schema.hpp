@@ -34,7 +34,8 @@ struct FieldTable {
 namespace reclen {
 constexpr int setup = 91, court = 262, attorney = 240, discls = 79, bsc = 1779, mat = 626,
               exp = 269, esh = 134, inc = 1737, in2 = 580, in3 = 165, exa = 1429, s13 = 4774,
-              i13 = 1560, pl = 833, plo = 2319, pld = 3, st = 447, adn = 441, ade = 553;
+              i13 = 1560, pl = 833, plo = 2319, pld = 3, st = 447, adn = 441, ade = 553,
+              question_index = 338;
 }
 
 // The eight field-width tables (constant data) and the layouts that no table holds.
@@ -58,6 +59,7 @@ const FieldTable& discls_layout();    // one field of 79
 const FieldTable& answer_layout();    // .ST2 and .STE: owner, two record numbers, answer data
 const FieldTable& adn_layout();       // seven free-text lines of 63
 const FieldTable& ade_layout();       // seven free-text lines of 79
+const FieldTable& idx_layout();       // .IDX: reserved, field count, field descriptors
 
 // Field numbers by name, one namespace per record kind under `rec` (rec::bsc::case_number).
 // A run of consecutive fields is named by its first; the fields after it follow in the order
@@ -211,6 +213,22 @@ constexpr int months = 1, unsecured_percent = 2, reference_date = 3, first_payme
 // A statement answer record (.ST2, .STE).
 namespace answer {
 constexpr int owner = 1, next = 3, data = 4;
+}
+
+// The fields of an answer's data, cut by its question's descriptor: the lead field holds "NONE",
+// "ATTACH..." (see the attachment), a "+T" free-text mark, or the answer's first item.
+namespace answer_item {
+constexpr int lead = 1, second = 2;
+}
+
+// The free-text records of the statements' answers (.ADN, .ADE): seven lines each.
+namespace free_text {
+constexpr int lines = 7, adn_width = 63, ade_width = 79;
+}
+
+// A question descriptor of a statement's question index (.IDX).
+namespace question_index {
+constexpr int field_count = 2, descriptors = 3;
 }
 
 }  // namespace rec
