@@ -5,21 +5,26 @@
 #include "output/caption.hpp"
 #include "output/decimal.hpp"
 #include "output/numbers.hpp"
-#include "output/page_footer.hpp"
+#include "output/page_writer.hpp"
 #include "output/print.hpp"
 
 namespace fd {
 
 namespace {
 
-constexpr int answer_data_width = 426;
 constexpr int most_fields = 33;  // the type characters must fit the descriptor area
 constexpr int last_counted_line = 216;
 
 const StatementKind kinds[2] = {
-    {0, "STATENOT.IDX", "STATENOT.ID2", "STATNOTQ.TXT", ".ST2", ".ADN", 63, 28, 31, 1, 48, 2},
-    {1, "STATEENG.IDX", "STATEENG.ID2", "STATENGQ.TXT", ".STE", ".ADE", 79, 40, 41, 2, 45, 1},
+    {0, "STATENOT.IDX", "STATENOT.ID2", "STATNOTQ.TXT", ".ST2", ".ADN", rec::free_text::adn_width,
+     28, 31, 1, 48, 2},
+    {1, "STATEENG.IDX", "STATEENG.ID2", "STATENGQ.TXT", ".STE", ".ADE", rec::free_text::ade_width,
+     40, 41, 2, 45, 1},
 };
+
+int answer_data_width() {
+    return answer_layout().width(rec::answer::data);
+}
 
 long number_in(std::string_view text) {
     return Decimal::value_of(text).to_integer();
@@ -57,7 +62,7 @@ std::string empty_answer_record(const Question& q) {
     std::string data;
     for (const int w : q.widths) data += pad("NONE", w);
     if (q.widths.empty()) data = "NONE";
-    return blanks(21) + pad(data, answer_data_width);
+    return blanks(answer_layout().start(rec::answer::data)) + pad(data, answer_data_width());
 }
 
 // The one record of a question without a descriptor: every field any layout reads is empty,
@@ -83,11 +88,11 @@ Question read_question(const RandomFile& index, long q, TextIn& labels) {
         out.labels.assign(most_fields, "");
         return out;
     }
-    const std::string rec = index.get(q);
-    const long n = number_in(std::string_view(rec).substr(4, 4));
+    const Record descriptor = read_record(index, q, idx_layout());
+    const long n = number_in(descriptor.field_view(rec::question_index::field_count));
     if (n > most_fields) raise(err::subscript_out_of_range);
     out.n = n > 0 ? static_cast<int>(n) : 0;
-    const std::string_view area = std::string_view(rec).substr(8);
+    const std::string_view area = descriptor.field_view(rec::question_index::descriptors);
     for (int i = 1; i <= out.n; ++i) {
         const long w = number_in(area.substr(static_cast<std::size_t>(3 * i - 3), 3));
         if (w < 0) raise(err::illegal_function_call);
@@ -139,15 +144,16 @@ bool AnswerChain::next(AnswerRecord& a) {
     const auto w = static_cast<std::size_t>(sk_.free_text_width);
     // A record past the end of the answer file (none collected yet, or the file was
     // missing) is an empty answer: every field reads "NONE", and the chain ends there.
-    const std::string rec = r > answers_.records() ? empty_answer_record(q_) : answers_.get(r);
-    a.owner = rec[0];
-    a.data = rec.substr(21, answer_data_width);
+    const Record answer(r > answers_.records() ? empty_answer_record(q_) : answers_.get(r),
+                        answer_layout());
+    a.owner = answer.field_view(rec::answer::owner)[0];
+    a.data = answer.field(rec::answer::data);
     a.fields = cut_fields(q_, a.data);
     a.free_text = q_.n >= 1 && ends_free_text(a.fields[0]);
     const std::string lines = free_text_.get(r);
-    for (std::size_t k = 0; k < 7; ++k) a.lines[k] = lines.substr(k * w, w);
+    for (std::size_t k = 0; k < rec::free_text::lines; ++k) a.lines[k] = lines.substr(k * w, w);
     ++count_;
-    next_ = number_in(std::string_view(rec).substr(11, 10));
+    next_ = number_in(answer.field_view(rec::answer::next));
     return true;
 }
 
@@ -184,7 +190,8 @@ std::vector<std::string> field_list_lines(const Question& q, const AnswerRecord&
 }
 
 bool is_payment_entry(const AnswerRecord& r) {
-    return !starts_with(r.field(1), "NONE") && !starts_with(r.field(1), "ATTACH");
+    const std::string& lead = r.field(rec::answer_item::lead);
+    return !starts_with(lead, "NONE") && !starts_with(lead, "ATTACH");
 }
 
 std::array<std::string, 8> payment_entry_lines(const Question& q, const AnswerRecord& r) {
@@ -259,13 +266,9 @@ void merge_sections(const PrinterCodes& codes, TextIn& questions, TextIn& staged
 }
 
 void append_declaration(TextOut& spool, const Record& bsc) {
-    auto name = [&bsc](int first, int middle, int last) {
-        return rtrim(bsc.field(first)) + " " + rtrim(bsc.field(middle)) + " " +
-               rtrim(bsc.field(last));
-    };
-    const bool joint = !is_none(bsc.field(29));
-    std::string first = "I, " + name(8, 9, 7);
-    if (joint) first += " and I, " + name(30, 31, 29);
+    const bool joint = is_joint(bsc);
+    std::string first = "I, " + first_middle_last(bsc, rec::bsc::last_name);
+    if (joint) first += " and I, " + first_middle_last(bsc, rec::bsc::joint_last_name);
     spool.write_line(first + ", certify under penalty of");
     spool.write_line("");
     spool.write_line("");
@@ -282,111 +285,116 @@ void append_declaration(TextOut& spool, const Record& bsc) {
     spool.write_line(executed);
 }
 
-void print_statement_first_page(Machine& m, const PrinterCodes& codes, const CommonValues& cv,
-                                const Record& bsc, const StatementKind& sk) {
-    TextIn head(m.files, "STATHEAD.OVL");
-    const std::string vertical = codes[code::vertical];
-    print_line(m, codes[code::heading_start] + codes[code::heading_on] +
-                      "United States Bankruptcy Court for the " + cv.district + " District of " +
-                      cv.state);
-    print_code_line(m, codes, code::heading_off);
-    print_empty_lines(m, 1);
-    print_line(m, codes[code::caption_on] + "IN RE:");
-    print_empty_lines(m, 2);
+namespace {
 
-    const std::string caption = bsc.field(105);
-    const std::string debtor = is_none(caption) ? caption_name(bsc, 7) : caption;
-    std::string ssn = bsc.field(3);
+// The court, "IN RE:" and the names box with the case number.
+void print_caption(PageWriter& w, const Record& bsc, const StatementKind& sk) {
+    namespace b = rec::bsc;
+    const std::string& vertical = w.code(code::vertical);
+    w.line(w.code(code::heading_start) + w.code(code::heading_on) +
+           "United States Bankruptcy Court for the " + w.cv.district + " District of " +
+           w.cv.state);
+    w.code_line(code::heading_off);
+    w.empty(1);
+    w.line(w.code(code::caption_on) + "IN RE:", 2);
+    const std::string caption = bsc.field(b::caption);
+    const std::string debtor = is_none(caption) ? caption_name(bsc, b::last_name) : caption;
+    std::string ssn = bsc.field(b::ssn);
     if (sk.kind == 0 && is_none(ssn)) ssn = blanks(11);
-    print_line(m, codes[code::caption_off] + padded_60(debtor) + ssn + "  " + vertical);
-    print_empty_lines(m, 1);
-    const std::string number = bsc.field(4);
-    print_line(m, blanks(73) + vertical + blanks(30) + (is_none(number) ? blanks(21) : number));
-    const std::string spouse_ssn = bsc.field(28);
-    print_line(m, padded_60(caption_name(bsc, 29)) +
-                      (is_none(spouse_ssn) ? blanks(11) : spouse_ssn) + "  " + vertical);
-    print_line(m, blanks(100) + std::string(30, '_') + codes[code::caption_on]);
-    print_empty_lines(m, 2);
-    print_line(m, blanks(100) + "         CASE NUMBER");
-    print_code_line(m, codes, code::caption_off);
-    print_empty_lines(m, 1);
-    const std::string tax_id = bsc.field(6);
-    print_line(m,
-               (sk.kind == 0 ? "TAX ID " : "TAX ID # ") + (is_none(tax_id) ? blanks(10) : tax_id));
-    print_empty_lines(m, 1);
-    print_code_line(m, codes, code::caption_on);
-    print_line(m, "Include here all names used by debtor within the last 6 years.");
-    print_code_line(m, codes, code::caption_off);
-    print_empty_lines(m, 1);
-    print_other_names(m, bsc, blanks(50));
-    print_empty_lines(m, 2);
-
-    print_code_line(m, codes, code::title_on);
-    print_code_line(m, codes, code::heading_on);
-    const std::string line_1 = head.read_line();
-    const std::string line_2 = head.read_line();
-    const bool wide_title = hp_printer(cv.printer_type);
-    print_line(m, blanks(wide_title ? 6 : 0) + (sk.kind == 0 ? line_2 : line_1));
-    print_line(m, codes[code::heading_off] + codes[code::title_off] + codes[code::caption_on]);
-    for (int i = 0; i < 8; ++i) {
-        print_line(m, head.read_line());
-        print_empty_lines(m, 1);
-    }
-    if (sk.kind == 0) {
-        print_line(m, "DEBTOR" + blanks(59) + "SPOUSE");
-        print_empty_lines(m, 1);
-        print_line(m, repeated(codes[code::horizontal], 133));
-        print_empty_lines(m, 1);
-    }
-    print_text(m, codes[code::caption_off]);
-    print_empty_lines(m, 2);
+    w.line(w.code(code::caption_off) + padded_60(debtor) + ssn + "  " + vertical, 1);
+    const std::string number = bsc.field(b::case_number);
+    w.line(blanks(73) + vertical + blanks(30) + (is_none(number) ? blanks(21) : number));
+    const std::string spouse_ssn = bsc.field(b::joint_ssn);
+    w.line(padded_60(caption_name(bsc, b::joint_last_name)) +
+           (is_none(spouse_ssn) ? blanks(11) : spouse_ssn) + "  " + vertical);
+    w.line(blanks(100) + std::string(30, '_') + w.code(code::caption_on), 2);
+    w.line(blanks(100) + "         CASE NUMBER");
+    w.code_line(code::caption_off);
+    w.empty(1);
 }
 
-void print_continuation_heading(Machine& m, const PrinterCodes& codes, const CommonValues& cv,
-                                int page, int kind) {
-    print_court_lines(m, codes, cv, 92, "STATEMENT", "PAGE " + number_text(Decimal(page)));
-    print_empty_lines(m, 1);
+void print_tax_id_and_other_names(PageWriter& w, const Record& bsc, const StatementKind& sk) {
+    const std::string tax_id = bsc.field(rec::bsc::tax_id);
+    w.line((sk.kind == 0 ? "TAX ID " : "TAX ID # ") + (is_none(tax_id) ? blanks(10) : tax_id), 1);
+    w.code_line(code::caption_on);
+    w.line("Include here all names used by debtor within the last 6 years.");
+    w.code_line(code::caption_off);
+    w.empty(1);
+    print_other_names(w.m, bsc, blanks(50));
+    w.empty(2);
+}
+
+// The statement's title and the lines of the form text under it.
+void print_title(PageWriter& w, const StatementKind& sk) {
+    TextIn head(w.m.files, "STATHEAD.OVL");
+    w.code_line(code::title_on);
+    w.code_line(code::heading_on);
+    const std::string line_1 = head.read_line();
+    const std::string line_2 = head.read_line();
+    w.line(w.title_indent(0, 6) + (sk.kind == 0 ? line_2 : line_1));
+    w.line(w.code(code::heading_off) + w.code(code::title_off) + w.code(code::caption_on));
+    for (int i = 0; i < 8; ++i) w.line(head.read_line(), 1);
+    if (sk.kind == 0) {
+        w.line("DEBTOR" + blanks(59) + "SPOUSE", 1);
+        w.line(repeated(w.code(code::horizontal), 133), 1);
+    }
+    w.text(w.code(code::caption_off));
+    w.empty(2);
+}
+
+}  // namespace
+
+void print_statement_first_page(PageWriter& w, const Record& bsc, const StatementKind& sk) {
+    print_caption(w, bsc, sk);
+    print_tax_id_and_other_names(w, bsc, sk);
+    print_title(w, sk);
+}
+
+void print_continuation_heading(PageWriter& w, int kind) {
+    print_court_lines(w.m, w.codes, w.cv, 92, "STATEMENT", "PAGE " + number_text(Decimal(w.page)));
+    w.empty(1);
     if (kind == 1) {
-        print_line(
-            m, blanks(36) + "    STATEMENT OF FINANCIAL AFFAIRS FOR DEBTOR ENGAGED IN BUSINESS");
+        w.line(blanks(36) + "    STATEMENT OF FINANCIAL AFFAIRS FOR DEBTOR ENGAGED IN BUSINESS");
     } else if (kind == 0) {
-        print_line(
-            m, blanks(36) + "STATEMENT OF FINANCIAL AFFAIRS FOR DEBTOR NOT ENGAGED IN BUSINESS");
+        w.line(blanks(36) + "STATEMENT OF FINANCIAL AFFAIRS FOR DEBTOR NOT ENGAGED IN BUSINESS");
     }
-    print_code_line(m, codes, code::heading_off);
-    print_empty_lines(m, 2);
-    if (kind == 0) {
-        print_line(m, codes[code::caption_on] + "DEBTOR" + blanks(59) + "SPOUSE" +
-                          codes[code::caption_off]);
+    w.code_line(code::heading_off);
+    w.empty(2);
+    if (kind == 0)
+        w.line(w.code(code::caption_on) + "DEBTOR" + blanks(59) + "SPOUSE" +
+               w.code(code::caption_off));
+    w.empty(1);
+    w.line(repeated(w.code(code::horizontal), 133), 5);
+}
+
+void copy_spool(PageWriter& w, const StatementKind& sk, TextIn& spool) {
+    w.counter = sk.first_page_counter;
+    w.page = 1;
+    while (!spool.eof()) {
+        w.line(spool.read_line());
+        ++w.counter;
+        if (w.counter > last_counted_line - 1) {
+            w.empty(last_counted_line + 1 - w.counter);
+            w.page_footer();
+            ++w.page;
+            print_continuation_heading(w, sk.kind);
+            w.counter = sk.later_page_counter;
+        }
     }
-    print_empty_lines(m, 1);
-    print_line(m, repeated(codes[code::horizontal], 133));
-    print_empty_lines(m, 5);
+    w.empty(last_counted_line + 1 - w.counter);
+    w.page_footer();
 }
 
 void copy_spool(Machine& m, const PrinterCodes& codes, const CommonValues& cv,
                 const StatementKind& sk, TextIn& spool) {
-    int counter = sk.first_page_counter;
-    int page = 1;
-    while (!spool.eof()) {
-        print_line(m, spool.read_line());
-        ++counter;
-        if (counter > last_counted_line - 1) {
-            print_empty_lines(m, last_counted_line + 1 - counter);
-            print_page_footer(m, codes, cv.case_number, cv.debtor_caption, cv.chapter);
-            ++page;
-            print_continuation_heading(m, codes, cv, page, sk.kind);
-            counter = sk.later_page_counter;
-        }
-    }
-    print_empty_lines(m, last_counted_line + 1 - counter);
-    print_page_footer(m, codes, cv.case_number, cv.debtor_caption, cv.chapter);
+    PageWriter w(m, cv, codes);
+    copy_spool(w, sk, spool);
 }
 
-void finish_statement(Machine& m, const PrinterCodes& codes, const CommonValues& cv) {
-    if (printer_is(cv.printer_type, "CANNONLR")) print_code_line(m, codes, code::end_of_form);
-    m.files.remove(spool_file_name);
-    m.files.remove(staging_file_name);
+void finish_statement(PageWriter& w) {
+    w.end_form();
+    w.m.files.remove(spool_file_name);
+    w.m.files.remove(staging_file_name);
 }
 
 }  // namespace fd

@@ -11,6 +11,7 @@
 
 #include "output/case_files.hpp"
 #include "output/common_values.hpp"
+#include "output/page_writer.hpp"
 #include "output/printer_setup.hpp"
 #include "platform/dos_files.hpp"
 #include "platform/machine.hpp"
@@ -164,19 +165,19 @@ void merge_sections(const PrinterCodes& codes, TextIn& questions, TextIn& staged
 void append_declaration(TextOut& spool, const Record& bsc);
 
 // The first page, with the court caption, the other names and the statement's title.
-void print_statement_first_page(Machine& m, const PrinterCodes& codes, const CommonValues& cv,
-                                const Record& bsc, const StatementKind& sk);
+void print_statement_first_page(PageWriter& w, const Record& bsc, const StatementKind& sk);
 
-// The heading of every page after the first.
-void print_continuation_heading(Machine& m, const PrinterCodes& codes, const CommonValues& cv,
-                                int page, int kind);
+// The heading of every page after the first, with the writer's page number.
+void print_continuation_heading(PageWriter& w, int kind);
 
 // Copies the spool file to the printer with page breaks, page footers and continuation
-// headings.
+// headings, from page 1.
+void copy_spool(PageWriter& w, const StatementKind& sk, TextIn& spool);
+// The same for a printer the caller has set up with `codes`.
 void copy_spool(Machine& m, const PrinterCodes& codes, const CommonValues& cv,
                 const StatementKind& sk, TextIn& spool);
 
 // The end of a statement run: code 6 for CANNONLR, the work files deleted.
-void finish_statement(Machine& m, const PrinterCodes& codes, const CommonValues& cv);
+void finish_statement(PageWriter& w);
 
 }  // namespace fd

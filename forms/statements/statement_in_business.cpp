@@ -5,7 +5,7 @@
 
 #include "forms/statements/question_engine.hpp"
 #include "output/case_files.hpp"
-#include "output/printer_setup.hpp"
+#include "output/page_writer.hpp"
 
 namespace fd {
 
@@ -24,9 +24,10 @@ bool begins(const std::string& text, std::string_view word) {
 // Section 5: the tax identification number and the social security numbers.
 void stage_numbers(Staging& out, const Record& bsc) {
     const int before = out.current_count();
-    if (!is_none(bsc.field(6))) out.line("TAX ID.>" + bsc.field(6));
-    if (!is_none(bsc.field(3))) out.line("SSN NBR>" + bsc.field(3));
-    if (!is_none(bsc.field(28))) out.line("SSN NBR>" + bsc.field(28));
+    namespace b = rec::bsc;
+    if (!is_none(bsc.field(b::tax_id))) out.line("TAX ID.>" + bsc.field(b::tax_id));
+    if (!is_none(bsc.field(b::ssn))) out.line("SSN NBR>" + bsc.field(b::ssn));
+    if (!is_none(bsc.field(b::joint_ssn))) out.line("SSN NBR>" + bsc.field(b::joint_ssn));
     if (out.current_count() == before) out.line(empty_answer());
     out.blank();
 }
@@ -63,55 +64,60 @@ void stage_payments(Staging& out, AnswerChain& chain, const Question& q) {
     }
 }
 
+// Every question's answer in its section of the staging file; returns the sections' counts.
+std::vector<int> stage_answers(Machine& m, const CommonValues& cv, const StatementKind& sk,
+                               const Record& bsc) {
+    const RandomFile index(m.files, sk.index_file, reclen::question_index);
+    TextIn labels(m.files, sk.label_file);
+    const RandomFile answers(m.files, cv.case_file(sk.answer_extension), reclen::st);
+    const RandomFile free_text(m.files, cv.case_file(sk.free_text_extension), reclen::ade);
+    Staging staging(m.files);
+    for (long question = 1; question <= sk.questions; ++question) {
+        const Question q = read_question(index, question, labels);
+        if (question == 5) {
+            staging.begin_section();
+            stage_numbers(staging, bsc);
+        }
+        staging.begin_section();
+        AnswerChain chain(answers, free_text, sk, q, question);
+        if (question == payment_question) {
+            stage_payments(staging, chain, q);
+        } else {
+            stage_field_list(staging, chain, q);
+        }
+    }
+    staging.close();
+    return staging.counts();
+}
+
+// The answers staged, the printer set up (this statement sets it up only then), and the
+// question texts, answers and declaration written to the spool file.
+PageWriter write_spool(Machine& m, const CommonValues& cv, const StatementKind& sk,
+                       const Record& bsc) {
+    TextIn questions(m.files, sk.question_file);
+    TextOut spool(m.files, spool_file_name);
+    const std::vector<int> counts = stage_answers(m, cv, sk, bsc);
+    PageWriter w(m, cv);
+    TextIn staged(m.files, staging_file_name);
+    merge_sections(w.codes, questions, staged, counts, sk.sections, sk.blank_lines_after_answer,
+                   spool);
+    append_declaration(spool, bsc);
+    spool.close();
+    return w;
+}
+
 }  // namespace
 
 void print_statement_in_business(Machine& m, const CommonValues& cv) {
     const StatementKind& sk = statement_kind(1);
-    PrinterCodes codes;
-    LayoutNumbers layout{50, 50, 35};
-    Record bsc;
-    bsc = read_first_record(m.files, cv.case_file(".BSC"), reclen::bsc, bsc_table());
-    {
-        std::vector<int> counts;
-        TextIn questions(m.files, sk.question_file);
-        TextOut spool(m.files, spool_file_name);
-        {
-            const RandomFile index(m.files, sk.index_file, 338);
-            TextIn labels(m.files, sk.label_file);
-            const RandomFile answers(m.files, cv.case_file(sk.answer_extension), reclen::st);
-            const RandomFile free_text(m.files, cv.case_file(sk.free_text_extension), reclen::ade);
-            Staging staging(m.files);
-            for (long question = 1; question <= sk.questions; ++question) {
-                const Question q = read_question(index, question, labels);
-                if (question == 5) {
-                    staging.begin_section();
-                    stage_numbers(staging, bsc);
-                }
-                staging.begin_section();
-                AnswerChain chain(answers, free_text, sk, q, question);
-                if (question == payment_question) {
-                    stage_payments(staging, chain, q);
-                } else {
-                    stage_field_list(staging, chain, q);
-                }
-            }
-            staging.close();
-            counts = staging.counts();
-        }
-        // This statement sets up the printer only once the answers are staged.
-        set_up_printer(m, codes, cv.printer_type, layout);
-        TextIn staged(m.files, staging_file_name);
-        merge_sections(codes, questions, staged, counts, sk.sections, sk.blank_lines_after_answer,
-                       spool);
-        append_declaration(spool, bsc);
-        spool.close();
-    }
-    print_statement_first_page(m, codes, cv, bsc, sk);
+    const Record bsc = read_first_record(m.files, cv.case_file(".BSC"), reclen::bsc, bsc_table());
+    PageWriter w = write_spool(m, cv, sk, bsc);
+    print_statement_first_page(w, bsc, sk);
     {
         TextIn spool(m.files, spool_file_name);
-        copy_spool(m, codes, cv, sk, spool);
+        copy_spool(w, sk, spool);
     }
-    finish_statement(m, codes, cv);
+    finish_statement(w);
 }
 
 }  // namespace fd

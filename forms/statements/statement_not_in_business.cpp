@@ -6,7 +6,7 @@
 
 #include "forms/statements/question_engine.hpp"
 #include "output/case_files.hpp"
-#include "output/printer_setup.hpp"
+#include "output/page_writer.hpp"
 
 namespace fd {
 
@@ -53,40 +53,50 @@ std::string full_name(const Record& bsc, int last_field) {
 }
 
 void stage_names(const Stage& st, const Record& bsc) {
-    const std::string debtor = full_name(bsc, 7);
-    std::string spouse = full_name(bsc, 29);
+    const std::string debtor = full_name(bsc, rec::bsc::last_name);
+    std::string spouse = full_name(bsc, rec::bsc::joint_last_name);
     if (is_none(spouse)) spouse = "  ";
     st.spaced(debtor + blanks(column_width - length(debtor)) + spouse);
-    const std::string spouse_ssn = bsc.field(28);
-    st.spaced(bsc.field(3) + blanks(54) + (is_none(spouse_ssn) ? "  " : spouse_ssn));
+    const std::string spouse_ssn = bsc.field(rec::bsc::joint_ssn);
+    st.spaced(bsc.field(rec::bsc::ssn) + blanks(54) + (is_none(spouse_ssn) ? "  " : spouse_ssn));
 }
 
 void stage_other_names(const Stage& st, const Record& bsc) {
+    namespace b = rec::bsc;
     auto or_blanks = [](const std::string& f) { return is_none(f) ? blanks(40) : f; };
+    // The first of the five other names always prints; the rest where given.
+    constexpr int first = b::other_names, last = b::other_names + 4;
     if (st.joint) {
-        st.spaced(bsc.field(10) + blanks(25) + bsc.field(32));
-        for (int k = 11; k <= 14; ++k) {
-            if (!is_none(bsc.field(k)) || !is_none(bsc.field(k + 22)))
-                st.spaced(or_blanks(bsc.field(k)) + blanks(25) + or_blanks(bsc.field(k + 22)));
+        st.spaced(bsc.field(first) + blanks(25) + bsc.field(first + b::joint_offset));
+        for (int k = first + 1; k <= last; ++k) {
+            const std::string own = bsc.field(k), joint = bsc.field(k + b::joint_offset);
+            if (!is_none(own) || !is_none(joint))
+                st.spaced(or_blanks(own) + blanks(25) + or_blanks(joint));
         }
     } else {
-        st.spaced(bsc.field(10));
-        for (int k = 11; k <= 14; ++k)
+        st.spaced(bsc.field(first));
+        for (int k = first + 1; k <= last; ++k)
             if (!is_none(bsc.field(k))) st.spaced(bsc.field(k));
     }
     st.out.blank();
 }
 
 void stage_addresses(const Stage& st, const Record& bsc) {
+    // The joint debtor's address fields follow the debtor's order: street, second line,
+    // city, state, zip.
+    namespace b = rec::bsc;
     auto street = [&bsc](int f) {
-        const std::string second = bsc.field(f + 1);
+        const std::string second = bsc.field(f + (b::street_2 - b::street));
         return is_none(second) ? bsc.field(f) : rtrim(bsc.field(f)) + " " + rtrim(second);
     };
     auto city = [&bsc](int f) {
-        return rtrim(bsc.field(f + 2)) + " " + bsc.field(f + 3) + " " + bsc.field(f + 4);
+        return rtrim(bsc.field(f + (b::city - b::street))) + " " +
+               bsc.field(f + (b::state - b::street)) + " " + bsc.field(f + (b::zip - b::street));
     };
-    const std::string debtor_street = street(16), debtor_city = city(16);
-    std::string spouse_street = street(38), spouse_city = city(38);
+    const std::string debtor_street = street(rec::bsc::street),
+                      debtor_city = city(rec::bsc::street);
+    std::string spouse_street = street(rec::bsc::joint_street),
+                spouse_city = city(rec::bsc::joint_street);
     if (debtor_street == spouse_street && debtor_city == spouse_city) {
         spouse_street = "SAME";
         spouse_city = blanks(2);
@@ -104,19 +114,24 @@ void stage_addresses(const Stage& st, const Record& bsc) {
 void stage_residences(const Stage& st, const Record& bsc, const Question& q) {
     require_fields(q, 2);
     const int before = st.out.current_count();
+    namespace b = rec::bsc;
+    // A residence's fields in the order of the address: street, second line, city, state, zip.
     auto residence = [&bsc](int f) {
-        const std::string second = bsc.field(f + 1);
+        const std::string second = bsc.field(f + (b::street_2 - b::street));
         return rtrim(bsc.field(f)) + " " + (is_none(second) ? " " : rtrim(second)) + " " +
-               rtrim(bsc.field(f + 2)) + " " + bsc.field(f + 3) + " " + bsc.field(f + 4);
+               rtrim(bsc.field(f + (b::city - b::street))) + " " +
+               bsc.field(f + (b::state - b::street)) + " " + bsc.field(f + (b::zip - b::street));
     };
-    const std::string debtor = residence(22), spouse = residence(44);
-    if (!is_none(bsc.field(22))) st.spaced(debtor);
-    if (!is_none(bsc.field(44)) && spouse != debtor) st.spaced(spouse);
+    const std::string debtor = residence(b::residence_street),
+                      spouse = residence(b::joint_residence_street);
+    if (!is_none(bsc.field(b::residence_street))) st.spaced(debtor);
+    if (!is_none(bsc.field(b::joint_residence_street)) && spouse != debtor) st.spaced(spouse);
     for (const AnswerRecord& r : st.chain(q, 1)) {
         if (r.free_text) {
             if (!is_none(r.lines[0])) st.spaced(r.lines[0]);
-        } else if (!is_none(r.field(1))) {
-            st.spaced(rtrim(r.field(1)) + " " + rtrim(r.field(2)));
+        } else if (!is_none(r.field(rec::answer_item::lead))) {
+            st.spaced(rtrim(r.field(rec::answer_item::lead)) + " " +
+                      rtrim(r.field(rec::answer_item::second)));
         }
     }
     if (st.out.current_count() > before) {
@@ -231,7 +246,7 @@ void stage_two_columns(const Stage& st, const Question& q, long question) {
                 for (std::size_t k = 0; k < 4; ++k)
                     texts.push_back(is_none(r.lines[k]) ? blanks(2) : r.lines[k]);
             } else {
-                if (is_none(r.field(1))) continue;
+                if (is_none(r.field(rec::answer_item::lead))) continue;
                 const int last = question == 3 ? q.n : fields;
                 for (int i = 1; i <= last; ++i)
                     if (question != 3 || !is_none(r.field(i)))
@@ -275,7 +290,7 @@ void stage_payments(const Stage& st, const Question& q, long question) {
             for (const std::string& l : free_text_lines(r)) st.spaced(l);
             continue;
         }
-        attached = r.field(1).compare(0, 6, "ATTACH") == 0;
+        attached = r.field(rec::answer_item::lead).compare(0, 6, "ATTACH") == 0;
         if (!is_payment_entry(r)) continue;
         for (const std::string& l : payment_entry_lines(q, r)) st.spaced(l);
         st.out.blank();
@@ -330,40 +345,45 @@ Record read_case_record(Machine& m, const CommonValues& cv) {
     return read_record(bsc, 1, bsc_table());
 }
 
+// Every question's answer staged, then merged with the question texts into the spool file
+// with the declaration after them.
+void write_spool(PageWriter& w, const StatementKind& sk) {
+    Machine& m = w.m;
+    const Record bsc = read_case_record(m, w.cv);
+    const RandomFile index(m.files, sk.index_file, reclen::question_index);
+    TextIn labels(m.files, sk.label_file);
+    TextIn questions(m.files, sk.question_file);
+    const RandomFile answers(m.files, w.cv.case_file(sk.answer_extension), reclen::st);
+    const RandomFile free_text(m.files, w.cv.case_file(sk.free_text_extension), reclen::adn);
+    Staging staging(m.files);
+    TextOut spool(m.files, spool_file_name);
+
+    // A joint case here is one whose spouse has a first name.
+    const Stage st{m,         sk,      answers,
+                   free_text, staging, !is_none(bsc.field(rec::bsc::joint_first_name))};
+    stage_answers(st, bsc, index, labels);
+    staging.close();
+
+    TextIn staged(m.files, staging_file_name);
+    merge_sections(w.codes, questions, staged, staging.counts(), sk.sections,
+                   sk.blank_lines_after_answer, spool);
+    // The declaration and the first page take the case record fresh from the file.
+    append_declaration(spool, read_case_record(m, w.cv));
+    spool.close();
+}
+
 }  // namespace
 
 void print_statement_not_in_business(Machine& m, const CommonValues& cv) {
     const StatementKind& sk = statement_kind(0);
-    PrinterCodes codes;
-    LayoutNumbers layout{50, 50, 35};
-    set_up_printer(m, codes, cv.printer_type, layout);
-    {
-        const Record bsc = read_case_record(m, cv);
-        const RandomFile index(m.files, sk.index_file, 338);
-        TextIn labels(m.files, sk.label_file);
-        TextIn questions(m.files, sk.question_file);
-        const RandomFile answers(m.files, cv.case_file(sk.answer_extension), reclen::st);
-        const RandomFile free_text(m.files, cv.case_file(sk.free_text_extension), reclen::adn);
-        Staging staging(m.files);
-        TextOut spool(m.files, spool_file_name);
-
-        const Stage st{m, sk, answers, free_text, staging, !is_none(bsc.field(30))};
-        stage_answers(st, bsc, index, labels);
-        staging.close();
-
-        TextIn staged(m.files, staging_file_name);
-        merge_sections(codes, questions, staged, staging.counts(), sk.sections,
-                       sk.blank_lines_after_answer, spool);
-        // The declaration and the first page take the case record fresh from the file.
-        append_declaration(spool, read_case_record(m, cv));
-        spool.close();
-    }
-    print_statement_first_page(m, codes, cv, read_case_record(m, cv), sk);
+    PageWriter w(m, cv);
+    write_spool(w, sk);
+    print_statement_first_page(w, read_case_record(m, cv), sk);
     {
         TextIn spool(m.files, spool_file_name);
-        copy_spool(m, codes, cv, sk, spool);
+        copy_spool(w, sk, spool);
     }
-    finish_statement(m, codes, cv);
+    finish_statement(w);
 }
 
 }  // namespace fd
