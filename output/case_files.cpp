@@ -47,6 +47,10 @@ Record read_first_record(const DosFiles& fs, std::string_view dos_name, int reco
     return read_record(file, 1, table);
 }
 
+Record read_case_record(const DosFiles& fs, const CommonValues& cv) {
+    return read_first_record(fs, cv.case_file(".BSC"), reclen::bsc, bsc_table());
+}
+
 bool is_none(std::string_view text) {
     return text.substr(0, 4) == "NONE";
 }

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "output/common_values.hpp"
 #include "output/record_schema.hpp"
 #include "platform/dos_files.hpp"
 
@@ -40,6 +41,9 @@ Record read_record(const RandomFile& file, long n, const FieldTable& table);
 // Opens a file for reading, cuts its first record and closes the file again.
 Record read_first_record(const DosFiles& fs, std::string_view dos_name, int record_length,
                          const FieldTable& table);
+
+// The case record: record 1 of the case folder's .BSC file.
+Record read_case_record(const DosFiles& fs, const CommonValues& cv);
 
 // The "NONE" rule: a text whose first four characters are "NONE" means no value.
 bool is_none(std::string_view text);

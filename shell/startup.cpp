@@ -89,7 +89,7 @@ CommonValues start_up(Machine& m) {
     cv.district = rtrim(court.field(rec::court::district));
     cv.division = rtrim(court.field(rec::court::division));
 
-    const Record bsc = read_first_record(m.files, cv.case_file(".BSC"), reclen::bsc, bsc_table());
+    const Record bsc = read_case_record(m.files, cv);
     cv.case_number = case_number_text(bsc.field(rec::bsc::case_number));
     cv.debtor_caption = debtor_caption(bsc);
 

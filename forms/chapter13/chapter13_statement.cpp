@@ -343,7 +343,7 @@ void print_statement_chapter13(Machine& m, const CommonValues& cv) {
         const RandomFile s13_file(m.files, cv.case_file(".S13"), reclen::s13);
         s13 = read_record(s13_file, 1, s13_table());
     }
-    bsc = read_first_record(m.files, cv.case_file(".BSC"), reclen::bsc, bsc_table());
+    bsc = read_case_record(m.files, cv);
     const bool spouse = is_joint(bsc);
     const Residence debtor_home = residence(bsc, rec::bsc::residence_street);
     const Residence spouse_home = residence(bsc, rec::bsc::joint_residence_street);

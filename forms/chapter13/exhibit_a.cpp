@@ -115,7 +115,7 @@ void print_answers(PageWriter& w, TextIn& text, const Record& exa) {
 void print_exhibit_a(Machine& m, const CommonValues& cv) {
     PageWriter w(m, cv);
     const Record exa = read_exhibit(m, cv);
-    const Record bsc = read_first_record(m.files, cv.case_file(".BSC"), reclen::bsc, bsc_table());
+    const Record bsc = read_case_record(m.files, cv);
     const std::vector<std::string> first_list = name_list(exa, f::first_list, 4);
     const std::vector<std::string> second_list = name_list(exa, f::second_list, 5);
     TextIn text(m.files, "EXHAPRNT.OVL");

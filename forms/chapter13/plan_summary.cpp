@@ -405,7 +405,7 @@ void print_monthly_table(PageWriter& w, const Plan& plan, const PlanCreditors& c
 }  // namespace
 
 void print_plan_summary(Machine& m, const CommonValues& cv) {
-    const Record bsc = read_first_record(m.files, cv.case_file(".BSC"), reclen::bsc, bsc_table());
+    const Record bsc = read_case_record(m.files, cv);
     const Record i13 = read_first_record(m.files, cv.case_file(".I13"), reclen::i13, i13_table());
     const Record attorney =
         read_first_record(m.files, "ATTORNEY.DAT", reclen::attorney, attorney_layout());

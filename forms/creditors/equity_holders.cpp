@@ -95,8 +95,7 @@ void print_holders(PageWriter& w, const RandomFile& esh) {
 
 void print_equity_holders(Machine& m, const CommonValues& cv) {
     PageWriter w(m, cv);
-    print_first_heading(w,
-                        read_first_record(m.files, cv.case_file(".BSC"), reclen::bsc, bsc_table()));
+    print_first_heading(w, read_case_record(m.files, cv));
     const RandomFile esh(m.files, cv.case_file(".ESH"), reclen::esh);
     print_holders(w, esh);
     finish_page(w);

@@ -165,7 +165,7 @@ void print_declaration(PageWriter& w, const Record& b) {
 }  // namespace
 
 void print_executory_contracts(Machine& m, const CommonValues& cv) {
-    const Record b = read_first_record(m.files, cv.case_file(".BSC"), reclen::bsc, bsc_table());
+    const Record b = read_case_record(m.files, cv);
     const RandomFile creditors(m.files, cv.case_file(".MAT"), reclen::mat);
     // The printer is set up once the contracts are counted.
     const int contracts = count_contracts(creditors);

@@ -139,8 +139,7 @@ void print_signatures(PageWriter& w) {
 
 void print_statement_of_intent(Machine& m, const CommonValues& cv) {
     PageWriter w(m, cv);
-    print_first_heading(w,
-                        read_first_record(m.files, cv.case_file(".BSC"), reclen::bsc, bsc_table()));
+    print_first_heading(w, read_case_record(m.files, cv));
     const RandomFile mat(m.files, cv.case_file(".MAT"), reclen::mat);
     // The counter holds the entries on the page.
     for (const long r : name_order(mat)) {

@@ -134,7 +134,7 @@ void print_declaration(PageWriter& w, TextIn& text, const Record& b) {
 void print_summary(Machine& m, const CommonValues& cv) {
     PageWriter w(m, cv);
     const Totals totals = read_totals(m, cv);
-    const Record b = read_first_record(m.files, cv.case_file(".BSC"), reclen::bsc, bsc_table());
+    const Record b = read_case_record(m.files, cv);
     TextIn text(m.files, "DBTPTSUM.OVL");
     print_title(w);
     print_totals(w, text, totals);

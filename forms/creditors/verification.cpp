@@ -44,7 +44,7 @@ void print_signatures(PageWriter& w, bool joint) {
 
 void print_verification(Machine& m, const CommonValues& cv) {
     PageWriter w(m, cv);
-    const Record bsc = read_first_record(m.files, cv.case_file(".BSC"), reclen::bsc, bsc_table());
+    const Record bsc = read_case_record(m.files, cv);
     print_heading(w, bsc);
     print_verification_text(w);
     print_signatures(w, is_joint(bsc));

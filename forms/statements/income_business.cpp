@@ -61,7 +61,7 @@ void print_signatures(PageWriter& w, bool spouse) {
 void print_income_business(Machine& m, const CommonValues& cv) {
     PageWriter w(m, cv);
     const Record in = read_first_record(m.files, cv.case_file(".IN2"), reclen::in2, in2_layout());
-    const Record b = read_first_record(m.files, cv.case_file(".BSC"), reclen::bsc, bsc_table());
+    const Record b = read_case_record(m.files, cv);
     TextIn texts(m.files, "INC-CORP.OVL");
     const bool spouse = print_business_caption(m, w.codes, cv, b);
     print_title(w, texts);

@@ -82,7 +82,7 @@ void print_signature(PageWriter& w) {
 void print_income_corporation(Machine& m, const CommonValues& cv) {
     PageWriter w(m, cv);
     const Record in = read_first_record(m.files, cv.case_file(".IN3"), reclen::in3, in3_layout());
-    const Record b = read_first_record(m.files, cv.case_file(".BSC"), reclen::bsc, bsc_table());
+    const Record b = read_case_record(m.files, cv);
     TextIn texts(m.files, "INCCORP.OVL");
     print_business_caption(m, w.codes, cv, b);
     print_title(w, texts);

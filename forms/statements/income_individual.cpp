@@ -131,7 +131,7 @@ void print_expenditures(Items& s) {
 void print_income_individual(Machine& m, const CommonValues& cv) {
     PageWriter w(m, cv);
     const Record inc = read_first_record(m.files, cv.case_file(".INC"), reclen::inc, inc_table());
-    const Record b = read_first_record(m.files, cv.case_file(".BSC"), reclen::bsc, bsc_table());
+    const Record b = read_case_record(m.files, cv);
     TextIn captions(m.files, "INC-EXP.OVL");
     Items items{w, captions, inc};
     print_heading(w, b);
