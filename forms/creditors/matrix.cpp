@@ -18,9 +18,7 @@ namespace {
 constexpr int line_width = 35;
 constexpr int rows_per_page = 9;
 
-namespace field {
-constexpr int name = 2, account = 3, address_3 = 6, selection = 33;
-}
+namespace field = rec::mat;
 
 struct Answers {
     bool to_printer = true;
@@ -43,7 +41,7 @@ long select_creditors(Machine& m, const CommonValues& cv, RandomFile& temp) {
     std::string names;
     for (long r = 1; r <= n; ++r) {
         const Record rec = read_record(mat, r, table);
-        const std::string_view selection = rec.field_view(field::selection);
+        const std::string_view selection = rec.field_view(field::matrix_selection);
         if (selection == "T") {
             out.append(rec.bytes());
         } else if (selection == "Y") {

@@ -16,12 +16,7 @@ namespace fd {
 
 namespace {
 
-namespace field {
-constexpr int name = 2, account = 3, address_1 = 4, address_2 = 5, address_3 = 6, first_type = 7,
-              secured_section = 15, first_intent = 17, date = 35, amount = 36, contingency = 37,
-              whose = 38, co_signer = 39, remarks = 40, collateral_1 = 41, collateral_2 = 43,
-              collateral_3 = 45, value = 49;
-}
+namespace field = rec::mat;
 
 // The attorney's fee record: its own column heads on Schedule A-1.
 constexpr long fee_record = 2;
@@ -134,9 +129,9 @@ void print_creditor_box(Form& f, const Record& rec, BoxMode mode) {
     const bool fee = mode == BoxMode::fee, secured = mode == BoxMode::secured;
 
     std::string intent = blanks(14);
-    if (secured && is_set(rec, field::secured_section))
+    if (secured && is_set(rec, field::schedule_a2))
         intent = last_set_word(rec, field::first_intent, intent_words, 10, 14);
-    const std::string whose = rec.field(field::whose);
+    const std::string whose = rec.field(field::whose_debt);
 
     f.line(f.code(code::boxed_form_start) + f.code(code::heading_start) + f.code(code::upper_left) +
            h(49) + f.code(code::tee_down) + h(14) + f.code(code::tee_down) + h(16) +
@@ -148,10 +143,10 @@ void print_creditor_box(Form& f, const Record& rec, BoxMode mode) {
            " DATE INCURRED " + v + " CONTINGENT/DISPUTED  " + v + off);
     print_empty_lines(f.m, 2);
     f.line(v + rec.field(field::name) + blanks(14) + v + "$ " + rec.field(field::amount) + "  " +
-           v + "$ " + rec.field(field::value) + "    " + v +
+           v + "$ " + rec.field(field::collateral_value) + "    " + v +
            last_set_word(rec, field::first_type, type_words, 6, 9) + v + "   " +
-           rec.field(field::date) + "    " + v + contingency_words(rec.field(field::contingency)) +
-           " " + v);
+           rec.field(field::date_incurred) + "    " + v +
+           contingency_words(rec.field(field::contingency)) + " " + v);
     print_empty_lines(f.m, 2);
     f.line(v + rec.field(field::account) + blanks(14) + f.code(code::left_tee) + h(14) +
            f.code(code::tee_up) + h(16) + f.code(code::tee_up) + h(9) + f.code(code::tee_up) +
@@ -173,7 +168,7 @@ void print_creditor_box(Form& f, const Record& rec, BoxMode mode) {
     } else {
         f.line(on + v + "CO-SIGNER (IF ANY)" + blanks(94) + "HWJ " + blanks(14) + v);
     }
-    f.line(off + v + blanks(20) + rec.field(field::co_signer) + blanks(60) + v);
+    f.line(off + v + blanks(20) + rec.field(field::cosigner) + blanks(60) + v);
     f.line(v + blanks(130) + v);
     f.line(on + v + "REMARKS" + blanks(123) + v);
     if (secured) {
