@@ -39,7 +39,12 @@ run_one() {
     mkdir -p "$dir"
     find "$root/install" -mindepth 1 -maxdepth 1 ! -name samples -exec cp -R {} "$dir"/ \;
     jq --arg p "$printer" '.setup.printer_type = $p' "$json" >"$dir/case.json"
-    "$build/casefile" build "$dir/case.json" "$dir" >/dev/null
+    if ! "$build/casefile" build "$dir/case.json" "$dir" >/dev/null; then
+        # A run without its case would compare as a settings error: say so instead.
+        echo "print-all-forms: casefile failed for $name" >&2
+        touch "$out/FAILED"
+        return
+    fi
     local script="$letter<ENTER>"
     case $keys in
         -) ;;
@@ -75,3 +80,7 @@ for json in "$root"/install/samples/*.json; do
     done
 done | xargs -0 -n 4 -P "$(nproc)" bash -c 'run_one "$@"' _
 echo "print-all-forms: $(find "$out" -name '*.prn' | wc -l) runs in $out" >&2
+if [ -e "$out/FAILED" ]; then
+    echo "print-all-forms: some runs could not be made" >&2
+    exit 1
+fi
