@@ -26,6 +26,46 @@ const std::map<int, std::string> single_case = {
     {28, "NONE"},       {29, "NONE"},     {30, "NONE"}, {31, "NONE"},  {38, "NONE"},
     {39, "NONE"},       {44, "NONE"},     {105, "NONE"}};
 
+// The question layouts several tests answer.
+const std::vector<FieldSpec> q2 = {
+    {20, '0', ""}, {20, '0', ""}, {20, '0', ""}, {20, '0', ""}, {20, '0', ""}};
+const std::vector<FieldSpec> q3 = {{20, '0', "NAME:"},
+                                   {20, '0', "ADDR:"},
+                                   {10, '0', "KIND:"},
+                                   {5, '0', "FROM:"},
+                                   {40, '0', "TO:"}};
+const std::vector<FieldSpec> q4 = {{5, '1', "A "}, {5, '0', "B "}, {5, '1', "C "}, {5, '0', "D "}};
+const std::vector<FieldSpec> q6 = [] {
+    std::vector<FieldSpec> q;
+    for (int i = 0; i < 4; ++i) {
+        q.push_back({6, '0', i % 2 ? "RF " : "AT "});
+        q.push_back({4, '0', "YR "});
+    }
+    return q;
+}();
+const std::vector<FieldSpec> q8 = {{40, '0', "BOX:"}, {10, '0', "AT:"}, {10, '0', "ON:"}};
+
+// A question answered by one side only, the debtor's or the spouse's, in a single and in a
+// joint case.
+struct OneSide {
+    const char* what;
+    bool joint;
+    char owner;
+};
+const OneSide one_side_cases[] = {
+    {"single debtor, spouse only", false, 'S'},
+    {"joint case, spouse only", true, 'S'},
+    {"single debtor, debtor only", false, 'D'},
+    {"joint case, debtor only", true, 'D'},
+};
+
+// The single debtor's case record, made joint by a spouse's first name.
+std::map<int, std::string> single_or_joint(bool joint) {
+    auto bsc = single_case;
+    if (joint) bsc[30] = "MARY";
+    return bsc;
+}
+
 TEST(StatementNotInBusiness, CaseRecordSections) {
     std::map<int, std::string> joint = single_case;
     for (const auto& [k, v] : std::map<int, std::string>{
@@ -89,22 +129,13 @@ TEST(StatementNotInBusiness, CaseRecordSections) {
 
 // Questions 3, 5, 7 and 8 as two columns of 65 from the column file.
 TEST(StatementNotInBusiness, TwoColumnLists) {
-    const std::vector<FieldSpec> q3 = {{20, '0', "NAME:"},
-                                       {20, '0', "ADDR:"},
-                                       {10, '0', "KIND:"},
-                                       {5, '0', "FROM:"},
-                                       {40, '0', "TO:"}};
     const std::vector<FieldSpec> q5 = {{40, '0', "SOURCE:"}, {10, '1', "AMOUNT $"}};
     StatementCase sc(0);
-    sc.c.case_record([] {
-        auto f = single_case;
-        f[30] = "MARY";
-        return f;
-    }());
+    sc.c.case_record(single_or_joint(true));
     sc.questions[3] = q3;
     sc.questions[5] = q5;
     sc.questions[7] = q5;
-    sc.questions[8] = {{40, '0', "BOX:"}, {10, '0', "AT:"}, {10, '0', "ON:"}};
+    sc.questions[8] = q8;
     sc.answers({{3, StatementCase::answer('D', 29, {"ACME", "1 MAIN", "SHOP", "NONE", "NONE"}, q3)},
                 {5, StatementCase::answer('D', 0, {"NONE", "0"}, q5)},
                 {7, StatementCase::answer('S', 30, {free_mark}, q5)},
@@ -133,32 +164,14 @@ TEST(StatementNotInBusiness, TwoColumnLists) {
 // spouse, in a single and a joint case: the rows go to their owner's column whatever the
 // case, the other column stays blank.
 TEST(StatementNotInBusiness, TwoColumnListsOfOneSideOnly) {
-    const std::vector<FieldSpec> q3 = {{20, '0', "NAME:"},
-                                       {20, '0', "ADDR:"},
-                                       {10, '0', "KIND:"},
-                                       {5, '0', "FROM:"},
-                                       {40, '0', "TO:"}};
-    const std::vector<FieldSpec> q8 = {{40, '0', "BOX:"}, {10, '0', "AT:"}, {10, '0', "ON:"}};
-    const struct {
-        const char* what;
-        bool joint;
-        char owner;
-    } cases[] = {
-        {"single debtor, spouse records only", false, 'S'},
-        {"joint case, spouse records only", true, 'S'},
-        {"single debtor, debtor records only", false, 'D'},
-        {"joint case, debtor records only", true, 'D'},
-    };
-    for (const auto& c : cases) {
+    for (const OneSide& c : one_side_cases) {
         SCOPED_TRACE(c.what);
         const std::string b65 = blanks(65);
         const auto row = [&](const std::string& text) {
             return c.owner == 'S' ? b65 + pad(text, 65) : pad(text, 65) + b65;
         };
         StatementCase sc(0);
-        auto bsc = single_case;
-        if (c.joint) bsc[30] = "MARY";
-        sc.c.case_record(bsc);
+        sc.c.case_record(single_or_joint(c.joint));
         sc.questions[3] = q3;
         sc.questions[8] = q8;
         sc.answers(
@@ -175,15 +188,6 @@ TEST(StatementNotInBusiness, TwoColumnListsOfOneSideOnly) {
 
 // Questions 2, 4 and 6 side by side from the first two records of their chains.
 TEST(StatementNotInBusiness, SideBySideLayouts) {
-    const std::vector<FieldSpec> q2 = {
-        {20, '0', ""}, {20, '0', ""}, {20, '0', ""}, {20, '0', ""}, {20, '0', ""}};
-    const std::vector<FieldSpec> q4 = {
-        {5, '1', "A "}, {5, '0', "B "}, {5, '1', "C "}, {5, '0', "D "}};
-    std::vector<FieldSpec> q6;
-    for (int i = 0; i < 4; ++i) {
-        q6.push_back({6, '0', i % 2 ? "RF " : "AT "});
-        q6.push_back({4, '0', "YR "});
-    }
     struct Case {
         std::map<int, std::string> answers;
         std::map<int, std::vector<std::string>> free_text;
@@ -222,9 +226,7 @@ TEST(StatementNotInBusiness, SideBySideLayouts) {
     };
     for (const Case& c : cases) {
         StatementCase sc(0);
-        auto bsc = single_case;
-        if (c.answers.count(29)) bsc[30] = "MARY";
-        sc.c.case_record(bsc);
+        sc.c.case_record(single_or_joint(c.answers.count(29) > 0));
         sc.questions[2] = q2;
         sc.questions[4] = q4;
         sc.questions[6] = q6;
@@ -241,31 +243,12 @@ TEST(StatementNotInBusiness, SideBySideLayouts) {
 // values ("NONE" for the debtor and for the spouse of a joint case, blanks for the spouse of a
 // single case).
 TEST(StatementNotInBusiness, SideBySideAnswersOfOneSideOnly) {
-    const std::vector<FieldSpec> q2 = {
-        {20, '0', ""}, {20, '0', ""}, {20, '0', ""}, {20, '0', ""}, {20, '0', ""}};
-    const std::vector<FieldSpec> q4 = {
-        {5, '1', "A "}, {5, '0', "B "}, {5, '1', "C "}, {5, '0', "D "}};
-    std::vector<FieldSpec> q6;
-    for (int i = 0; i < 4; ++i) {
-        q6.push_back({6, '0', i % 2 ? "RF " : "AT "});
-        q6.push_back({4, '0', "YR "});
-    }
     // The answered side's items, as the record sets them.
     const Lines five = {pad("NURSE", 20), pad("X", 20), pad("Y", 20), pad("Z", 20), pad("W", 20)};
     const Lines four = {"A 1    ", "B 2    ", "C 3    ", "D 4    "};
     const Lines taxes = {"FEDERAL AT IRS    ", "YR 1992 ", "FEDERAL RF 310    ", "YR 1991 ",
                          "STATE   AT OHIO   ", "YR 1992 ", "STATE   RF 20     ", "YR 1991 "};
-    const struct {
-        const char* what;
-        bool joint;
-        char owner;
-    } cases[] = {
-        {"single debtor, spouse record only", false, 'S'},
-        {"joint case, spouse record only", true, 'S'},
-        {"single debtor, debtor record only", false, 'D'},
-        {"joint case, debtor record only", true, 'D'},
-    };
-    for (const auto& c : cases) {
+    for (const OneSide& c : one_side_cases) {
         SCOPED_TRACE(c.what);
         const bool spouse = c.owner == 'S';
         // The unanswered side: the debtor's starting values, or the spouse's.
@@ -296,9 +279,7 @@ TEST(StatementNotInBusiness, SideBySideAnswersOfOneSideOnly) {
         s9.push_back("");
 
         StatementCase sc(0);
-        auto bsc = single_case;
-        if (c.joint) bsc[30] = "MARY";
-        sc.c.case_record(bsc);
+        sc.c.case_record(single_or_joint(c.joint));
         sc.questions[2] = q2;
         sc.questions[4] = q4;
         sc.questions[6] = q6;
