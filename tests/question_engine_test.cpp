@@ -245,26 +245,29 @@ TEST(QuestionEngine, DeclarationNamesAsStored) {
     }
 }
 
+// Copies a spool of `lines` lines "L1", "L2", ... to the printer, for the case number
+// 93-10442 and the debtor SMITH, JOHN Q.
+void copy_numbered_spool(StatementCase& sc, int lines) {
+    auto& m = sc.c.t.m;
+    sc.c.cv.case_number = right_justify("93-10442", 21);
+    sc.c.cv.debtor_caption = "SMITH, JOHN Q";
+    std::string spool;
+    for (int i = 1; i <= lines; ++i) spool += "L" + std::to_string(i) + "\r\n";
+    test::write_file(sc.c.t.path("SPOOL.TMP"), spool);
+    PrinterCodes codes;
+    LayoutNumbers layout{50, 50, 35};
+    set_up_printer(m, codes, sc.c.cv.printer_type, layout);
+    TextIn in(m.files, "SPOOL.TMP");
+    copy_spool(m, codes, sc.c.cv, sc.sk, in);
+}
+
 // Spool lines printed through page breaks: the first page holds 168 spool lines (kind 0), a
 // later page 214; a last line on line 216 still breaks the page.
 TEST(QuestionEngine, SpoolCopiedWithPageBreaks) {
     for (const int pages : {2, 10}) {
         StatementCase sc(0);
-        auto& m = sc.c.t.m;
-        sc.c.cv.case_number = right_justify("93-10442", 21);
-        sc.c.cv.debtor_caption = "SMITH, JOHN Q";
-        std::string spool;
-        const int lines = 168 + 214 * (pages - 2);
-        for (int i = 1; i <= lines; ++i) spool += "L" + std::to_string(i) + "\r\n";
-        test::write_file(sc.c.t.path("SPOOL.TMP"), spool);
-        PrinterCodes codes;
-        LayoutNumbers layout{50, 50, 35};
-        set_up_printer(m, codes, sc.c.cv.printer_type, layout);
-        {
-            TextIn in(m.files, "SPOOL.TMP");
-            copy_spool(m, codes, sc.c.cv, sc.sk, in);
-        }
-        auto out = test::printed_lines(m.printer.captured());
+        copy_numbered_spool(sc, 168 + 214 * (pages - 2));
+        auto out = test::printed_lines(sc.c.t.m.printer.captured());
         ASSERT_EQ(out.front(), "<INIT>");
         out.erase(out.begin());
         // Page 1: the spool lines, one empty line, the footer.
@@ -328,19 +331,7 @@ TEST(QuestionEngine, SpoolPageBreaksOnBothSidesOf215) {
         for (int n : c.on_page) total += n;
         SCOPED_TRACE("kind " + std::to_string(c.kind) + ", " + std::to_string(total) + " lines");
         StatementCase sc(c.kind);
-        auto& m = sc.c.t.m;
-        sc.c.cv.case_number = right_justify("93-10442", 21);
-        sc.c.cv.debtor_caption = "SMITH, JOHN Q";
-        std::string spool;
-        for (int i = 1; i <= total; ++i) spool += "L" + std::to_string(i) + "\r\n";
-        test::write_file(sc.c.t.path("SPOOL.TMP"), spool);
-        PrinterCodes codes;
-        LayoutNumbers layout{50, 50, 35};
-        set_up_printer(m, codes, sc.c.cv.printer_type, layout);
-        {
-            TextIn in(m.files, "SPOOL.TMP");
-            copy_spool(m, codes, sc.c.cv, sc.sk, in);
-        }
+        copy_numbered_spool(sc, total);
 
         test::LineList want;
         want({"<INIT>"});
@@ -366,7 +357,7 @@ TEST(QuestionEngine, SpoolPageBreaksOnBothSidesOf215) {
             for (int i = 0; i < c.on_page[p]; ++i) want({"L" + std::to_string(++n)});
             want.E(c.empty[p]).add(test::footer_lines("SMITH, JOHN Q", "07"));
         }
-        EXPECT_EQ(test::printed_lines(m.printer.captured()), want.lines);
+        EXPECT_EQ(test::printed_lines(sc.c.t.m.printer.captured()), want.lines);
     }
 }
 
