@@ -33,6 +33,22 @@ std::string text_of(const Page& p) {
     return s;
 }
 
+// A stream and the text of each page it prints.
+struct PagesCase {
+    std::string stream;
+    std::vector<std::string> pages;
+};
+
+template <std::size_t N>
+void expect_pages(std::vector<Page> (*interpret)(std::string_view), const PagesCase (&cases)[N]) {
+    for (const PagesCase& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.stream));
+        const auto pages = interpret(c.stream);
+        ASSERT_EQ(pages.size(), c.pages.size());
+        for (std::size_t i = 0; i < pages.size(); ++i) EXPECT_EQ(text_of(pages[i]), c.pages[i]);
+    }
+}
+
 TEST(Lpt2pdfPcl, CharactersStandAtTheCursorInCellsOfThePitchAndLineSpacing) {
     const auto pages = interpret_pcl(laser_init + "AB\r\n C" + esc + "(s3BD" + esc + "(s0B");
     ASSERT_EQ(pages.size(), 1u);
@@ -93,11 +109,7 @@ TEST(Lpt2pdfPcl, CursorMovesPitchAndSpacingCommands) {
 
 TEST(Lpt2pdfPcl, FormFeedOrTextLengthEndsAPageAndNoEmptyPageFollowsTheLast) {
     const std::string line_feeds(246, '\n');
-    struct Case {
-        std::string stream;
-        std::vector<std::string> pages;
-    };
-    const Case cases[] = {
+    const PagesCase cases[] = {
         {laser_init + "A\r\n\f\r\nB\r\n\f\r\n" + esc + "E", {"A", "B"}},
         {laser_init + "A\f\f", {"A", ""}},                  // a form feed ends even a blank page
         {laser_init + "A" + line_feeds + "B", {"A", "B"}},  // line 247 starts a new page
@@ -106,11 +118,7 @@ TEST(Lpt2pdfPcl, FormFeedOrTextLengthEndsAPageAndNoEmptyPageFollowsTheLast) {
         {laser_init + "A" + esc + "E" + "B", {"A", "B"}},              // a reset prints the page
         {"", {}},
     };
-    for (const Case& c : cases) {
-        const auto pages = interpret_pcl(c.stream);
-        ASSERT_EQ(pages.size(), c.pages.size()) << c.stream.size();
-        for (std::size_t i = 0; i < pages.size(); ++i) EXPECT_EQ(text_of(pages[i]), c.pages[i]);
-    }
+    expect_pages(interpret_pcl, cases);
 }
 
 TEST(Lpt2pdfPcl, UnknownCommandsAreSteppedOverByTheirSyntax) {
@@ -219,11 +227,7 @@ TEST(Lpt2pdfIso6429, PageHomeLimitSpacingAndRendition) {
 
 TEST(Lpt2pdfIso6429, PagesEndAndStringsAndSequencesAreSteppedOver) {
     const std::string lines(245, '\n');
-    struct Case {
-        std::string stream;
-        std::vector<std::string> pages;
-    };
-    const Case cases[] = {
+    const PagesCase cases[] = {
         {iso_init + "A\f\r\nB\f\r\n" + esc + "c", {"A", "B"}},
         {iso_init + "A" + lines + "B\nC", {"AB", "C"}},          // the page limit: 246 lines
         {iso_init + "A" + esc + "[1mB" + esc + "(BC", {"ABC"}},  // 7-bit CSI, a designation
@@ -231,11 +235,7 @@ TEST(Lpt2pdfIso6429, PagesEndAndStringsAndSequencesAreSteppedOver) {
         {iso_init + "A" + csi + "?25hB" + csi + "1;2;3 zC", {"ABC"}},
         {iso_init + "A" + esc + "c" + "B", {"A", "B"}},
     };
-    for (const Case& c : cases) {
-        const auto pages = interpret_iso6429(c.stream);
-        ASSERT_EQ(pages.size(), c.pages.size());
-        for (std::size_t i = 0; i < pages.size(); ++i) EXPECT_EQ(text_of(pages[i]), c.pages[i]);
-    }
+    expect_pages(interpret_iso6429, cases);
 }
 
 TEST(Lpt2pdfPlain, APageIsFittedToTheSheetByItsLinesAndColumns) {
