@@ -97,6 +97,24 @@ Orders both_orders(const std::vector<std::string>& names) {
     return o;
 }
 
+// A linear congruential generator, so that every run draws the same lists: next(n) is a
+// number below n.
+struct Draws {
+    std::uint32_t seed;
+    std::uint32_t multiplier = 1664525u;
+    std::uint32_t increment = 1013904223u;
+    int shift = 8;
+    std::uint32_t operator()(std::uint32_t below) {
+        seed = seed * multiplier + increment;
+        return (seed >> shift) % below;
+    }
+};
+
+// The one-letter name "A", "B", ... of number n.
+std::string letter(std::uint32_t n) {
+    return std::string(1, static_cast<char>('A' + n));
+}
+
 TEST(NameOrder, EveryListOfUpToEightNamesOverThreeValues) {
     const std::string values[3] = {"A", "B", "C"};
     int lists = 0;
@@ -115,17 +133,12 @@ TEST(NameOrder, EveryListOfUpToEightNamesOverThreeValues) {
 }
 
 TEST(NameOrder, RandomListsWithHeavyTies) {
-    std::uint32_t seed = 7;
-    auto next = [&seed](std::uint32_t below) {
-        seed = seed * 1664525u + 1013904223u;
-        return (seed >> 8) % below;
-    };
+    Draws next{7};
     for (int trial = 0; trial < 100000; ++trial) {
         const std::uint32_t distinct = 1 + next(trial % 3 == 0 ? 2 : 6);
         const std::uint32_t n = 1 + next(trial % 100 == 0 ? 300 : 24);
         std::vector<std::string> names;
-        for (std::uint32_t k = 0; k < n; ++k)
-            names.push_back(std::string(1, static_cast<char>('A' + next(distinct))));
+        for (std::uint32_t k = 0; k < n; ++k) names.push_back(letter(next(distinct)));
         const Orders o = both_orders(names);
         ASSERT_EQ(o.fast, o.expected) << "trial " << trial;
     }
@@ -164,11 +177,7 @@ TEST(NameOrder, TheFormsOwnListsAndKeys) {
         "",
         "zeta",
     };
-    std::uint32_t seed = 99;
-    auto next = [&seed](std::uint32_t below) {
-        seed = seed * 22695477u + 1u;
-        return (seed >> 10) % below;
-    };
+    Draws next{99, 22695477u, 1u, 10};
     auto upper = [](std::string s) {
         for (char& c : s)
             if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
@@ -193,17 +202,12 @@ TEST(NameOrder, TheFormsOwnListsAndKeys) {
 }
 
 TEST(NameOrder, TheLiteralLoopKeptForComparisonAgreesWithThePlainOne) {
-    std::uint32_t seed = 3;
-    auto next = [&seed](std::uint32_t below) {
-        seed = seed * 1664525u + 1013904223u;
-        return (seed >> 8) % below;
-    };
+    Draws next{3};
     for (int trial = 0; trial < 2000; ++trial) {
         std::vector<Item> items;
         const std::uint32_t n = next(30);
         for (std::uint32_t k = 0; k < n; ++k)
-            items.push_back(
-                {std::string(1, static_cast<char>('A' + next(4))), static_cast<int>(k)});
+            items.push_back({letter(next(4)), static_cast<int>(k)});
         const std::vector<int> expected = reference_order(items);
         literal_exchange_sort(items, name_of);
         ASSERT_EQ(ids_of(items), expected) << "trial " << trial;
