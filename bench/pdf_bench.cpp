@@ -52,7 +52,10 @@ const std::string& stream_of(const std::string& printer) {
 
 const char* const printers[] = {"PLAIN", "HPLASRII", "HPDSKJET", "CANNONLR"};
 
-void BM_RenderPdf(benchmark::State& state) {
+// Times `write` (the stream written to the file given, the pages it makes returned) on the
+// stream of the printer numbered by the benchmark's argument, in pages a second.
+template <typename Write>
+void time_pages(benchmark::State& state, Write write) {
     const std::string printer = printers[state.range(0)];
     const std::string& stream = stream_of(printer);
     const auto language = *fd::lpt2pdf::language_of_printer(printer);
@@ -63,41 +66,37 @@ void BM_RenderPdf(benchmark::State& state) {
             state.SkipWithError("cannot rewind the file");
             break;
         }
-        const auto result = fd::lpt2pdf::interpret(stream, language);
-        fd::lpt2pdf::write_pdf(result, fd);
-        pages += result.size();
+        pages += write(stream, language, fd);
     }
     ::close(fd);
     state.SetLabel(printer);
     state.counters["pages/s"] =
         benchmark::Counter(static_cast<double>(pages), benchmark::Counter::kIsRate);
 }
+
+void BM_RenderPdf(benchmark::State& state) {
+    time_pages(state, [](const std::string& stream, auto language, int fd) {
+        const auto result = fd::lpt2pdf::interpret(stream, language);
+        fd::lpt2pdf::write_pdf(result, fd);
+        return result.size();
+    });
+}
 BENCHMARK(BM_RenderPdf)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 
 void BM_WriteStreamToFile(benchmark::State& state) {
     const std::string printer = printers[state.range(0)];
-    const std::string& stream = stream_of(printer);
     const auto pages_in_stream =
-        fd::lpt2pdf::interpret(stream, *fd::lpt2pdf::language_of_printer(printer)).size();
-    const int fd = ::open("/tmp", O_TMPFILE | O_WRONLY, 0600);
-    std::size_t pages = 0;
-    for (auto _ : state) {
-        if (::ftruncate(fd, 0) != 0 || ::lseek(fd, 0, SEEK_SET) != 0) {
-            state.SkipWithError("cannot rewind the file");
-            break;
-        }
+        fd::lpt2pdf::interpret(stream_of(printer), *fd::lpt2pdf::language_of_printer(printer))
+            .size();
+    time_pages(state, [&](const std::string& stream, auto, int fd) {
         std::size_t done = 0;
         while (done < stream.size()) {
             const ssize_t n = ::write(fd, stream.data() + done, stream.size() - done);
             if (n <= 0) break;
             done += static_cast<std::size_t>(n);
         }
-        pages += pages_in_stream;
-    }
-    ::close(fd);
-    state.SetLabel(printer);
-    state.counters["pages/s"] =
-        benchmark::Counter(static_cast<double>(pages), benchmark::Counter::kIsRate);
+        return pages_in_stream;
+    });
 }
 BENCHMARK(BM_WriteStreamToFile)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 
