@@ -3,9 +3,12 @@
 // forms of the chapter 13 sample against start-up and quit, side by side.
 
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -105,6 +108,12 @@ void BM_Petition(benchmark::State& state) {
 void BM_Verification(benchmark::State& state) {
     form_on_large_case(state, "Q<ENTER>");
 }
+void BM_StatementInBusiness(benchmark::State& state) {
+    form_on_large_case(state, "E<ENTER>");
+}
+void BM_StatementNotInBusiness(benchmark::State& state) {
+    form_on_large_case(state, "F<ENTER>");
+}
 #define FORM_SIZES RangeMultiplier(10)->Range(1000, 100000)->Unit(benchmark::kMillisecond)
 BENCHMARK(BM_SchedulesA)->FORM_SIZES;
 BENCHMARK(BM_StatementOfIntent)->FORM_SIZES;
@@ -114,8 +123,11 @@ BENCHMARK(BM_ExecutoryContracts)->FORM_SIZES;
 BENCHMARK(BM_PlanSummary)->FORM_SIZES;
 BENCHMARK(BM_Petition)->FORM_SIZES;
 BENCHMARK(BM_Verification)->FORM_SIZES;
+BENCHMARK(BM_StatementInBusiness)->FORM_SIZES;
+BENCHMARK(BM_StatementNotInBusiness)->FORM_SIZES;
 
-// The program as a process in the sample's folder, headless, its printer output discarded.
+// The program as a process in the sample's folder, headless, its printer output discarded;
+// started by posix_spawn, so that this benchmark's own memory costs the child nothing.
 void run_program_process(const fs::path& dir, const std::string& keys) {
     const fs::path script = dir / "bench.keys";
     {
@@ -124,20 +136,25 @@ void run_program_process(const fs::path& dir, const std::string& keys) {
         std::fputs(keys.c_str(), f);
         std::fclose(f);
     }
-    const std::string program = std::string(FORMDECK_BINARY_DIR) + "/formdeck";
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        if (::chdir(dir.c_str()) != 0) ::_exit(127);
-        ::setenv("FORMDECK_KEYS", script.c_str(), 1);
-        ::setenv("FORMDECK_LPT1", "/dev/null", 1);
-        ::freopen("/dev/null", "w", stderr);
-        ::execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
-        ::_exit(127);
-    }
+    // FORMDECK_BENCH_PROGRAM times another build of the program side by side.
+    const char* other = std::getenv("FORMDECK_BENCH_PROGRAM");
+    const std::string program =
+        other != nullptr ? std::string(other) : std::string(FORMDECK_BINARY_DIR) + "/formdeck";
+    const std::string keys_env = "FORMDECK_KEYS=" + script.string();
+    char lpt1_env[] = "FORMDECK_LPT1=/dev/null";
+    char* const envp[] = {const_cast<char*>(keys_env.c_str()), lpt1_env, nullptr};
+    char* const argv[] = {const_cast<char*>(program.c_str()), nullptr};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addchdir_np(&actions, dir.c_str());
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    const int failed = ::posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, envp);
+    posix_spawn_file_actions_destroy(&actions);
+    if (failed != 0) throw std::runtime_error("cannot run " + program);
     int status = 0;
     ::waitpid(pid, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) == 127)
-        throw std::runtime_error("cannot run " + program);
+    if (!WIFEXITED(status)) throw std::runtime_error(program + " did not end normally");
 }
 
 // Every form of the menu marked and printed in one go, with each one's answers.

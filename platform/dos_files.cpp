@@ -369,8 +369,7 @@ TextIn::TextIn(const DosFiles& fs, std::string_view name) : path_(fs.resolve(nam
 
 std::string TextIn::read_line() {
     if (eof()) raise(err::input_past_end, path_.string() + ": the file ends before the line read");
-    std::size_t end = pos_;
-    while (end < data_.size() && data_[end] != '\r' && data_[end] != '\n') ++end;
+    const std::size_t end = std::min(data_.find_first_of("\r\n", pos_), data_.size());
     std::string line = data_.substr(pos_, end - pos_);
     pos_ = end;
     if (pos_ < data_.size() && data_[pos_] == '\r') ++pos_;
