@@ -1,6 +1,8 @@
 #include "platform/printer.hpp"
 
 #include <fcntl.h>
+#include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -115,9 +117,13 @@ void Printer::open_destination() {
                 ::execl("/bin/sh", "sh", "-c", command_.c_str(), static_cast<char*>(nullptr));
                 ::_exit(127);
             }
-            ::close(p[0]);
+            // The read end stays open here too, so that what the command leaves unread can
+            // be counted when the job ends; the write end never blocks, so that a command
+            // that ends early is noticed while the pipe is full.
+            pipe_read_ = p[0];
             fd_ = p[1];
             child_ = pid;
+            ::fcntl(fd_, F_SETFL, ::fcntl(fd_, F_GETFL) | O_NONBLOCK);
             return;
         }
     }
@@ -145,12 +151,46 @@ void Printer::write_buffer() {
         const ssize_t n = ::write(fd_, buffer_.data() + done, buffer_.size() - done);
         if (n < 0) {
             if (errno == EINTR) continue;
+            if ((errno == EAGAIN || errno == EWOULDBLOCK) && child_ > 0) {
+                try {
+                    wait_for_room();
+                } catch (const RuntimeError&) {
+                    buffer_.clear();
+                    throw;
+                }
+                continue;
+            }
             buffer_.clear();
             raise(write_error_code(errno), destination_said(errno));
         }
         done += static_cast<std::size_t>(n);
     }
     buffer_.clear();
+}
+
+void Printer::wait_for_room() {
+    pollfd p{fd_, POLLOUT, 0};
+    // The command may end without reading on: look at it now and then while the pipe is full.
+    while (::poll(&p, 1, 100) <= 0) {
+        int status = 0;
+        const pid_t done = ::waitpid(child_, &status, WNOHANG);
+        if (done == child_ || (done < 0 && errno != EINTR)) {
+            // Bytes of the job are still to be written: it cannot have been read whole.
+            if (done < 0) status = -1;
+            child_ = -1;
+            raise(err::device_fault, "printer command \"" + command_ + "\" " +
+                                         command_end(status) + " before reading the whole job");
+        }
+    }
+}
+
+bool Printer::job_left_unread() {
+    if (pipe_read_ < 0) return false;
+    int unread = 0;
+    const bool left = ::ioctl(pipe_read_, FIONREAD, &unread) == 0 && unread > 0;
+    ::close(pipe_read_);
+    pipe_read_ = -1;
+    return left;
 }
 
 void Printer::finish_pdf_job(bool report) {
@@ -201,6 +241,10 @@ void Printer::close_destination(bool report) {
                 failure.reason += "; the command " + command_end(status);
         }
     }
+    // A command that ended in success but left part of the job in the pipe lost it.
+    if (job_left_unread() && failure.code == 0)
+        failure = RuntimeError{err::device_fault,
+                               "printer command \"" + command_ + "\" left part of the job unread"};
     if (report && failure.code != 0) throw failure;
 }
 

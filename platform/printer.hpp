@@ -4,8 +4,9 @@
 // destination is a host file (appended), a pipe to a command (opened at a job's first byte,
 // closed and waited for at its end), a folder that receives each job as a PDF file (written
 // at the job's end) or, in tests, memory. No line is ever broken.
-// Failures: a destination that cannot be opened or written, a command that fails or stops
-// reading is 25 device fault; a full file system is 61 disk full.
+// Failures: a destination that cannot be opened or written, a command that fails, is killed
+// or ends without reading the whole job is 25 device fault; a full file system is 61 disk
+// full.
 
 #include <filesystem>
 #include <string>
@@ -56,6 +57,10 @@ class Printer {
     // Writes what is left, closes the destination and, for a pipe, waits for the command;
     // the first failure is raised when `report` is set.
     void close_destination(bool report);
+    // A pipe that is full: waits until the command reads on; one that ended is 25.
+    void wait_for_room();
+    // Whether the command left bytes of the job in the pipe; closes our read end.
+    bool job_left_unread();
     // The PDF printer's end of a job: the file, marked incomplete when `report` is not set
     // (a job cut short), whose failures then go unreported.
     void finish_pdf_job(bool report);
@@ -69,6 +74,7 @@ class Printer {
     std::string buffer_;
     int fd_ = -1;
     int child_ = -1;
+    int pipe_read_ = -1;  // our copy of the pipe's read end
     bool in_job_ = false;
     char letter_ = ' ';
     std::string case_name_;

@@ -254,6 +254,54 @@ TEST(Headless, OnlyRegularFilesAreReadAsFilesThePrinterMayBeADevice) {
     EXPECT_EQ(lines[24].find("CHECK PRINTER"), std::string::npos) << lines[24];
 }
 
+// A print job that its command did not read whole is lost, and says so: the printer message
+// for a command that ends with part of the job unread, fails or is killed, for a job of a few
+// kilobytes (written at its end) and for one larger than the pipe holds. A command that reads
+// everything prints quietly.
+TEST(Headless, PrinterCommandThatDoesNotReadTheWholeJobIsAPrinterFault) {
+    test::TempDir dir;
+    std::string setup = "C" + std::string(60, ' ') + "PLAIN   " + "SMITH   " + "07";
+    test::write_file(dir.path() / "SETUP.DAT", pad(setup, reclen::setup));
+    test::write_file(dir.path() / "PLAIN.DEV",
+                     test::read_file(fs::path(FORMDECK_SOURCE_DIR) / "install/PLAIN.DEV"));
+    std::string many;
+    for (int k = 0; k < 1000; ++k) {
+        Record creditor(std::string(reclen::mat, ' '), mat_table());
+        creditor.set_field(2, "CREDITOR " + std::to_string(k));
+        for (int f = 3; f <= 6; ++f) creditor.set_field(f, "STREET LINE " + std::to_string(f));
+        creditor.set_field(33, "Y");
+        many += creditor.bytes();
+    }
+    test::write_file(dir.path() / "SMITH.MAT", many);
+    const std::string small = "Q<ENTER>", large = "B<ENTER>P1NN";
+    const struct {
+        const char* command;
+        const std::string& keys;
+        bool fault;
+    } cases[] = {
+        {"|head -c 100 >/dev/null", small, true},
+        {"|head -c 100 >/dev/null", large, true},
+        {"|exit 0", small, true},
+        {"|cat >/dev/null; exit 3", small, true},
+        {"|cat >/dev/null; exit 3", large, true},
+        {"|kill -9 $$", small, true},
+        {"|cat >/dev/null", small, false},
+        {"|cat >/dev/null", large, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.command) + " " + c.keys);
+        test::write_file(dir.path() / "keys", c.keys);
+        const Outcome o = run_formdeck(dir.path(), {{"FORMDECK_KEYS", "keys"},
+                                                    {"FORMDECK_SCREEN", "screen.txt"},
+                                                    {"FORMDECK_LPT1", c.command}});
+        EXPECT_EQ(o.status, 3) << o.err;
+        const auto lines = dump_lines(test::read_file(dir.path() / "screen.txt"));
+        ASSERT_EQ(lines.size(), 51u);
+        EXPECT_EQ(lines[24].find("CHECK PRINTER THEN PRESS <ESC>") != std::string::npos, c.fault)
+            << lines[24];
+    }
+}
+
 // The installation (settings, printer description) in the current directory, the case on a
 // drive of its own: C:\CASES\SMITH with one creditor on the matrix. The printer type is
 // stored blank-padded, as CASEDESK writes it.
