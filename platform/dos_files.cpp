@@ -1,6 +1,7 @@
 #include "platform/dos_files.hpp"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -149,6 +150,69 @@ void DosFiles::remove(std::string_view dos_name) const {
     if (is_dir(p)) raise(err::path_file_access_error, host_said(p, EISDIR));
     if (::unlink(p.c_str()) != 0)
         raise(errno == ENOENT ? err::file_not_found : dos_error_code(errno), host_said(p, errno));
+}
+
+namespace {
+bool same_host_file(const fs::path& a, const fs::path& b) {
+    struct stat sa {}, sb {};
+    return ::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev &&
+           sa.st_ino == sb.st_ino;
+}
+}  // namespace
+
+std::string work_file_name(const DosFiles& fs, std::string_view standard,
+                           const std::vector<std::string>& read) {
+    const fs::path work = fs.resolve(standard);
+    bool taken = false;
+    for (const std::string& name : read) {
+        try {
+            taken = taken || same_host_file(work, fs.resolve(name));
+        } catch (const RuntimeError&) {
+            // A name that does not resolve is no file the work file could be.
+        }
+    }
+    if (!taken) return std::string(standard);
+    const std::string name(standard);
+    const std::size_t dot = name.rfind('.');
+    const std::string base = name.substr(0, dot);
+    const std::string extension = dot == std::string::npos ? "" : name.substr(dot);
+    for (int n = 1; n <= 999; ++n) {
+        const std::string digits = std::to_string(n);
+        const std::string candidate = base.substr(0, 8 - digits.size()) + digits + extension;
+        struct stat st {};
+        if (::lstat(fs.resolve(candidate).c_str(), &st) != 0 && errno == ENOENT) return candidate;
+    }
+    raise(err::path_file_access_error);
+}
+
+WorkFileLock::WorkFileLock(const DosFiles& fs) : path_(fs.resolve(work_file_lock_name)) {
+    for (;;) {
+        const int fd = ::open(path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666);
+        if (fd < 0) raise(dos_error_code(errno));
+        int locked;
+        while ((locked = ::flock(fd, LOCK_EX)) != 0 && errno == EINTR) {
+        }
+        // A file system without locks: the work files are used as they always were.
+        if (locked != 0) {
+            fd_ = fd;
+            return;
+        }
+        // The holder before us removed the file when it was done: a lock on a removed file
+        // guards nothing, so take the one now there.
+        struct stat held {}, named {};
+        if (::fstat(fd, &held) == 0 && ::stat(path_.c_str(), &named) == 0 &&
+            held.st_dev == named.st_dev && held.st_ino == named.st_ino) {
+            fd_ = fd;
+            return;
+        }
+        ::close(fd);
+    }
+}
+
+WorkFileLock::~WorkFileLock() {
+    if (fd_ < 0) return;
+    ::unlink(path_.c_str());
+    ::close(fd_);
 }
 
 int dos_error_code(int e, bool input_file) {

@@ -35,6 +35,30 @@ public:
 // input, where a missing file is 53 rather than a missing path.
 int dos_error_code(int host_errno, bool input_file = false);
 
+// The name a form gives one of its work files: `standard` itself, unless that name is the
+// same host file as one of `read` (the files the form reads: by name, or through a link);
+// then the first of MATTEMP1.DAT, MATTEMP2.DAT ... (the base name cut to make room for the
+// number) that names no file at all, so that a work file never truncates or deletes a file
+// of the case.
+std::string work_file_name(const DosFiles& fs, std::string_view standard,
+                           const std::vector<std::string>& read);
+
+// The work files of one installation belong to one form at a time: a lock on a file in the
+// current directory, held from construction to destruction; another run waits for it. The
+// file is removed again by its holder.
+class WorkFileLock {
+public:
+    explicit WorkFileLock(const DosFiles& fs);
+    WorkFileLock(const WorkFileLock&) = delete;
+    WorkFileLock& operator=(const WorkFileLock&) = delete;
+    ~WorkFileLock();
+
+private:
+    std::filesystem::path path_;
+    int fd_ = -1;
+};
+inline constexpr const char* work_file_lock_name = "FORMDECK.LCK";
+
 // A random-access file of fixed-length records.
 class RandomFile {
 public:

@@ -302,6 +302,69 @@ TEST(Headless, PrinterCommandThatDoesNotReadTheWholeJobIsAPrinterFault) {
     }
 }
 
+// Two runs in one installation, each with its case on a drive C of its own, print the matrix
+// at once: the second waits for the first one's work files, and each prints exactly its own
+// creditors, as it would alone.
+TEST(Headless, RunsInOneInstallationTakeTurnsWithTheirWorkFiles) {
+    test::TempDir dir;
+    const fs::path run = dir.path() / "run";
+    test::write_file(run / "SETUP.DAT", test::setup_record({}));
+    test::write_file(run / "PLAIN.DEV",
+                     test::read_file(fs::path(FORMDECK_SOURCE_DIR) / "install/PLAIN.DEV"));
+    test::write_file(run / "keys", "B<ENTER>P1NN");
+    const int count = 1000;  // several times what the pipe and the printer buffer hold
+    for (const std::string who : {"ALPHA", "BRAVO"}) {
+        std::string mat;
+        for (int k = 0; k < count; ++k) {
+            Record creditor(std::string(reclen::mat, ' '), mat_table());
+            creditor.set_field(2, who + " CREDITOR " + std::to_string(1000 + k));
+            for (int f = 3; f <= 6; ++f) creditor.set_field(f, "NONE");
+            creditor.set_field(33, "Y");
+            mat += creditor.bytes();
+        }
+        test::write_file(dir.path() / who / "CASES/SMITH.MAT", mat);
+        test::write_file(dir.path() / who / "CASES/SMITH.BSC", std::string(reclen::bsc, ' '));
+    }
+    // The first run's spooler says when it has started, then keeps the job waiting.
+    Outcome first;
+    std::thread alpha([&] {
+        first = run_formdeck(run, {{"FORMDECK_KEYS", "keys"},
+                                   {"FORMDECK_SCREEN", "alpha.txt"},
+                                   {"FORMDECK_DRIVE_C", (dir.path() / "ALPHA").string()},
+                                   {"FORMDECK_LPT1", "|touch started; sleep 2; cat > alpha.prn"}});
+    });
+    for (int i = 0; i < 2000 && !fs::exists(run / "started"); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    const Outcome second = run_formdeck(run, {{"FORMDECK_KEYS", "keys"},
+                                              {"FORMDECK_SCREEN", "bravo.txt"},
+                                              {"FORMDECK_DRIVE_C", (dir.path() / "BRAVO").string()},
+                                              {"FORMDECK_LPT1", "bravo.prn"}});
+    alpha.join();
+    const struct {
+        const char *who, *other, *file;
+        const Outcome& o;
+    } runs[] = {{"ALPHA", "BRAVO", "alpha", first}, {"BRAVO", "ALPHA", "bravo", second}};
+    for (const auto& r : runs) {
+        SCOPED_TRACE(r.who);
+        EXPECT_EQ(r.o.status, 3) << r.o.err;
+        const auto lines = dump_lines(test::read_file(run / (std::string(r.file) + ".txt")));
+        ASSERT_EQ(lines.size(), 51u);
+        EXPECT_EQ(lines[24], "ESC=Quit\u2591" + std::string(71, ' '));
+        const std::string printed = test::read_file(run / (std::string(r.file) + ".prn"));
+        const auto times = [&printed](const std::string& text) {
+            std::size_t n = 0;
+            for (auto at = printed.find(text); at != std::string::npos; at = printed.find(text, at + 1))
+                ++n;
+            return n;
+        };
+        EXPECT_EQ(times(std::string(r.who) + " CREDITOR "), static_cast<std::size_t>(count));
+        EXPECT_EQ(times(r.other), 0u);
+    }
+    EXPECT_FALSE(fs::exists(run / "FORMDECK.LCK"));
+    EXPECT_FALSE(fs::exists(run / "MATTEMP.DAT"));
+    EXPECT_FALSE(fs::exists(run / "TRANSFER.MAT"));
+}
+
 // The installation (settings, printer description) in the current directory, the case on a
 // drive of its own: C:\CASES\SMITH with one creditor on the matrix. The printer type is
 // stored blank-padded, as CASEDESK writes it.

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <csignal>
 #include <cstring>
@@ -32,7 +33,11 @@ ProgramOutcome run_program(const std::string& program, const std::vector<std::st
     std::vector<char*> argv;
     for (auto& s : arg_text) argv.push_back(s.data());
     argv.push_back(nullptr);
-    const std::string out_file = (dir / ".stdout").string(), err_file = (dir / ".stderr").string();
+    // Runs may share a folder at once: each has its own output files.
+    static std::atomic<int> runs{0};
+    const std::string tag = std::to_string(++runs);
+    const std::string out_file = (dir / (".stdout" + tag)).string(),
+                      err_file = (dir / (".stderr" + tag)).string();
 
     const pid_t pid = ::fork();
     if (pid == 0) {

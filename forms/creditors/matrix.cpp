@@ -194,10 +194,17 @@ void print_matrix(Machine& m, const CommonValues& cv) {
     a.accounts =
         ask_key(m, row, col, "INCLUDE ACCOUNT NUMBERS Y/N         ", "YN", blank_count) == 'Y';
 
+    // The work files are this run's alone until they are deleted, and never a file of the
+    // case: a case named TRANSFER in the current directory keeps its TRANSFER.MAT.
+    const WorkFileLock lock(m.files);
+    const std::string creditors = cv.case_file(".MAT");
+    const std::string temp_name = work_file_name(m.files, matrix_temp_file, {creditors});
+    const std::string block_name =
+        work_file_name(m.files, matrix_block_file, {creditors, temp_name});
     {
         // A run that ended early leaves its work files; they are replaced here.
-        RandomFile temp(m.files, matrix_temp_file, reclen::mat, RandomFile::Mode::fresh);
-        RandomFile blocks(m.files, matrix_block_file, matrix_block_length, RandomFile::Mode::fresh);
+        RandomFile temp(m.files, temp_name, reclen::mat, RandomFile::Mode::fresh);
+        RandomFile blocks(m.files, block_name, matrix_block_length, RandomFile::Mode::fresh);
         const long entries = select_creditors(m, cv, temp);
         RecordAppender block_out(blocks);
         for (long k = 1; k <= entries; ++k)
@@ -225,8 +232,8 @@ void print_matrix(Machine& m, const CommonValues& cv) {
             text->close();
         }
     }
-    m.files.remove(matrix_temp_file);
-    m.files.remove(matrix_block_file);
+    m.files.remove(temp_name);
+    m.files.remove(block_name);
     if (a.to_printer && printer_is(cv.printer_type, "CANNONLR"))
         print_code_line(m, codes, code::end_of_form);
 }

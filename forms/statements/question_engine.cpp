@@ -391,10 +391,26 @@ void copy_spool(Machine& m, const PrinterCodes& codes, const CommonValues& cv,
     copy_spool(w, sk, spool);
 }
 
-void finish_statement(PageWriter& w) {
+StatementWorkFiles statement_work_files(const DosFiles& fs, const CommonValues& cv,
+                                        const StatementKind& sk) {
+    const std::vector<std::string> read = {cv.case_file(".BSC"),
+                                           cv.case_file(sk.answer_extension),
+                                           cv.case_file(sk.free_text_extension),
+                                           sk.index_file,
+                                           sk.label_file,
+                                           sk.question_file,
+                                           "STATHEAD.OVL"};
+    StatementWorkFiles w;
+    w.staging = work_file_name(fs, staging_file_name, read);
+    w.spool = work_file_name(fs, spool_file_name, read);
+    w.columns = work_file_name(fs, column_file_name, read);
+    return w;
+}
+
+void finish_statement(PageWriter& w, const StatementWorkFiles& work) {
     w.end_form();
-    w.m.files.remove(spool_file_name);
-    w.m.files.remove(staging_file_name);
+    w.m.files.remove(work.spool);
+    w.m.files.remove(work.staging);
 }
 
 }  // namespace fd

@@ -38,6 +38,16 @@ const StatementKind& statement_kind(int kind);
 // Work files, in the current directory.
 inline constexpr const char* staging_file_name = "TEMP.TXT";
 inline constexpr const char* spool_file_name = "SPOOL.TMP";
+inline constexpr const char* column_file_name = "TEMP02.DAT";  // not in business only
+
+// The names a statement run gives its work files: the standard ones, or others where a
+// standard name is a file the statement reads (work_file_name). Chosen while the caller holds
+// the work-file lock.
+struct StatementWorkFiles {
+    std::string staging, spool, columns;
+};
+StatementWorkFiles statement_work_files(const DosFiles& fs, const CommonValues& cv,
+                                        const StatementKind& sk);
 
 // The layout of one question's answer: n fields with their widths, types and labels.
 struct Question {
@@ -142,7 +152,7 @@ std::array<std::string, 8> payment_entry_lines(const Question& q, const AnswerRe
 // The staging file: lines written section after section, counted per section.
 class Staging {
   public:
-    explicit Staging(const DosFiles& fs) : out_(fs, staging_file_name) {}
+    Staging(const DosFiles& fs, const std::string& name) : out_(fs, name) {}
     void begin_section() { counts_.push_back(0); }
     void line(std::string_view text);
     void blank() { line(""); }
@@ -178,6 +188,6 @@ void copy_spool(Machine& m, const PrinterCodes& codes, const CommonValues& cv,
                 const StatementKind& sk, TextIn& spool);
 
 // The end of a statement run: code 6 for CANNONLR, the work files deleted.
-void finish_statement(PageWriter& w);
+void finish_statement(PageWriter& w, const StatementWorkFiles& work);
 
 }  // namespace fd

@@ -66,12 +66,12 @@ void stage_payments(Staging& out, AnswerChain& chain, const Question& q) {
 
 // Every question's answer in its section of the staging file; returns the sections' counts.
 std::vector<int> stage_answers(Machine& m, const CommonValues& cv, const StatementKind& sk,
-                               const Record& bsc) {
+                               const Record& bsc, const StatementWorkFiles& work) {
     const RandomFile index(m.files, sk.index_file, reclen::question_index);
     TextIn labels(m.files, sk.label_file);
     const RandomFile answers(m.files, cv.case_file(sk.answer_extension), reclen::st);
     const RandomFile free_text(m.files, cv.case_file(sk.free_text_extension), reclen::ade);
-    Staging staging(m.files);
+    Staging staging(m.files, work.staging);
     for (long question = 1; question <= sk.questions; ++question) {
         const Question q = read_question(index, question, labels);
         if (question == 5) {
@@ -93,12 +93,12 @@ std::vector<int> stage_answers(Machine& m, const CommonValues& cv, const Stateme
 // The answers staged, the printer set up (this statement sets it up only then), and the
 // question texts, answers and declaration written to the spool file.
 PageWriter write_spool(Machine& m, const CommonValues& cv, const StatementKind& sk,
-                       const Record& bsc) {
+                       const Record& bsc, const StatementWorkFiles& work) {
     TextIn questions(m.files, sk.question_file);
-    TextOut spool(m.files, spool_file_name);
-    const std::vector<int> counts = stage_answers(m, cv, sk, bsc);
+    TextOut spool(m.files, work.spool);
+    const std::vector<int> counts = stage_answers(m, cv, sk, bsc, work);
     PageWriter w(m, cv);
-    TextIn staged(m.files, staging_file_name);
+    TextIn staged(m.files, work.staging);
     merge_sections(w.codes, questions, staged, counts, sk.sections, sk.blank_lines_after_answer,
                    spool);
     append_declaration(spool, bsc);
@@ -111,13 +111,15 @@ PageWriter write_spool(Machine& m, const CommonValues& cv, const StatementKind& 
 void print_statement_in_business(Machine& m, const CommonValues& cv) {
     const StatementKind& sk = statement_kind(1);
     const Record bsc = read_first_record(m.files, cv.case_file(".BSC"), reclen::bsc, bsc_table());
-    PageWriter w = write_spool(m, cv, sk, bsc);
+    const WorkFileLock lock(m.files);
+    const StatementWorkFiles work = statement_work_files(m.files, cv, sk);
+    PageWriter w = write_spool(m, cv, sk, bsc, work);
     print_statement_first_page(w, bsc, sk);
     {
-        TextIn spool(m.files, spool_file_name);
+        TextIn spool(m.files, work.spool);
         copy_spool(w, sk, spool);
     }
-    finish_statement(w);
+    finish_statement(w, work);
 }
 
 }  // namespace fd

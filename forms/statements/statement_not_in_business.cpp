@@ -13,7 +13,6 @@ namespace fd {
 namespace {
 
 constexpr int column_width = 65;
-constexpr const char* column_file_name = "TEMP02.DAT";
 
 // What staging a question needs: its layout, its answer files and where the lines go.
 struct Stage {
@@ -23,6 +22,7 @@ struct Stage {
     const RandomFile& free_text;
     Staging& out;
     bool joint;  // the spouse's first name is given
+    std::string column_file;
 
     AnswerChain chain(const Question& q, long question, int limit = 0) const {
         return AnswerChain(answers, free_text, sk, q, question, limit);
@@ -233,7 +233,7 @@ void stage_two_columns(const Stage& st, const Question& q, long question) {
     require_fields(q, fields, question == 7 || question == 8 ? 4 : 33);
     int rows[2] = {0, 0};
     {
-        RandomFile columns(st.m.files, column_file_name, 2 * column_width, RandomFile::Mode::fresh);
+        RandomFile columns(st.m.files, st.column_file, 2 * column_width, RandomFile::Mode::fresh);
         for (const AnswerRecord& r : st.chain(q, question)) {
             std::vector<std::string> texts;
             if (question == 3 && r.free_text) {
@@ -266,7 +266,7 @@ void stage_two_columns(const Stage& st, const Question& q, long question) {
         if (e == 0) st.none();
         for (long row = 1; row <= e; ++row) st.spaced(columns.get(row));
     }
-    st.m.files.remove(column_file_name);
+    st.m.files.remove(st.column_file);
 }
 
 // Questions 9 to 22 and 24 to 28.
@@ -347,7 +347,7 @@ Record read_case_record(Machine& m, const CommonValues& cv) {
 
 // Every question's answer staged, then merged with the question texts into the spool file
 // with the declaration after them.
-void write_spool(PageWriter& w, const StatementKind& sk) {
+void write_spool(PageWriter& w, const StatementKind& sk, const StatementWorkFiles& work) {
     Machine& m = w.m;
     const Record bsc = read_case_record(m, w.cv);
     const RandomFile index(m.files, sk.index_file, reclen::question_index);
@@ -355,16 +355,18 @@ void write_spool(PageWriter& w, const StatementKind& sk) {
     TextIn questions(m.files, sk.question_file);
     const RandomFile answers(m.files, w.cv.case_file(sk.answer_extension), reclen::st);
     const RandomFile free_text(m.files, w.cv.case_file(sk.free_text_extension), reclen::adn);
-    Staging staging(m.files);
-    TextOut spool(m.files, spool_file_name);
+    Staging staging(m.files, work.staging);
+    TextOut spool(m.files, work.spool);
 
     // A joint case here is one whose spouse has a first name.
-    const Stage st{m,         sk,      answers,
-                   free_text, staging, !is_none(bsc.field(rec::bsc::joint_first_name))};
+    const Stage st{m,       sk,
+                   answers, free_text,
+                   staging, !is_none(bsc.field(rec::bsc::joint_first_name)),
+                   work.columns};
     stage_answers(st, bsc, index, labels);
     staging.close();
 
-    TextIn staged(m.files, staging_file_name);
+    TextIn staged(m.files, work.staging);
     merge_sections(w.codes, questions, staged, staging.counts(), sk.sections,
                    sk.blank_lines_after_answer, spool);
     // The declaration and the first page take the case record fresh from the file.
@@ -377,13 +379,15 @@ void write_spool(PageWriter& w, const StatementKind& sk) {
 void print_statement_not_in_business(Machine& m, const CommonValues& cv) {
     const StatementKind& sk = statement_kind(0);
     PageWriter w(m, cv);
-    write_spool(w, sk);
+    const WorkFileLock lock(m.files);
+    const StatementWorkFiles work = statement_work_files(m.files, cv, sk);
+    write_spool(w, sk, work);
     print_statement_first_page(w, read_case_record(m, cv), sk);
     {
-        TextIn spool(m.files, spool_file_name);
+        TextIn spool(m.files, work.spool);
         copy_spool(w, sk, spool);
     }
-    finish_statement(w);
+    finish_statement(w, work);
 }
 
 }  // namespace fd
