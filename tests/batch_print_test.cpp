@@ -137,13 +137,9 @@ TEST(BatchPrint, LettersNameTheFormItemsInMenuOrder) {
 TEST(CommandLine, HelpAndVersionOnStdoutAndUnknownArgumentsRefused) {
     const test::TempDir dir;
     const std::string formdeck = FORMDECK_BINARY_DIR "/formdeck";
-    const auto version = test::run_program(formdeck, {"--version"}, dir.path(), {});
-    EXPECT_EQ(version.status, 0);
-    EXPECT_EQ(version.out, std::string("formdeck ") + FORMDECK_VERSION + "\n");
-    const auto help = test::run_program(formdeck, {"--help"}, dir.path(), {});
-    EXPECT_EQ(help.status, 0);
-    EXPECT_EQ(help.out.rfind("usage: formdeck", 0), 0u) << help.out;
-    EXPECT_NE(help.out.find("formdeck print LETTERS [--answers KEYS]"), std::string::npos);
+    const std::string help =
+        test::expect_version_and_help("formdeck", dir.path(), "usage: formdeck");
+    EXPECT_NE(help.find("formdeck print LETTERS [--answers KEYS]"), std::string::npos);
     const auto unknown = test::run_program(formdeck, {"--frobnicate"}, dir.path(), {});
     EXPECT_EQ(unknown.status, 2);
     EXPECT_EQ(unknown.out, "");
@@ -152,15 +148,8 @@ TEST(CommandLine, HelpAndVersionOnStdoutAndUnknownArgumentsRefused) {
     EXPECT_TRUE(fs::is_empty(dir.path()));
 
     // The other programs of the package answer alike.
-    for (const char* program : {"casefile", "lpt2pdf", "formdeck-init"}) {
-        const std::string path = std::string(FORMDECK_BINARY_DIR "/") + program;
-        const auto v = test::run_program(path, {"--version"}, dir.path(), {});
-        EXPECT_EQ(v.status, 0) << program;
-        EXPECT_EQ(v.out, std::string(program) + " " + FORMDECK_VERSION + "\n");
-        const auto h = test::run_program(path, {"--help"}, dir.path(), {});
-        EXPECT_EQ(h.status, 0) << program;
-        EXPECT_EQ(h.out.rfind(std::string("usage: ") + program, 0), 0u) << h.out;
-    }
+    for (const char* program : {"casefile", "lpt2pdf", "formdeck-init"})
+        test::expect_version_and_help(program, dir.path(), std::string("usage: ") + program);
 }
 
 }  // namespace

@@ -618,12 +618,7 @@ TEST(CasefileCommand, ExitStatusAndMessages) {
 TEST(CasefileCommand, NewVersionAndEveryFaultOnItsOwnLine) {
     const std::string exe = std::string(FORMDECK_BINARY_DIR) + "/casefile";
     test::TempDir d;
-    const auto version = test::run_program(exe, {"--version"}, d.path(), {});
-    EXPECT_EQ(version.status, 0);
-    EXPECT_EQ(version.out, std::string("casefile ") + FORMDECK_VERSION + "\n");
-    const auto help = test::run_program(exe, {"--help"}, d.path(), {});
-    EXPECT_EQ(help.status, 0);
-    EXPECT_EQ(help.out.rfind("usage: casefile new CASE.json", 0), 0u) << help.out;
+    test::expect_version_and_help("casefile", d.path(), "usage: casefile new CASE.json");
 
     const auto made = test::run_program(exe, {"new", "case.json"}, d.path(), {});
     EXPECT_EQ(made.status, 0) << made.err;

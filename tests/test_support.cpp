@@ -100,6 +100,18 @@ std::string read_file(const std::filesystem::path& p) {
     return s.str();
 }
 
+std::string expect_version_and_help(const std::string& name, const std::filesystem::path& dir,
+                                    const std::string& usage) {
+    const std::string path = std::string(FORMDECK_BINARY_DIR "/") + name;
+    const auto version = run_program(path, {"--version"}, dir, {});
+    EXPECT_EQ(version.status, 0) << name;
+    EXPECT_EQ(version.out, name + " " + FORMDECK_VERSION + "\n");
+    const auto help = run_program(path, {"--help"}, dir, {});
+    EXPECT_EQ(help.status, 0) << name;
+    EXPECT_EQ(help.out.rfind(usage, 0), 0u) << help.out;
+    return help.out;
+}
+
 std::vector<std::string> split_at(std::string_view text, std::string_view line_end) {
     std::vector<std::string> lines;
     std::size_t pos = 0;

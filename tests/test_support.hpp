@@ -54,6 +54,12 @@ using EnvVars = std::vector<std::pair<std::string, std::string>>;
 ProgramOutcome run_program(const std::string& program, const std::vector<std::string>& args,
                            const std::filesystem::path& dir, const EnvVars& vars);
 
+// Runs the package's program `name` with --version and with --help in `dir`: each ends with
+// status 0, the first printing "NAME VERSION", the second a text that starts with `usage`,
+// which is returned.
+std::string expect_version_and_help(const std::string& name, const std::filesystem::path& dir,
+                                    const std::string& usage);
+
 // The lines of a text, split at `line_end` (the line ends removed; none after the last).
 std::vector<std::string> split_at(std::string_view text, std::string_view line_end);
 // The lines of a printed stream, split at CR LF.
