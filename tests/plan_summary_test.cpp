@@ -460,6 +460,20 @@ struct Printout {
              "S U M M A R Y  O F  P A Y M E N T S  ( P A Y M E N T  A M O U N T x M O N T H S )");
         spaces(7);
     }
+    // The page ended at counter 215 from `counter`, page `page` begun with the summary title.
+    void summary_page(int counter, int page) {
+        fill_to(counter, 215);
+        l.add(footer()).add(continuation(page, comment));
+        summary_title();
+    }
+    // The summary's last page ended at counter 210 from `counter`, page `page` begun for the
+    // monthly table, its heading in compressed print.
+    void table_page(int counter, int page) {
+        fill_to(counter, 210);
+        l.add(footer());
+        l.add(continuation(page, comment));
+        l.lines[l.lines.size() - 20] = "<7>" + l.lines[l.lines.size() - 20];
+    }
     void summary_entry(const std::string& name) {
         line(pad(name, 35) + " " + "     0.00x0  ");
         spaces(3);
@@ -516,15 +530,10 @@ TEST(PlanSummary, ThirtyThreeSecuredRowsAfterAThreeRunSentence) {
     // after the empty lines to 216.
     w.section_end();
     w.empty_sections();
-    w.fill_to(70, 215);
-    w.l.add(footer()).add(continuation(3, p.c.cv.comment));
     // Records 5 to 29 (the last four are left out): 28 + 25 x 4 = 128.
-    w.summary_title();
+    w.summary_page(70, 3);
     for (int n = 5; n <= 29; ++n) w.summary_entry("S " + std::to_string(n));
-    w.fill_to(128, 210);
-    w.l.add(footer());
-    w.l.add(continuation(4, p.c.cv.comment));
-    w.l.lines[w.l.lines.size() - 20] = "<7>" + w.l.lines[w.l.lines.size() - 20];
+    w.table_page(128, 4);
     // The six months in one block: 20 + 9 + 25 x 3 + 6 = 110.
     w.block_head(1);
     for (int n = 5; n <= 29; ++n) w.table_row(table_name(n, "S "), zero_cells);
@@ -557,15 +566,10 @@ TEST(PlanSummary, FortyFiveMortgageRowsEndThePageAbove210) {
                                              "CLAIM $   VALUE $ IT PAYMENT");
     w.section_end();
     w.empty_sections();
-    w.fill_to(114, 215);
-    w.l.add(footer()).add(continuation(3, p.c.cv.comment));
     // Records 5 to 41: 28 + 37 x 4 = 176.
-    w.summary_title();
+    w.summary_page(114, 3);
     for (int n = 5; n <= 41; ++n) w.summary_entry("M " + std::to_string(n));
-    w.fill_to(176, 210);
-    w.l.add(footer());
-    w.l.add(continuation(4, p.c.cv.comment));
-    w.l.lines[w.l.lines.size() - 20] = "<7>" + w.l.lines[w.l.lines.size() - 20];
+    w.table_page(176, 4);
     // Months 1 to 6: 20 + 9 + 37 x 3 + 6 = 146. Months 7 to 12: 155, and the 21st row (218)
     // ends the page: counter 29 under the repeated block head, the other 16 rows 77, then 83.
     const std::string trustee_cells =
@@ -709,9 +713,7 @@ std::vector<std::string> expected_plan(const PlanCase& p, const std::vector<Plan
     }
     // The payment summary: records 5 to the count less 4, the unsecured left out.
     const int first = 5, last = static_cast<int>(cs.size()) - 4;
-    w.fill_to(counter, 215);
-    w.l.add(footer()).add(continuation(++page, p.c.cv.comment));
-    w.summary_title();
+    w.summary_page(counter, ++page);
     counter = 28;
     for (int r = first; r <= last; ++r) {
         if (cs[static_cast<std::size_t>(r - 1)].klass == 'U') continue;
@@ -725,10 +727,7 @@ std::vector<std::string> expected_plan(const PlanCase& p, const std::vector<Plan
         }
     }
     // The monthly table: months 1 to 6 and 7 to 12.
-    w.fill_to(counter, 210);
-    w.l.add(footer());
-    w.l.add(continuation(++page, p.c.cv.comment));
-    w.l.lines[w.l.lines.size() - 20] = "<7>" + w.l.lines[w.l.lines.size() - 20];
+    w.table_page(counter, ++page);
     counter = 20;
     for (int g : {1, 7}) {
         auto table_break = [&] {
