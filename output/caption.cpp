@@ -93,18 +93,20 @@ bool print_business_caption(Machine& m, const PrinterCodes& codes, const CommonV
     return c.name_2 != blanks(4);
 }
 
-std::string district_page_line(const CommonValues& cv, std::string_view page) {
-    const int gap = 105 - static_cast<int>(cv.state.size()) - static_cast<int>(cv.district.size());
+std::string district_page_line(const CommonValues& cv, std::string_view page, int page_column) {
+    // " DISTRICT OF " and the four blanks after the state stand before the gap.
+    const int gap = page_column - 18 - static_cast<int>(cv.state.size()) -
+                    static_cast<int>(cv.district.size());
     return cv.district + " DISTRICT OF " + cv.state + "    " + blanks(gap) + std::string(page);
 }
 
 void print_court_lines(Machine& m, const PrinterCodes& codes, const CommonValues& cv, int gap,
-                       std::string_view form_name, std::string_view page) {
+                       std::string_view form_name, std::string_view page, int page_column) {
     print_line(m, codes[code::heading_start] + codes[code::heading_on] +
                       "UNITED STATES BANKRUPTCY COURT" + blanks(gap) + std::string(form_name));
     print_line(m, blanks(50) + cv.comment);
     print_empty_lines(m, 1);
-    print_line(m, district_page_line(cv, page));
+    print_line(m, district_page_line(cv, page, page_column));
     print_empty_lines(m, 2);
     print_line(m, cv.case_number);
 }

@@ -59,13 +59,16 @@ void print_intent_caption(Machine& m, const PrinterCodes& codes, const CommonVal
                           const Record& bsc);
 
 // The court's district and state with a page text that starts in column 123, as the
-// continuation headings print it: "PAGE 01", "PAGE  2".
-std::string district_page_line(const CommonValues& cv, std::string_view page);
+// continuation headings print it: "PAGE 01", "PAGE  2"; or in `page_column` where a form
+// places it elsewhere.
+std::string district_page_line(const CommonValues& cv, std::string_view page,
+                               int page_column = 123);
 
 // The court lines that open a heading: the heading codes, the court with the form's name
-// `gap` blanks after it, the comment, the district line with `page`, and the case number.
+// `gap` blanks after it, the comment, the district line with `page` in `page_column`, and the
+// case number.
 void print_court_lines(Machine& m, const PrinterCodes& codes, const CommonValues& cv, int gap,
-                       std::string_view form_name, std::string_view page);
+                       std::string_view form_name, std::string_view page, int page_column = 123);
 
 // The five lines of other names, debtor's beside joint debtor's, two empty lines after each;
 // `no_joint_first` stands for a missing first name of the joint debtor's.

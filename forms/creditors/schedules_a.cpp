@@ -6,9 +6,11 @@
 #include <vector>
 
 #include "output/case_files.hpp"
+#include "output/caption.hpp"
 #include "output/name_order.hpp"
 #include "output/numbers.hpp"
 #include "output/page_footer.hpp"
+#include "output/page_writer.hpp"
 #include "output/print.hpp"
 #include "output/printer_setup.hpp"
 
@@ -35,11 +37,11 @@ struct Section {
 };
 
 const Section sections[] = {
-    {14, "SCHEDULE A-1", "      SCHEDULE A-1", "CREDITORS HAVING PRIORITY", 26, 20, BoxMode::plain,
+    {field::schedule_a1, "SCHEDULE A-1", "      SCHEDULE A-1", "CREDITORS HAVING PRIORITY", 26, 20, BoxMode::plain,
      true},
-    {15, "SCHEDULE A-2", "       SCHEDULE A-2", "CREDITORS HOLDING SECURITY", 26, 20,
+    {field::schedule_a2, "SCHEDULE A-2", "       SCHEDULE A-2", "CREDITORS HOLDING SECURITY", 26, 20,
      BoxMode::secured, false},
-    {16, "SCHEDULE A-3", "                 SCHEDULE A-3",
+    {field::schedule_a3, "SCHEDULE A-3", "                 SCHEDULE A-3",
      "CREDITORS HAVING UNSECURED CLAIMS WITHOUT PRIORITY", 14, 8, BoxMode::plain, false},
 };
 
@@ -48,15 +50,6 @@ const std::string_view type_words[] = {"MORTGAGE ", "PRIORITY ", "SPECIAL  ",
 const std::string_view intent_words[] = {
     "OFFSET        ", "RETAIN        ", "REDEEM        ", "REAFFIRM      ", "AVOID         ",
     "SURRENDER     ", "ASSUME        ", "REJECT        ", "DISCHARGE     ", "JUDICIAL AVOID"};
-
-struct Form {
-    Machine& m;
-    const CommonValues& cv;
-    PrinterCodes codes;
-
-    const std::string& code(int k) const { return codes[static_cast<std::size_t>(k)]; }
-    void line(std::string_view text) { print_line(m, text); }
-};
 
 bool is_set(const Record& rec, int k) {
     return rec.field_view(k) == "X";
@@ -84,48 +77,49 @@ std::string collateral_line(const Record& rec, int k, bool blank_none) {
     return text + blanks(19);
 }
 
-void print_section_heading(Form& f, const Section& s, int page) {
-    const CommonValues& cv = f.cv;
-    const bool hp = hp_printer(cv.printer_type);
-    const int indent = hp ? s.hp_indent : s.other_indent;
-    f.line(f.code(code::heading_start) + f.code(code::heading_on) +
-           "UNITED STATES BANKRUPTCY COURT" + blanks(90) + std::string(s.heading_title));
-    f.line(blanks(50) + cv.comment);
-    print_empty_lines(f.m, 1);
-    // "PAGE" stands in column 121 whatever the lengths of the names before it.
-    const int gap = 103 - static_cast<int>(cv.state.size()) - static_cast<int>(cv.district.size());
-    f.line(cv.district + " DISTRICT OF " + cv.state + "    " + blanks(gap) + "PAGE " +
-           number_text(Decimal(page)));
-    print_empty_lines(f.m, 2);
-    f.line(cv.case_number);
-    print_code_line(f.m, f.codes, code::title_on);
-    f.line(blanks(indent) + std::string(s.centred_title));
-    print_empty_lines(f.m, 4);
-    f.line(blanks(indent) + std::string(s.subtitle));
-    print_empty_lines(f.m, 2);
-    print_code_line(f.m, f.codes, code::heading_off);
-    print_code_line(f.m, f.codes, code::title_off);
-    f.line(
-        "     All debts are undisputed non-contingent and liquidated unless otherwise specified in "
-        "remarks.  In addition all debts are not");
-    print_empty_lines(f.m, 2);
-    f.line(
-        "     subject to setoff,  no judgment exists, and are not incurred as a partner, other "
-        "than a spouse or a joint contractor  unless");
-    print_empty_lines(f.m, 2);
-    f.line("     otherwise specified in remarks.");
-    print_empty_lines(f.m, 3);
-    f.line(
-        "                              Debtors are jointly and severally liable unless otherwise "
-        "specified in remarks.");
-    print_empty_lines(f.m, 1);
-    print_code_line(f.m, f.codes, 8);
+// "PAGE" stands two columns before where the continuation headings put it.
+void print_court_heading(PageWriter& w, const Section& s, int page) {
+    print_court_lines(w.m, w.codes, w.cv, 90, s.heading_title, "PAGE " + number_text(Decimal(page)),
+                      121);
 }
 
-void print_creditor_box(Form& f, const Record& rec, BoxMode mode) {
-    const std::string v = f.code(code::vertical);
-    auto h = [&](int n) { return rule(f.codes, code::horizontal, n); };
-    const std::string on = f.code(code::caption_on), off = f.code(code::caption_off);
+void print_section_title(PageWriter& w, const Section& s) {
+    const std::string indent = w.title_indent(s.other_indent, s.hp_indent);
+    w.code_line(code::title_on);
+    w.line(indent + std::string(s.centred_title), 4);
+    w.line(indent + std::string(s.subtitle), 2);
+    w.code_line(code::heading_off);
+    w.code_line(code::title_off);
+}
+
+void print_terms(PageWriter& w) {
+    w.line(
+        "     All debts are undisputed non-contingent and liquidated unless otherwise specified in "
+        "remarks.  In addition all debts are not",
+        2);
+    w.line(
+        "     subject to setoff,  no judgment exists, and are not incurred as a partner, other "
+        "than a spouse or a joint contractor  unless",
+        2);
+    w.line("     otherwise specified in remarks.", 3);
+    w.line(
+        "                              Debtors are jointly and severally liable unless otherwise "
+        "specified in remarks.",
+        1);
+    w.code_line(code::body_start);
+}
+
+// The court lines, the section's title and the words that stand over every page's boxes.
+void print_section_heading(PageWriter& w, const Section& s, int page) {
+    print_court_heading(w, s, page);
+    print_section_title(w, s);
+    print_terms(w);
+}
+
+void print_creditor_box(PageWriter& w, const Record& rec, BoxMode mode) {
+    const std::string v = w.code(code::vertical);
+    auto h = [&](int n) { return rule(w.codes, code::horizontal, n); };
+    const std::string on = w.code(code::caption_on), off = w.code(code::caption_off);
     const bool fee = mode == BoxMode::fee, secured = mode == BoxMode::secured;
 
     std::string intent = blanks(14);
@@ -133,66 +127,68 @@ void print_creditor_box(Form& f, const Record& rec, BoxMode mode) {
         intent = last_set_word(rec, field::first_intent, intent_words, 10, 14);
     const std::string whose = rec.field(field::whose_debt);
 
-    f.line(f.code(code::boxed_form_start) + f.code(code::heading_start) + f.code(code::upper_left) +
-           h(49) + f.code(code::tee_down) + h(14) + f.code(code::tee_down) + h(16) +
-           f.code(code::tee_down) + h(9) + f.code(code::tee_down) + h(15) + f.code(code::tee_down) +
-           h(22) + f.code(code::upper_right));
-    f.line(on + v + "        NAME, ADDRESS AND ACCOUNT NUMBER         " + v +
+    w.line(w.code(code::boxed_form_start) + w.code(code::heading_start) + w.code(code::upper_left) +
+           h(49) + w.code(code::tee_down) + h(14) + w.code(code::tee_down) + h(16) +
+           w.code(code::tee_down) + h(9) + w.code(code::tee_down) + h(15) + w.code(code::tee_down) +
+           h(22) + w.code(code::upper_right));
+    w.line(on + v + "        NAME, ADDRESS AND ACCOUNT NUMBER         " + v +
            (fee ? "    OWE       " : " CLAIM AMOUNT ") + v +
            (fee ? "EST. TOTAL FEES " : "VALUE COLLATERAL") + v + "   TYPE  " + v +
            " DATE INCURRED " + v + " CONTINGENT/DISPUTED  " + v + off);
-    print_empty_lines(f.m, 2);
-    f.line(v + rec.field(field::name) + blanks(14) + v + "$ " + rec.field(field::amount) + "  " +
+    w.empty(2);
+    w.line(v + rec.field(field::name) + blanks(14) + v + "$ " + rec.field(field::amount) + "  " +
            v + "$ " + rec.field(field::collateral_value) + "    " + v +
            last_set_word(rec, field::first_type, type_words, 6, 9) + v + "   " +
            rec.field(field::date_incurred) + "    " + v +
            contingency_words(rec.field(field::contingency)) + " " + v);
-    print_empty_lines(f.m, 2);
-    f.line(v + rec.field(field::account) + blanks(14) + f.code(code::left_tee) + h(14) +
-           f.code(code::tee_up) + h(16) + f.code(code::tee_up) + h(9) + f.code(code::tee_up) +
-           h(15) + f.code(code::tee_up) + h(22) + f.code(code::right_tee));
-    f.line(on + v + blanks(49) + v + "COLLATERAL (IF ANY)" + blanks(61) + v + off);
-    print_empty_lines(f.m, 1);
+    w.empty(2);
+    w.line(v + rec.field(field::account) + blanks(14) + w.code(code::left_tee) + h(14) +
+           w.code(code::tee_up) + h(16) + w.code(code::tee_up) + h(9) + w.code(code::tee_up) +
+           h(15) + w.code(code::tee_up) + h(22) + w.code(code::right_tee));
+    w.line(on + v + blanks(49) + v + "COLLATERAL (IF ANY)" + blanks(61) + v + off);
+    w.empty(1);
     const int addresses[] = {field::address_1, field::address_2, field::address_3};
     const int collaterals[] = {field::collateral_1, field::collateral_2, field::collateral_3};
     for (int i = 0; i < 3; ++i) {
-        f.line(v + rec.field(addresses[i]) + blanks(14) + v + blanks(80) + v);
+        w.line(v + rec.field(addresses[i]) + blanks(14) + v + blanks(80) + v);
         // A "NONE" in the first collateral line is printed: it says there is none.
-        f.line(v + blanks(49) + v + collateral_line(rec, collaterals[i], i > 0) + " " + v);
-        f.line(v + blanks(49) + v + blanks(80) + v);
+        w.line(v + blanks(49) + v + collateral_line(rec, collaterals[i], i > 0) + " " + v);
+        w.line(v + blanks(49) + v + blanks(80) + v);
     }
-    f.line(f.code(code::left_tee) + h(49) + f.code(code::tee_up) + h(80) + f.code(code::right_tee));
+    w.line(w.code(code::left_tee) + h(49) + w.code(code::tee_up) + h(80) + w.code(code::right_tee));
     if (secured) {
-        f.line(on + v + "CO-SIGNER (IF ANY)" + blanks(72) + "INTENT" + blanks(16) + "HWJ " +
+        w.line(on + v + "CO-SIGNER (IF ANY)" + blanks(72) + "INTENT" + blanks(16) + "HWJ " +
                blanks(14) + v);
     } else {
-        f.line(on + v + "CO-SIGNER (IF ANY)" + blanks(94) + "HWJ " + blanks(14) + v);
+        w.line(on + v + "CO-SIGNER (IF ANY)" + blanks(94) + "HWJ " + blanks(14) + v);
     }
-    f.line(off + v + blanks(20) + rec.field(field::cosigner) + blanks(60) + v);
-    f.line(v + blanks(130) + v);
-    f.line(on + v + "REMARKS" + blanks(123) + v);
+    w.line(off + v + blanks(20) + rec.field(field::cosigner) + blanks(60) + v);
+    w.line(v + blanks(130) + v);
+    w.line(on + v + "REMARKS" + blanks(123) + v);
     if (secured) {
-        f.line(off + v + blanks(20) + rec.field(field::remarks) + blanks(20) + intent + blanks(8) +
+        w.line(off + v + blanks(20) + rec.field(field::remarks) + blanks(20) + intent + blanks(8) +
                whose + blanks(17) + v);
     } else {
-        f.line(off + v + blanks(20) + rec.field(field::remarks) + blanks(42) + whose + blanks(17) +
+        w.line(off + v + blanks(20) + rec.field(field::remarks) + blanks(42) + whose + blanks(17) +
                v);
     }
-    print_empty_lines(f.m, 1);
-    f.line(f.code(code::lower_left) + rule(f.codes, code::separator, 130) +
-           f.code(code::lower_right) + f.code(code::boxed_form_end) + f.code(code::body_start));
+    w.empty(1);
+    w.line(w.code(code::lower_left) + rule(w.codes, code::separator, 130) +
+           w.code(code::lower_right) + w.code(code::boxed_form_end) + w.code(code::body_start));
 }
 
-void print_page_end(Form& f, int slot) {
-    if (slot < full_page_slot) print_empty_lines(f.m, (full_page_slot - slot) * lines_per_slot);
-    print_empty_lines(f.m, 3);
-    print_text(f.m, f.code(code::heading_start));
-    f.line(case_number_line(f.cv.case_number));
-    print_text(f.m, f.code(code::caption_on));
-    print_empty_lines(f.m, 2);
-    f.line("DEBTOR - " + f.cv.debtor_caption + "  ***** CHAPTER " + f.cv.chapter + " *****");
-    print_text(f.m, f.code(code::caption_off) + f.code(code::body_start));
-    print_code_line(f.m, f.codes, code::page_end);
+// The page's own footer: the unused slots' lines, then the case number and debtor lines
+// with the heading and caption codes run into them.
+void print_page_end(PageWriter& w, int slot) {
+    if (slot < full_page_slot) w.empty((full_page_slot - slot) * lines_per_slot);
+    w.empty(3);
+    w.text(w.code(code::heading_start));
+    w.line(case_number_line(w.cv.case_number));
+    w.text(w.code(code::caption_on));
+    w.empty(2);
+    w.line("DEBTOR - " + w.cv.debtor_caption + "  ***** CHAPTER " + w.cv.chapter + " *****");
+    w.text(w.code(code::caption_off) + w.code(code::body_start));
+    w.code_line(code::page_end);
 }
 
 // A creditor as the boxes print it: name, account and address lines that are "NONE" are blank.
@@ -203,29 +199,32 @@ Record box_record(const RandomFile& mat, long r) {
     return rec;
 }
 
-void print_section(Form& f, const Section& s, const RandomFile& mat,
+void print_none(PageWriter& w) {
+    w.empty(2);
+    w.line(w.code(code::heading_on) + "NONE" + w.code(code::heading_off), 26);
+}
+
+void print_section(PageWriter& w, const Section& s, const RandomFile& mat,
                    const std::vector<long>& order) {
     int page = 1, slot = 1;
     bool any = false;
-    print_section_heading(f, s, page);
+    print_section_heading(w, s, page);
     for (const long r : order) {
         const Record rec = box_record(mat, r);
         if (!is_set(rec, s.flag_field)) continue;
         if (++slot == full_page_slot + 1) {
-            print_page_end(f, slot);
-            print_section_heading(f, s, ++page);
+            print_page_end(w, slot);
+            print_section_heading(w, s, ++page);
             slot = 2;
         }
-        print_creditor_box(f, rec, s.fee_box && r == fee_record ? BoxMode::fee : s.mode);
+        print_creditor_box(w, rec, s.fee_box && r == fee_record ? BoxMode::fee : s.mode);
         any = true;
     }
     if (!any) {
-        print_empty_lines(f.m, 2);
-        f.line(f.code(code::heading_on) + "NONE" + f.code(code::heading_off));
-        print_empty_lines(f.m, 26);
+        print_none(w);
         ++slot;
     }
-    print_page_end(f, slot);
+    print_page_end(w, slot);
 }
 
 struct Sortable {
@@ -234,34 +233,41 @@ struct Sortable {
     unsigned sections;  // bit i: listed in section i
 };
 
+// The creditors (record 1 is never listed) in name order, each with the sections that list it.
+std::vector<Sortable> sorted_creditors(const RandomFile& mat) {
+    std::vector<Sortable> sorted;
+    const long n = mat.records();
+    for (long r = 2; r <= n; ++r) {
+        const Record rec = read_record(mat, r, mat_table());
+        unsigned in = 0;
+        for (std::size_t i = 0; i < std::size(sections); ++i)
+            if (is_set(rec, sections[i].flag_field)) in |= 1u << i;
+        sorted.push_back({r, rec.field(field::name), in});
+    }
+    exchange_sort(sorted, [](const Sortable& s) { return std::string_view(s.name); });
+    return sorted;
+}
+
+std::vector<long> listed_in(const std::vector<Sortable>& sorted, std::size_t section) {
+    std::vector<long> listed;
+    for (const Sortable& s : sorted)
+        if (s.sections & (1u << section)) listed.push_back(s.record);
+    return listed;
+}
+
 }  // namespace
 
 void print_schedules_a(Machine& m, const CommonValues& cv) {
-    Form f{m, cv, {}};
-    LayoutNumbers layout{0, 0, 0};
-    set_up_printer(m, f.codes, cv.printer_type, layout);
+    PageWriter w(m, cv, LayoutNumbers{0, 0, 0});
     {
         const RandomFile mat(m.files, cv.case_file(".MAT"), reclen::mat);
-        const long n = mat.records();
-        // Record 1 is never listed. One pass reads each creditor's name and sections, so that
-        // a section reads again only the creditors it lists.
-        std::vector<Sortable> sorted;
-        for (long r = 2; r <= n; ++r) {
-            const Record rec = read_record(mat, r, mat_table());
-            unsigned in = 0;
-            for (std::size_t i = 0; i < std::size(sections); ++i)
-                if (is_set(rec, sections[i].flag_field)) in |= 1u << i;
-            sorted.push_back({r, rec.field(field::name), in});
-        }
-        exchange_sort(sorted, [](const Sortable& s) { return std::string_view(s.name); });
-        for (std::size_t i = 0; i < std::size(sections); ++i) {
-            std::vector<long> listed;
-            for (const Sortable& s : sorted)
-                if (s.sections & (1u << i)) listed.push_back(s.record);
-            print_section(f, sections[i], mat, listed);
-        }
+        // One pass reads each creditor's name and sections, so that a section reads again only
+        // the creditors it lists.
+        const std::vector<Sortable> sorted = sorted_creditors(mat);
+        for (std::size_t i = 0; i < std::size(sections); ++i)
+            print_section(w, sections[i], mat, listed_in(sorted, i));
     }
-    if (printer_is(cv.printer_type, "CANNONLR")) print_code_line(m, f.codes, code::end_of_form);
+    w.end_form();
 }
 
 }  // namespace fd
