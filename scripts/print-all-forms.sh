@@ -1,17 +1,21 @@
 #!/usr/bin/env bash
 # Prints every menu item on every sample case on every shipped printer description, headless,
-# into OUTDIR: one file per sample, item, answer set and printer with the printer's bytes, the
+# into OUTDIR: one file per case, item, answer set and printer with the printer's bytes, the
 # matrix text file when one is written, and the screen when the keys ran out. Two such folders
 # from two builds are compared with `diff -r`.
-#   scripts/print-all-forms.sh BUILD_DIR OUTDIR
-# BUILD_DIR holds formdeck and casefile (build/ when left out); the samples and installation
-# data come from the source tree it was built from.
+#   scripts/print-all-forms.sh BUILD_DIR OUTDIR [CASE.json | large:N ...]
+# BUILD_DIR holds formdeck and casefile (and make_large_case for "large:N", the generated
+# chapter 13 case of N creditors); the samples and installation data come from the source tree
+# it was built from. Without cases it takes every sample.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=$(cd "${1:-build}" && pwd)
 # The samples and the installation data of the tree the build was made from.
 root=$(sed -n 's/^CMAKE_HOME_DIRECTORY:INTERNAL=//p' "$build/CMakeCache.txt")
-out=${2:?usage: scripts/print-all-forms.sh BUILD_DIR OUTDIR}
+out=${2:?usage: scripts/print-all-forms.sh BUILD_DIR OUTDIR [CASE.json | large:N ...]}
+shift 2
+cases=("$@")
+[ ${#cases[@]} -gt 0 ] || cases=("$root"/install/samples/*.json)
 mkdir -p "$out"
 out=$(cd "$out" && pwd)
 work=$(mktemp -d)
@@ -22,7 +26,7 @@ answers() {
     local item=$1 chapter=$2
     case $item in
         1) if [ "$chapter" = 13 ]; then echo "YY NN"; else echo "Y N"; fi ;;
-        2) echo "P1NN P2YY P3YN A3NY" ;;
+        2) echo "P1NN P2YY P3YN P1YY A1NN A2NY A3NY A3YY" ;;
         11) if [ "$chapter" = 13 ]; then echo "1 2 3"; else echo "-"; fi ;;
         12) if [ "$chapter" = 13 ]; then echo "1Y 1N 2Y 2N 3Y 3N"; else echo "_"; fi ;;
         *) echo "-" ;;
@@ -32,16 +36,22 @@ answers() {
 run_one() {
     local json=$1 printer=$2 item=$3 keys=$4
     local sample letter name dir
-    sample=$(basename "$json" .json)
+    if [[ $json == large:* ]]; then sample="large${json#large:}"; else sample=$(basename "$json" .json); fi
     letter=$(printf "\\$(printf '%03o' $((64 + item)))")
     name="$sample-$(printf '%02d' "$item")-$keys-$printer"
     dir="$work/$name"
     mkdir -p "$dir"
-    find "$root/install" -mindepth 1 -maxdepth 1 ! -name samples -exec cp -R {} "$dir"/ \;
-    jq --arg p "$printer" '.setup.printer_type = $p' "$json" >"$dir/case.json"
-    if ! "$build/casefile" build "$dir/case.json" "$dir" >/dev/null; then
+    local made=0
+    if [[ $json == large:* ]]; then
+        "$build/make_large_case" "$dir" "${json#large:}" "$printer" >/dev/null || made=$?
+    else
+        find "$root/install" -mindepth 1 -maxdepth 1 ! -name samples -exec cp -R {} "$dir"/ \;
+        jq --arg p "$printer" '.setup.printer_type = $p' "$json" >"$dir/case.json"
+        "$build/casefile" build "$dir/case.json" "$dir" >/dev/null || made=$?
+    fi
+    if [ "$made" -ne 0 ]; then
         # A run without its case would compare as a settings error: say so instead.
-        echo "print-all-forms: casefile failed for $name" >&2
+        echo "print-all-forms: the case could not be made for $name" >&2
         touch "$out/FAILED"
         return
     fi
@@ -68,8 +78,8 @@ run_one() {
 export -f run_one
 export root build out work
 
-for json in "$root"/install/samples/*.json; do
-    chapter=$(jq -r '.setup.chapter' "$json")
+for json in "${cases[@]}"; do
+    if [[ $json == large:* ]]; then chapter=13; else chapter=$(jq -r '.setup.chapter' "$json"); fi
     for dev in "$root"/install/*.DEV; do
         printer=$(basename "$dev" .DEV)
         for item in $(seq 1 18); do
