@@ -261,6 +261,25 @@ void copy_numbered_spool(StatementCase& sc, int lines) {
     copy_spool(m, codes, sc.c.cv, sc.sk, in);
 }
 
+// The heading of a statement's page `page` after the first: kind 0 (not engaged in business)
+// with the debtor and spouse column heads, kind 1 without.
+std::vector<std::string> later_page_heading(const StatementCase& sc, int kind, int page) {
+    test::LineList h;
+    h({"<7><18>UNITED STATES BANKRUPTCY COURT" + blanks(92) + "STATEMENT",
+       blanks(50) + sc.c.cv.comment})
+        .E(1)({"EASTERN DISTRICT OF VIRGINIA    " + blanks(90) + "PAGE  " + std::to_string(page)})
+        .E(2)({sc.c.cv.case_number})
+        .E(1)({blanks(36) + (kind == 0 ? "STATEMENT OF FINANCIAL AFFAIRS FOR DEBTOR NOT ENGAGED IN "
+                                         "BUSINESS"
+                                       : "    STATEMENT OF FINANCIAL AFFAIRS FOR DEBTOR ENGAGED IN "
+                                         "BUSINESS"),
+               "<19>"})
+        .E(2);
+    if (kind == 0) h({"<3>DEBTOR" + blanks(59) + "SPOUSE<4>"});
+    h.E(1)({std::string(133, '-')}).E(5);
+    return h.lines;
+}
+
 // Spool lines printed through page breaks: the first page holds 168 spool lines (kind 0), a
 // later page 214; a last line on line 216 still breaks the page.
 TEST(QuestionEngine, SpoolCopiedWithPageBreaks) {
@@ -275,28 +294,8 @@ TEST(QuestionEngine, SpoolCopiedWithPageBreaks) {
         EXPECT_EQ(out[167], "L168");
         EXPECT_EQ(out[168], "");
         EXPECT_EQ(out[169], test::footer_case_line(sc.c.cv.case_number));
-        const std::vector<std::string> heading = {
-            "<7><18>UNITED STATES BANKRUPTCY COURT" + blanks(92) + "STATEMENT",
-            blanks(50) + sc.c.cv.comment,
-            "",
-            "EASTERN DISTRICT OF VIRGINIA    " + blanks(105 - 15) + "PAGE  2",
-            "",
-            "",
-            sc.c.cv.case_number,
-            "",
-            blanks(36) + "STATEMENT OF FINANCIAL AFFAIRS FOR DEBTOR NOT ENGAGED IN BUSINESS",
-            "<19>",
-            "",
-            "",
-            "<3>DEBTOR" + blanks(59) + "SPOUSE<4>",
-            "",
-            std::string(133, '-'),
-            "",
-            "",
-            "",
-            "",
-            ""};
-        EXPECT_EQ(std::vector<std::string>(out.begin() + 176, out.begin() + 196), heading);
+        EXPECT_EQ(std::vector<std::string>(out.begin() + 176, out.begin() + 196),
+                  later_page_heading(sc, 0, 2));
         if (pages == 10) {
             EXPECT_EQ(out[176 + 242 * 7 + 3],
                       "EASTERN DISTRICT OF VIRGINIA    " + blanks(90) + "PAGE  9");
@@ -337,23 +336,7 @@ TEST(QuestionEngine, SpoolPageBreaksOnBothSidesOf215) {
         want({"<INIT>"});
         int n = 0;
         for (std::size_t p = 0; p < c.on_page.size(); ++p) {
-            if (p > 0) {
-                want({"<7><18>UNITED STATES BANKRUPTCY COURT" + blanks(92) + "STATEMENT",
-                      blanks(50) + sc.c.cv.comment})
-                    .E(1)({"EASTERN DISTRICT OF VIRGINIA    " + blanks(90) + "PAGE  " +
-                           std::to_string(p + 1)})
-                    .E(2)({sc.c.cv.case_number})
-                    .E(1)({blanks(36) +
-                               (c.kind == 0
-                                    ? "STATEMENT OF FINANCIAL AFFAIRS FOR DEBTOR NOT ENGAGED IN "
-                                      "BUSINESS"
-                                    : "    STATEMENT OF FINANCIAL AFFAIRS FOR DEBTOR ENGAGED IN "
-                                      "BUSINESS"),
-                           "<19>"})
-                    .E(2);
-                if (c.kind == 0) want({"<3>DEBTOR" + blanks(59) + "SPOUSE<4>"});
-                want.E(1)({std::string(133, '-')}).E(5);
-            }
+            if (p > 0) want.add(later_page_heading(sc, c.kind, static_cast<int>(p) + 1));
             for (int i = 0; i < c.on_page[p]; ++i) want({"L" + std::to_string(++n)});
             want.E(c.empty[p]).add(test::footer_lines("SMITH, JOHN Q", "07"));
         }
