@@ -111,6 +111,13 @@ void print_court_lines(Machine& m, const PrinterCodes& codes, const CommonValues
     print_line(m, cv.case_number);
 }
 
+void print_continuation_title(PageWriter& w, std::string_view title) {
+    w.empty(1);
+    w.line(blanks(36) + std::string(title));
+    w.code_line(code::heading_off);
+    w.empty(4);
+}
+
 void print_other_names(Machine& m, const Record& bsc, std::string_view no_joint_first) {
     for (int i = 0; i < 5; ++i) {
         const std::string own = bsc.field(field::other_names + i);

@@ -8,6 +8,7 @@
 
 #include "output/case_files.hpp"
 #include "output/common_values.hpp"
+#include "output/page_writer.hpp"
 #include "output/printer_setup.hpp"
 #include "platform/machine.hpp"
 
@@ -69,6 +70,10 @@ std::string district_page_line(const CommonValues& cv, std::string_view page,
 // case number.
 void print_court_lines(Machine& m, const PrinterCodes& codes, const CommonValues& cv, int gap,
                        std::string_view form_name, std::string_view page, int page_column = 123);
+
+// Under a continuation heading's court lines: an empty line, the title after 36 blanks, the
+// heading codes turned off and four empty lines.
+void print_continuation_title(PageWriter& w, std::string_view title);
 
 // The five lines of other names, debtor's beside joint debtor's, two empty lines after each;
 // `no_joint_first` stands for a missing first name of the joint debtor's.

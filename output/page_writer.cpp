@@ -47,6 +47,11 @@ void PageWriter::page_footer() {
     print_page_footer(m, codes, cv.case_number, cv.debtor_caption, cv.chapter);
 }
 
+void PageWriter::close_page(int last_count) {
+    empty(last_count - counter + 1);
+    page_footer();
+}
+
 void PageWriter::end_form() {
     if (printer_is(cv.printer_type, "CANNONLR")) code_line(code::end_of_form);
 }

@@ -44,6 +44,8 @@ struct PageWriter {
 
     // The seven lines that close a page, with the case's common values.
     void page_footer();
+    // Empty lines for each count from the line counter up to `last_count`, then the footer.
+    void close_page(int last_count);
     // After the last page: code 6 on the printer types that take it.
     void end_form();
 };

@@ -39,6 +39,22 @@ TEST(PageWriter, FooterCarriesTheCommonValues) {
     EXPECT_EQ(after_init(c.t.m.printer.captured()), want);
 }
 
+TEST(PageWriter, ClosingAPageFillsFromTheCounterToTheLastCountThenTheFooter) {
+    struct Case {
+        int counter, last_count, empty_lines;
+    };
+    for (const Case& k : {Case{5, 7, 3}, Case{7, 7, 1}, Case{8, 7, 0}, Case{12, 7, 0}}) {
+        test::FooterCase c("VISIBLE", "13", "");
+        PageWriter w(c.t.m, c.cv);
+        w.counter = k.counter;
+        w.close_page(k.last_count);
+        std::string want;
+        for (int i = 0; i < k.empty_lines; ++i) want += "\r\n";
+        for (const auto& l : test::footer_lines("SMITH, JOHN Q", "13")) want += l + "\r\n";
+        EXPECT_EQ(after_init(c.t.m.printer.captured()), want) << k.counter << " to " << k.last_count;
+    }
+}
+
 TEST(PageWriter, TitleIndentAndFormEndByPrinterType) {
     struct Case {
         const char* printer_type;

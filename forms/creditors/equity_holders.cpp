@@ -37,18 +37,9 @@ void print_first_heading(PageWriter& w, const Record& bsc) {
 void print_continuation_heading(PageWriter& w) {
     print_court_lines(w.m, w.codes, w.cv, 76, "EQUITY SECURITY HOLDERS",
                       "PAGE " + number_text(Decimal(w.page)));
-    w.empty(1);
-    w.line(blanks(36) + "               LIST OF EQUITY SECURITY HOLDERS");
-    w.code_line(code::heading_off);
-    w.empty(4);
+    print_continuation_title(w, "               LIST OF EQUITY SECURITY HOLDERS");
     w.line(code_repeated(w.codes, code::horizontal, 133), 5);
     w.counter = continuation_count;
-}
-
-// Empty lines from the line counter up to the end of the page, then the footer.
-void finish_page(PageWriter& w) {
-    w.empty(page_end_count - w.counter + 1);
-    w.page_footer();
 }
 
 std::string address_part(const Record& holder, int k) {
@@ -65,7 +56,7 @@ void print_holder(PageWriter& w, const Record& holder) {
            3);
     w.counter += lines_per_holder;
     if (w.counter >= break_count) {
-        finish_page(w);
+        w.close_page(page_end_count);
         ++w.page;
         print_continuation_heading(w);
     }
@@ -98,7 +89,7 @@ void print_equity_holders(Machine& m, const CommonValues& cv) {
     print_first_heading(w, read_case_record(m.files, cv));
     const RandomFile esh(m.files, cv.case_file(".ESH"), reclen::esh);
     print_holders(w, esh);
-    finish_page(w);
+    w.close_page(page_end_count);
     w.end_form();
 }
 

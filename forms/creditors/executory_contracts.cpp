@@ -60,22 +60,14 @@ void print_continuation_heading(PageWriter& w) {
     w.line("UNITED STATES BANKRUPTCY COURT" + blanks(80) + "EXECUTORY CONTRACTS");
     w.line(blanks(50) + w.cv.comment, 1);
     w.line(district_page_line(w.cv, "PAGE " + number_text(Decimal(w.page))), 2);
-    w.line(w.cv.case_number, 1);
-    w.line(blanks(36) + "             STATEMENT OF EXECUTORY CONTRACTS");
-    w.code_line(code::heading_off);
-    w.empty(4);
+    w.line(w.cv.case_number);
+    print_continuation_title(w, "             STATEMENT OF EXECUTORY CONTRACTS");
     w.line(code_repeated(w.codes, code::horizontal, 133), 5);
     w.counter = continuation_lines;
 }
 
-// Empty lines for each count from the counter up to the page's end, and the footer.
-void close_page(PageWriter& w) {
-    w.empty(page_end - w.counter + 1);
-    w.page_footer();
-}
-
 void next_page(PageWriter& w) {
-    close_page(w);
+    w.close_page(page_end);
     ++w.page;
     print_continuation_heading(w);
 }
@@ -173,7 +165,7 @@ void print_executory_contracts(Machine& m, const CommonValues& cv) {
     print_first_heading(w, b);
     print_contracts(w, creditors, contracts);
     print_declaration(w, b);
-    close_page(w);
+    w.close_page(page_end);
     w.end_form();
 }
 

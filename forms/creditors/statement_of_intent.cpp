@@ -66,10 +66,7 @@ void print_first_heading(PageWriter& w, const Record& bsc) {
 void print_continuation_heading(PageWriter& w) {
     print_court_lines(w.m, w.codes, w.cv, 76, "STATEMENT OF INTENTIONS",
                       "PAGE " + number_text(Decimal(w.page)));
-    w.empty(1);
-    w.line(blanks(36) + "                   STATEMENT OF INTENTIONS");
-    w.code_line(code::heading_off);
-    w.empty(4);
+    print_continuation_title(w, "                   STATEMENT OF INTENTIONS");
     print_column_heads(w);
     w.empty(3);
 }

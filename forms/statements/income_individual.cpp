@@ -40,6 +40,16 @@ struct Items {
             w.line(inc.field(k) + blanks(5) + inc.field(k + 1) + blanks(5) + inc.field(k + 2), 2);
         }
     }
+    // A section's closing items: four items from field `first`, the persons from field
+    // `persons`, the fifth item, the caption for the other entries and their texts and amounts
+    // from field `others`.
+    void closing_items(int first, int persons_first, int others) {
+        items(first, first + 3);
+        persons(persons_first);
+        item(first + 4);
+        caption();
+        text_amounts(others);
+    }
     // The first of six text-and-amount pairs from field `first`, then the five slots that
     // follow it; an empty slot keeps its three lines so the total stays in its place.
     void text_amounts(int first) {
@@ -83,11 +93,7 @@ void print_income(Items& s) {
     PageWriter& w = s.w;
     const Record& inc = s.inc;
     print_section_title(w, 55, "CURRENT INCOME", 1);
-    s.items(f::income_items, f::income_items + 3);
-    s.persons(f::income_persons);
-    s.item(f::income_items + 4);
-    s.caption();
-    s.text_amounts(f::other_income);
+    s.closing_items(f::income_items, f::income_persons, f::other_income);
     w.empty(3);
     w.line(blanks(66) + "TOTAL INCOME $" + inc.field(f::total_income), 2);
     w.empty(2);
@@ -117,11 +123,7 @@ void print_expenditures(Items& s) {
     w.line(inc.field(further + 4) + "  $" + inc.field(further + 5) + blanks(30) +
                "TOTAL INSURANCE $" + inc.field(f::total_insurance),
            2);
-    s.items(f::expense_line_8 + 6, f::expense_line_8 + 9);
-    s.persons(f::expense_persons);
-    s.item(f::expense_line_8 + 10);
-    s.caption();
-    s.text_amounts(f::other_expense);
+    s.closing_items(f::expense_line_8 + 6, f::expense_persons, f::other_expense);
     w.empty(1);
     w.line(blanks(64) + "TOTAL EXPENSES $" + inc.field(f::total_expenses), 1);
 }
