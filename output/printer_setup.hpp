@@ -21,7 +21,8 @@ constexpr int row_start = 1, row_end = 2, caption_on = 3, caption_off = 4, body_
               title_off = 15, boxed_form_start = 16, boxed_form_end = 17, heading_on = 18,
               heading_off = 19, body_on = 20, horizontal = 21, vertical = 22, upper_right = 23,
               lower_left = 24, upper_left = 25, lower_right = 26, left_tee = 28, tee_down = 29,
-              right_tee = 30, tee_up = 31, marked_box = 32, separator = 33, empty_box = 34;
+              right_tee = 30, tee_up = 31, marked_box = 32, separator = 33, empty_box = 34,
+              matrix_start = 35, matrix_end = 36;
 }
 
 // The description file's name: the printer type without its trailing blanks + ".DEV".

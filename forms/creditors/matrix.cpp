@@ -6,7 +6,7 @@
 #include "output/case_files.hpp"
 #include "output/name_order.hpp"
 #include "output/numbers.hpp"
-#include "output/page_footer.hpp"
+#include "output/page_writer.hpp"
 #include "output/print.hpp"
 #include "output/printer_setup.hpp"
 #include "output/prompt.hpp"
@@ -76,75 +76,102 @@ std::vector<std::string> row_blocks(const RandomFile& blocks, long first_of_page
     return out;
 }
 
-void print_heading(Machine& m, const CommonValues& cv) {
-    print_line(m, "UNITED STATES BANKRUPTCY COURT " + cv.district + " DISTRICT OF " + cv.state +
-                      " " + cv.division + " DIVISION" + blanks(44) + "MATRIX");
-    print_line(m, blanks(75) + cv.comment);
-    print_empty_lines(m, 3);
+void print_heading(PageWriter& w) {
+    const CommonValues& cv = w.cv;
+    w.line("UNITED STATES BANKRUPTCY COURT " + cv.district + " DISTRICT OF " + cv.state + " " +
+           cv.division + " DIVISION" + blanks(44) + "MATRIX");
+    w.line(blanks(75) + cv.comment, 3);
     // A caption longer than 90 characters simply gets no blanks before the case number.
-    print_line(m, "DEBTOR : " + cv.debtor_caption +
-                      blanks(90 - static_cast<int>(cv.debtor_caption.size())) + cv.case_number);
+    w.line("DEBTOR : " + cv.debtor_caption +
+           blanks(90 - static_cast<int>(cv.debtor_caption.size())) + cv.case_number);
 }
 
-void print_page_number(Machine& m, long page, long pages) {
-    print_line(m, blanks(114) + "PAGE " + number_text(Decimal(page)) + " OF " +
-                      number_text(Decimal(pages)));
-    print_empty_lines(m, 3);
+void print_page_number(PageWriter& w, long page, long pages) {
+    w.line(blanks(114) + "PAGE " + number_text(Decimal(page)) + " OF " +
+               number_text(Decimal(pages)),
+           3);
 }
 
-void print_page(Machine& m, const CommonValues& cv, const PrinterCodes& codes,
-                const LayoutNumbers& layout, const Answers& a, const RandomFile& blocks, long page,
-                long pages) {
-    const long first = (page - 1) * rows_per_page * a.columns;
-    print_text(m, codes[code::heading_on]);
-    if (a.headings) {
-        print_heading(m, cv);
-    } else if (a.columns == 1) {
-        for (int i = 0; i < 16; ++i) print_line(m, " ");
-    } else {
-        print_empty_lines(m, 14);
-    }
-    print_text(m, codes[code::heading_off]);
+// One column prints its empty lines as lines of one blank.
+void print_space(PageWriter& w, const Answers& a, int lines) {
     if (a.columns == 1) {
-        for (int i = 0; i < 6; ++i) print_line(m, " ");
+        for (int i = 0; i < lines; ++i) w.line(" ");
     } else {
-        print_empty_lines(m, 6);
+        w.empty(lines);
     }
-    if (a.columns < 3) print_text(m, codes[code::body_start] + codes[code::body_on]);
+}
 
-    const int pitch = a.columns == 3 ? layout[0] : layout[1];
+void print_page_top(PageWriter& w, const Answers& a) {
+    w.text(w.code(code::heading_on));
+    if (a.headings) {
+        print_heading(w);
+    } else if (a.columns == 1) {
+        print_space(w, a, 16);
+    } else {
+        w.empty(14);
+    }
+    w.text(w.code(code::heading_off));
+    print_space(w, a, 6);
+    if (a.columns < 3) w.text(w.code(code::body_start) + w.code(code::body_on));
+}
+
+void print_rows(PageWriter& w, const Answers& a, const RandomFile& blocks, long page) {
+    const long first = (page - 1) * rows_per_page * a.columns;
+    const int pitch = a.columns == 3 ? w.layout[0] : w.layout[1];
     for (int row = 1; row <= rows_per_page; ++row) {
         const std::vector<std::string> b = row_blocks(blocks, first, row, a.columns);
-        print_text(m, codes[code::row_start]);
+        w.text(w.code(code::row_start));
         for (int i = 1; i <= 5; ++i) {
             std::string line;
             if (a.columns == 1) {
-                line = blanks(layout[2]) + block_line(b[0], i);
+                line = blanks(w.layout[2]) + block_line(b[0], i);
             } else {
                 line = "  " + block_line(b[0], i);
                 for (int c = 1; c < a.columns; ++c)
                     line += blanks(pitch - line_width) + block_line(b[c], i);
             }
-            print_line(m, line);
-            print_empty_lines(m, 3);
+            w.line(line, 3);
         }
-        print_text(m, codes[code::row_end]);
-        print_empty_lines(m, 4);
+        w.text(w.code(code::row_end));
+        w.empty(4);
     }
+}
 
-    if (a.columns < 3) print_text(m, codes[code::body_end] + codes[code::heading_start]);
-    print_text(m, codes[code::heading_on]);
+void print_page_bottom(PageWriter& w, const Answers& a, long page, long pages) {
+    if (a.columns < 3) w.text(w.code(code::body_end) + w.code(code::heading_start));
+    w.text(w.code(code::heading_on));
     if (a.headings) {
-        print_page_number(m, page, pages);
+        print_page_number(w, page, pages);
     } else if (a.columns > 1) {
-        print_code_line(m, codes, code::page_end);
+        w.code_line(code::page_end);
     }
-    print_text(m, codes[code::heading_off]);
+    w.text(w.code(code::heading_off));
     if (a.headings) {
-        print_page_footer(m, codes, cv.case_number, cv.debtor_caption, cv.chapter);
+        w.page_footer();
     } else if (a.columns == 1) {
-        print_code_line(m, codes, code::page_end);
+        w.code_line(code::page_end);
     }
+}
+
+void print_page(PageWriter& w, const Answers& a, const RandomFile& blocks, long page,
+                long pages) {
+    print_page_top(w, a);
+    print_rows(w, a, blocks, page);
+    print_page_bottom(w, a, page, pages);
+}
+
+// The printer's start: the Canon's own line, code 35, and the first heading code. The Canon
+// prints one or two columns without heading and footer.
+void print_matrix_start(PageWriter& w, Answers& a) {
+    const bool canon = printer_is(w.cv.printer_type, "CANNONLR");
+    if (canon)
+        w.line(
+            "\x9b"
+            "15"
+            "\x60");
+    w.code_line(code::matrix_start);
+    if (canon && a.columns < 3) a.headings = false;
+    w.text(w.code(code::heading_start));
 }
 
 void write_text_page(TextOut& out, const LayoutNumbers& layout, int columns,
@@ -178,9 +205,10 @@ std::string creditor_block(const std::string& mat_record, bool with_account) {
 }
 
 void print_matrix(Machine& m, const CommonValues& cv) {
-    LayoutNumbers layout{25, 40, 43};
+    // The pitches and indent the description file may override; the text file keeps these.
+    const LayoutNumbers matrix_layout{25, 40, 43};
     Answers a;
-    PrinterCodes codes;
+    std::optional<PageWriter> printer;
     std::optional<TextOut> text;
 
     constexpr int row = 25, col = 21, blank_count = 36;
@@ -215,27 +243,19 @@ void print_matrix(Machine& m, const CommonValues& cv) {
         const long pages = (entries + per_page - 1) / per_page;
 
         if (a.to_printer) {
-            set_up_printer(m, codes, cv.printer_type, layout);
-            const bool canon = printer_is(cv.printer_type, "CANNONLR");
-            if (canon)
-                print_line(m,
-                           "\x9b"
-                           "15"
-                           "\x60");
-            print_code_line(m, codes, 35);
-            if (canon && a.columns < 3) a.headings = false;
-            print_text(m, codes[code::heading_start]);
-            for (long p = 1; p <= pages; ++p) print_page(m, cv, codes, layout, a, blocks, p, pages);
-            print_code_line(m, codes, 36);
+            printer.emplace(m, cv, matrix_layout);
+            print_matrix_start(*printer, a);
+            for (long p = 1; p <= pages; ++p) print_page(*printer, a, blocks, p, pages);
+            printer->code_line(code::matrix_end);
         } else {
-            for (long p = 1; p <= pages; ++p) write_text_page(*text, layout, a.columns, blocks, p);
+            for (long p = 1; p <= pages; ++p)
+                write_text_page(*text, matrix_layout, a.columns, blocks, p);
             text->close();
         }
     }
     m.files.remove(temp_name);
     m.files.remove(block_name);
-    if (a.to_printer && printer_is(cv.printer_type, "CANNONLR"))
-        print_code_line(m, codes, code::end_of_form);
+    if (printer) printer->end_form();
 }
 
 }  // namespace fd
