@@ -61,7 +61,10 @@ struct DisclosureCase {
         test::write_file(t.path("NOTICE.OVL"), notice_text(57));
     }
     Lines run() {
-        print_fee_disclosure(t.m, v);
+        CommonValues cv;
+        cv.printer_type = v.printer_type;
+        PageWriter w(t.m, cv, v.codes);
+        print_fee_disclosure(w, v);
         return test::printed_lines(t.m.printer.captured());
     }
 };

@@ -91,7 +91,10 @@ struct PetitionCase {
     }
 
     Lines run() {
-        print_voluntary_petition(t.m, v);
+        CommonValues cv;
+        cv.printer_type = v.printer_type;
+        PageWriter w(t.m, cv, v.codes);
+        print_voluntary_petition(w, v);
         return test::printed_lines(t.m.printer.captured());
     }
 };

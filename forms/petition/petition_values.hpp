@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "output/case_files.hpp"
+#include "output/page_writer.hpp"
 #include "output/printer_setup.hpp"
 #include "platform/machine.hpp"
 
@@ -49,9 +50,9 @@ void print_maker_line_and_page_end(Machine& m, const PrinterCodes& codes);
 
 // The voluntary petition with its declaration and exhibit B; goes on to the fee
 // disclosure and notice before returning.
-void print_voluntary_petition(Machine& m, const PetitionValues& v);
+void print_voluntary_petition(PageWriter& w, const PetitionValues& v);
 // The fee disclosure statement and the notice page. Expects the working copy as the
 // voluntary petition leaves it (field 6 with its "TAX ID # " label, field 28 blanked).
-void print_fee_disclosure(Machine& m, const PetitionValues& v);
+void print_fee_disclosure(PageWriter& w, const PetitionValues& v);
 
 }  // namespace fd

@@ -283,7 +283,8 @@ void print_maker_line_and_page_end(Machine& m, const PrinterCodes& codes) {
     print_line(m, codes[code::page_end]);
 }
 
-void print_voluntary_petition(Machine& m, const PetitionValues& values) {
+void print_voluntary_petition(PageWriter& w, const PetitionValues& values) {
+    Machine& m = w.m;
     PetitionValues v = values;
     bool plan_attached = false;
     if (v.chapter == "13") {
@@ -297,7 +298,7 @@ void print_voluntary_petition(Machine& m, const PetitionValues& values) {
         TextIn text(m.files, chapter->form_text);
         print_page(m, v, *chapter, plan_attached, text);
     }
-    print_fee_disclosure(m, v);
+    print_fee_disclosure(w, v);
 }
 
 }  // namespace fd
