@@ -39,7 +39,7 @@ void print_caption_page(PageWriter& w, const PetitionValues& v) {
     w.line(w.code(code::caption_on));
     w.line("Include here all names used by debtor within the last 6 years.");
     w.line(w.code(code::caption_off), 1);
-    print_other_names(w.m, v);
+    print_other_names(w, v);
     w.empty(20);
 }
 
@@ -107,7 +107,7 @@ void print_statement_page(PageWriter& w, const PetitionValues& v) {
     print_compensation(w, v);
     print_services_and_sources(w, services);
     print_attorney_signature(w, v);
-    print_maker_line_and_page_end(w.m, w.codes);
+    print_maker_line_and_page_end(w);
 }
 
 void print_notice_page(PageWriter& w) {

@@ -43,10 +43,10 @@ void set_working_field(PetitionValues& v, int k, std::string text);
 std::string joint_caption_line(const std::string& joint_line);
 // The other names used by the debtors, as both captions print them: five lines, each
 // followed by two empty lines.
-void print_other_names(Machine& m, const PetitionValues& v);
+void print_other_names(PageWriter& w, const PetitionValues& v);
 // What closes the petition and the fee disclosure: three empty lines, the maker's line
 // between codes 3 and 4, and the page end.
-void print_maker_line_and_page_end(Machine& m, const PrinterCodes& codes);
+void print_maker_line_and_page_end(PageWriter& w);
 
 // The voluntary petition with its declaration and exhibit B; goes on to the fee
 // disclosure and notice before returning.

@@ -4,6 +4,7 @@
 #include "forms/petition/petition_values.hpp"
 #include "output/declaration.hpp"
 #include "output/page_footer.hpp"
+#include "output/page_writer.hpp"
 #include "output/print.hpp"
 #include "output/prompt.hpp"
 
@@ -32,8 +33,8 @@ const ChapterText* chapter_text(const std::string& chapter) {
     return nullptr;
 }
 
-std::string mark(const PetitionValues& v, int field) {
-    return v.codes[working_field(v, field) == "X" ? code::marked_box : code::empty_box];
+std::string mark(const PageWriter& w, const PetitionValues& v, int field) {
+    return w.code(working_field(v, field) == "X" ? code::marked_box : code::empty_box);
 }
 
 // The signer's name as the declarations print it: first, middle, last, right-trimmed.
@@ -44,201 +45,185 @@ std::string signer(const PetitionValues& v, int last) {
 
 // Every declaration reads form-text lines 16 to 25, printing only its own, so that
 // exhibit B always begins at line 26.
-void print_declaration(Machine& m, const PetitionValues& v, TextIn& text) {
-    auto text_line = [&] {
-        print_line(m, text.read_line());
-        print_empty_lines(m, 2);
-    };
+void print_declaration(PageWriter& w, const PetitionValues& v, TextIn& text) {
+    auto text_line = [&] { w.line(text.read_line(), 2); };
     switch (declaration_kind(v.working)) {
         case DeclarationKind::individual:
-            print_line(m,
-                       "INDIVIDUAL:  I, " + signer(v, field::last_name) + " " + text.read_line());
-            print_empty_lines(m, 2);
+            w.line("INDIVIDUAL:  I, " + signer(v, field::last_name) + " " + text.read_line(), 2);
             text_line();
             text.skip_lines(8);
             break;
         case DeclarationKind::joint:
             text.skip_lines(2);
-            print_line(m, "JOINT INDIVIDUAL:  I, " + signer(v, field::last_name) + " and I, " +
-                              signer(v, field::joint_last_name) + " the");
-            print_empty_lines(m, 2);
+            w.line("JOINT INDIVIDUAL:  I, " + signer(v, field::last_name) + " and I, " +
+                       signer(v, field::joint_last_name) + " the",
+                   2);
             text_line();
             text_line();
             text.skip_lines(6);
             break;
         case DeclarationKind::corporation:
             text.skip_lines(4);
-            print_line(m, "CORPORATION:  I, " + signer(v, field::last_name) + " " +
-                              rtrim(working_field(v, field::signer_title)) + " " +
-                              text.read_line() + " " + v.debtor_line);
-            print_empty_lines(m, 2);
+            w.line("CORPORATION:  I, " + signer(v, field::last_name) + " " +
+                       rtrim(working_field(v, field::signer_title)) + " " + text.read_line() + " " +
+                       v.debtor_line,
+                   2);
             text_line();
             text_line();
             text.skip_lines(3);
             break;
         case DeclarationKind::partnership:
             text.skip_lines(7);
-            print_line(m, "PARTNERSHIP:  I, " + signer(v, field::last_name) + ", " +
-                              rtrim(working_field(v, field::signer_title)) + " " +
-                              text.read_line());
-            print_empty_lines(m, 2);
+            w.line("PARTNERSHIP:  I, " + signer(v, field::last_name) + ", " +
+                       rtrim(working_field(v, field::signer_title)) + " " + text.read_line(),
+                   2);
             text_line();
             text_line();
             break;
     }
 }
 
-void print_page(Machine& m, PetitionValues& v, const ChapterText& chapter, bool plan_attached,
-                TextIn& text) {
-    const PrinterCodes& c = v.codes;
-    const bool hp = hp_printer(v.printer_type);
+constexpr const char* executed = "EXECUTED ON ____________________________ 19 __________";
+constexpr const char* signature_rule = "______________________________________________________";
 
-    print_line(m, c[code::heading_on]);
-    print_line(m, "UNITED STATES BANKRUPTCY COURT FOR THE " + v.district + " DISTRICT OF " +
-                      v.state + blanks(10) + v.comment);
-    print_line(m, c[code::heading_off]);
-    print_empty_lines(m, 2);
-    print_line(m, c[code::caption_on]);
-    print_line(m, "IN RE:");
-    print_empty_lines(m, 2);
-    print_line(m, c[code::caption_off]);
+// The court, the debtors with their numbers, the case number and the other names; gives
+// the tax id its "TAX ID # " label and blanks a joint SSN of NONE, as the fee disclosure reads
+// them.
+void print_caption(PageWriter& w, PetitionValues& v) {
+    w.line(w.code(code::heading_on));
+    w.line("UNITED STATES BANKRUPTCY COURT FOR THE " + v.district + " DISTRICT OF " + v.state +
+           blanks(10) + v.comment);
+    w.line(w.code(code::heading_off), 2);
+    w.line(w.code(code::caption_on));
+    w.line("IN RE:", 2);
+    w.line(w.code(code::caption_off));
 
     const std::string ssn = working_field(v, field::ssn);
-    print_line(m, v.debtor_line + blanks(60 - static_cast<int>(v.debtor_line.size())) + ssn + "  " +
-                      c[code::vertical]);
-    print_empty_lines(m, 1);
+    w.line(v.debtor_line + blanks(60 - static_cast<int>(v.debtor_line.size())) + ssn + "  " +
+               w.code(code::vertical),
+           1);
 
     const std::string joint = joint_caption_line(v.joint_line);
     if (is_none(working_field(v, field::joint_ssn)))
         set_working_field(v, field::joint_ssn, blanks(11));
     const std::string joint_ssn = working_field(v, field::joint_ssn);
-    print_line(m, blanks(static_cast<int>(joint_ssn.size()) + 62) + c[code::vertical] + blanks(30) +
-                      working_field(v, field::case_number));
-    print_line(m, joint + blanks(60 - static_cast<int>(joint.size())) + joint_ssn + "  " +
-                      c[code::vertical]);
-    print_line(m, blanks(100) + "____________________________" + c[code::caption_on]);
-    print_empty_lines(m, 2);
-    print_line(m, blanks(100) + "        CASE NUMBER");
-    print_line(m, c[code::caption_off]);
-    print_empty_lines(m, 1);
+    w.line(blanks(static_cast<int>(joint_ssn.size()) + 62) + w.code(code::vertical) + blanks(30) +
+           working_field(v, field::case_number));
+    w.line(joint + blanks(60 - static_cast<int>(joint.size())) + joint_ssn + "  " +
+           w.code(code::vertical));
+    w.line(blanks(100) + "____________________________" + w.code(code::caption_on), 2);
+    w.line(blanks(100) + "        CASE NUMBER");
+    w.line(w.code(code::caption_off), 1);
 
     const std::string tax_id = working_field(v, field::tax_id);
     set_working_field(v, field::tax_id, is_none(tax_id) ? blanks(10) : "TAX ID # " + tax_id);
-    print_line(m, working_field(v, field::tax_id));
-    print_empty_lines(m, 2);
+    w.line(working_field(v, field::tax_id), 2);
 
-    print_line(
-        m, c[code::caption_on] + "Other names used by petitioner(s) within the last 6 years.  ");
-    print_line(m, c[code::caption_off]);
-    print_empty_lines(m, 2);
-    print_other_names(m, v);
-    print_empty_lines(m, 4);
+    w.line(w.code(code::caption_on) +
+           "Other names used by petitioner(s) within the last 6 years.  ");
+    w.line(w.code(code::caption_off), 2);
+    print_other_names(w, v);
+    w.empty(4);
+}
 
-    print_line(m, c[code::caption_on] + text.read_line());
-    print_empty_lines(m, 2);
-    print_line(m, text.read_line());
-    print_empty_lines(m, 4);
+// The form text's opening lines and the chapter's title.
+void print_introduction(PageWriter& w, const ChapterText& chapter, TextIn& text) {
+    w.line(w.code(code::caption_on) + text.read_line(), 2);
+    w.line(text.read_line(), 4);
 
-    print_line(m, c[code::caption_off]);
-    print_line(m, c[code::heading_on] + c[code::title_on] + blanks(hp ? 17 : 11) +
-                      std::string(chapter.title));
-    print_line(m, c[code::title_off] + c[code::heading_off]);
-    print_empty_lines(m, 2);
+    w.line(w.code(code::caption_off));
+    w.line(w.code(code::heading_on) + w.code(code::title_on) + w.title_indent(11, 17) +
+           std::string(chapter.title));
+    w.line(w.code(code::title_off) + w.code(code::heading_off), 2);
+}
 
-    print_line(m, "1. Petitioner's mailing address, including county, is:");
-    print_empty_lines(m, 4);
-    print_line(m, "   " + working_field(v, field::street));
-    print_empty_lines(m, 2);
-    print_line(m, "   " + working_field(v, field::street_2));
-    print_empty_lines(m, 2);
+void print_mailing_address(PageWriter& w, const PetitionValues& v) {
+    w.line("1. Petitioner's mailing address, including county, is:", 4);
+    w.line("   " + working_field(v, field::street), 2);
+    w.line("   " + working_field(v, field::street_2), 2);
     const std::string city = working_field(v, field::city);
-    print_line(m, "   " + city);
-    print_line(m, c[code::caption_on] + blanks(66 - static_cast<int>(city.size())) +
-                      "COUNTY OF RESIDENCE" + c[code::caption_off] + "  " +
-                      working_field(v, field::county));
-    print_empty_lines(m, 3);
+    w.line("   " + city);
+    w.line(w.code(code::caption_on) + blanks(66 - static_cast<int>(city.size())) +
+               "COUNTY OF RESIDENCE" + w.code(code::caption_off) + "  " +
+               working_field(v, field::county),
+           3);
+}
 
-    print_line(m, "2. Petitioner has ");
+void print_statements(PageWriter& w, const PetitionValues& v, const ChapterText& chapter,
+                      bool plan_attached, TextIn& text) {
+    w.line("2. Petitioner has ");
     for (int k = field::first_petition_statement; k < field::first_petition_statement + 5; ++k) {
-        print_line(m, blanks(20) + mark(v, k) + "  " + text.read_line());
-        print_empty_lines(m, 2);
+        w.line(blanks(20) + mark(w, v, k) + "  " + text.read_line(), 2);
     }
-    print_line(m, blanks(23) + text.read_line());
-    print_empty_lines(m, 2);
-    print_line(m, blanks(20) + mark(v, field::sixth_petition_statement) + "  " + text.read_line());
-    print_empty_lines(m, 4);
+    w.line(blanks(23) + text.read_line(), 2);
+    w.line(blanks(20) + mark(w, v, field::sixth_petition_statement) + "  " + text.read_line(), 4);
 
     for (const char* item : {"3. ", "4. "}) {
-        print_line(m, item + text.read_line());
-        print_empty_lines(m, 2);
-        print_line(m, "   " + text.read_line());
-        print_empty_lines(m, 4);
+        w.line(item + text.read_line(), 2);
+        w.line("   " + text.read_line(), 4);
     }
-    print_line(m, "5. " + text.read_line());
-    print_empty_lines(m, 4);
+    w.line("5. " + text.read_line(), 4);
 
     if (chapter.chapter == "13") {
-        print_line(m, plan_attached
-                          ? "6. A copy of petitioner's proposed plan dated "
-                            "___________________________ is attached."
-                          : "6. Petitioner intends to file a plan pursuant to Chapter 13 of "
-                            "Title Eleven, United States Code.");
-        print_empty_lines(m, 5);
+        w.line(plan_attached ? "6. A copy of petitioner's proposed plan dated "
+                               "___________________________ is attached."
+                             : "6. Petitioner intends to file a plan pursuant to Chapter 13 of "
+                               "Title Eleven, United States Code.",
+               5);
     }
 
-    print_line(m, text.read_line());
-    print_empty_lines(m, 5);
+    w.line(text.read_line(), 5);
+}
 
-    print_line(m,
-               c[code::caption_on] + "Signed : __________________________________________________");
-    print_empty_lines(m, 2);
-    print_line(m, blanks(8) + "(ATTORNEY FOR PETITIONER)");
-    print_empty_lines(m, 1);
+void print_attorney_signature(PageWriter& w, const PetitionValues& v) {
+    w.line(w.code(code::caption_on) + "Signed : __________________________________________________",
+           2);
+    w.line(blanks(8) + "(ATTORNEY FOR PETITIONER)", 1);
     for (const std::string& line : v.attorney_lines) {
-        print_line(m, blanks(9) + line);
-        print_empty_lines(m, 1);
+        w.line(blanks(9) + line, 1);
     }
-    print_line(m, c[code::caption_off]);
-    print_empty_lines(m, 3);
+    w.line(w.code(code::caption_off), 3);
+}
 
-    print_line(m, c[code::heading_on] + c[code::title_on] + blanks(hp ? 32 : 26) + "DECLARATION");
-    print_line(m, c[code::title_off] + c[code::heading_off]);
-    print_empty_lines(m, 5);
-    print_declaration(m, v, text);
-    print_empty_lines(m, 6);
+void print_declaration_and_signatures(PageWriter& w, const PetitionValues& v, TextIn& text) {
+    w.line(w.code(code::heading_on) + w.code(code::title_on) + w.title_indent(26, 32) +
+           "DECLARATION");
+    w.line(w.code(code::title_off) + w.code(code::heading_off), 5);
+    print_declaration(w, v, text);
+    w.empty(6);
 
-    const std::string executed =
-        c[code::caption_on] + "EXECUTED ON ____________________________ 19 __________";
-    const std::string signature_rule = "______________________________________________________";
-    print_line(m, executed);
-    print_empty_lines(m, 8);
-    print_line(m, signature_rule);
-    print_empty_lines(m, 2);
-    print_line(m, "(SIGNATURE OF PETITIONER)");
-    print_empty_lines(m, 8);
+    w.line(w.code(code::caption_on) + executed, 8);
+    w.line(signature_rule, 2);
+    w.line("(SIGNATURE OF PETITIONER)", 8);
     // Printed for a single debtor too: the joint petitioner's line stays empty.
-    print_line(m, signature_rule);
-    print_empty_lines(m, 2);
-    print_line(m, "(SIGNATURE OF JOINT PETITIONER)");
-    print_line(m, c[code::caption_off]);
-    print_empty_lines(m, 5);
+    w.line(signature_rule, 2);
+    w.line("(SIGNATURE OF JOINT PETITIONER)");
+    w.line(w.code(code::caption_off), 5);
+}
 
-    print_line(m, c[code::heading_on] + c[code::title_on] + blanks(hp ? 32 : 26) + "EXHIBIT -B-");
-    print_line(m, c[code::title_off] + c[code::heading_off]);
-    print_empty_lines(m, 4);
-    print_line(m, "     I, " + rtrim(v.attorney_lines[0]) + " " + text.read_line());
-    print_empty_lines(m, 2);
-    print_line(m, text.read_line());
-    print_empty_lines(m, 2);
-    print_line(m, text.read_line());
-    print_empty_lines(m, 7);
+void print_exhibit_b(PageWriter& w, const PetitionValues& v, TextIn& text) {
+    w.line(w.code(code::heading_on) + w.code(code::title_on) + w.title_indent(26, 32) +
+           "EXHIBIT -B-");
+    w.line(w.code(code::title_off) + w.code(code::heading_off), 4);
+    w.line("     I, " + rtrim(v.attorney_lines[0]) + " " + text.read_line(), 2);
+    w.line(text.read_line(), 2);
+    w.line(text.read_line(), 7);
 
-    print_line(m, executed);
-    print_empty_lines(m, 6);
-    print_line(m, signature_rule);
-    print_empty_lines(m, 2);
-    print_line(m, "(ATTORNEY FOR PETITIONER)");
-    print_maker_line_and_page_end(m, c);
+    w.line(w.code(code::caption_on) + executed, 6);
+    w.line(signature_rule, 2);
+    w.line("(ATTORNEY FOR PETITIONER)");
+}
+
+void print_page(PageWriter& w, PetitionValues& v, const ChapterText& chapter, bool plan_attached,
+                TextIn& text) {
+    print_caption(w, v);
+    print_introduction(w, chapter, text);
+    print_mailing_address(w, v);
+    print_statements(w, v, chapter, plan_attached, text);
+    print_attorney_signature(w, v);
+    print_declaration_and_signatures(w, v, text);
+    print_exhibit_b(w, v, text);
+    print_maker_line_and_page_end(w);
 }
 
 }  // namespace
@@ -263,40 +248,38 @@ std::string joint_caption_line(const std::string& joint_line) {
     return is_none(joint_line) ? blanks(35) : joint_line;
 }
 
-void print_other_names(Machine& m, const PetitionValues& v) {
+void print_other_names(PageWriter& w, const PetitionValues& v) {
     const std::string first = working_field(v, field::other_names);
     const std::string joint_first = working_field(v, field::joint_other_names);
-    print_line(m, (is_none(first) ? "NONE" + blanks(46) : first) + "  " +
-                      (is_none(joint_first) ? blanks(10) : joint_first));
-    print_empty_lines(m, 2);
+    w.line((is_none(first) ? "NONE" + blanks(46) : first) + "  " +
+               (is_none(joint_first) ? blanks(10) : joint_first),
+           2);
     for (int k = 11; k <= 14; ++k) {
-        print_line(m, working_field(v, k) + "  " + working_field(v, k + 22));
-        print_empty_lines(m, 2);
+        w.line(working_field(v, k) + "  " + working_field(v, k + 22), 2);
     }
 }
 
-void print_maker_line_and_page_end(Machine& m, const PrinterCodes& codes) {
-    print_empty_lines(m, 3);
-    print_line(m, codes[code::caption_on] + blanks(77) +
-                      "      Tidewell Ink    -FULL DOCKET DESK- " + std::string(maker_telephone));
-    print_line(m, codes[code::caption_off]);
-    print_line(m, codes[code::page_end]);
+void print_maker_line_and_page_end(PageWriter& w) {
+    w.empty(3);
+    w.line(w.code(code::caption_on) + blanks(77) + "      Tidewell Ink    -FULL DOCKET DESK- " +
+           std::string(maker_telephone));
+    w.line(w.code(code::caption_off));
+    w.line(w.code(code::page_end));
 }
 
 void print_voluntary_petition(PageWriter& w, const PetitionValues& values) {
-    Machine& m = w.m;
     PetitionValues v = values;
     bool plan_attached = false;
     if (v.chapter == "13") {
         plan_attached =
-            ask_key(m, 25, 21, "WILL PLAN BE FILED WITH PETITION? Y/N ", "YN", 43) == 'Y';
+            ask_key(w.m, 25, 21, "WILL PLAN BE FILED WITH PETITION? Y/N ", "YN", 43) == 'Y';
     }
     const ChapterText* chapter = chapter_text(v.chapter);
     // A chapter without a form text has no name to open.
     if (!chapter) raise(err::bad_file_name);
     {
-        TextIn text(m.files, chapter->form_text);
-        print_page(m, v, *chapter, plan_attached, text);
+        TextIn text(w.m.files, chapter->form_text);
+        print_page(w, v, *chapter, plan_attached, text);
     }
     print_fee_disclosure(w, v);
 }
