@@ -4,6 +4,7 @@
 
 #include "output/case_files.hpp"
 #include "output/page_footer.hpp"
+#include "output/page_writer.hpp"
 #include "output/print.hpp"
 #include "output/printer_setup.hpp"
 
@@ -66,9 +67,8 @@ std::string two_column(const std::string& left, const std::string& right) {
 
 // What every line of the sheet needs: the printer, the prepared values and the frame.
 struct Sheet {
-    Machine& m;
+    PageWriter& w;
     const PetitionValues& v;
-    const PrinterCodes& c;
     Frame f;
 };
 
@@ -79,46 +79,40 @@ bool is(const Sheet& s, int k, std::string_view flag) {
     return fld(s, k) == flag;
 }
 const std::string& mark(const Sheet& s, bool on) {
-    return s.c[on ? code::marked_box : code::empty_box];
+    return s.w.code(on ? code::marked_box : code::empty_box);
 }
 std::string box(const Sheet& s, int k) {
     return "[" + mark(s, is(s, k, "X")) + "]";
 }
-void line(Sheet& s, const std::string& text) {
-    print_line(s.m, text);
-}
-void empty(Sheet& s) {
-    print_empty_lines(s.m, 1);
-}
 void caption(Sheet& s, const std::string& text) {
-    line(s, s.c[code::caption_on] + text + s.c[code::caption_off]);
+    s.w.line(s.w.code(code::caption_on) + text + s.w.code(code::caption_off));
 }
 void heading(Sheet& s, const std::string& text) {
-    line(s, s.c[code::heading_on] + text + s.c[code::heading_off]);
+    s.w.line(s.w.code(code::heading_on) + text + s.w.code(code::heading_off));
 }
 void rows_c(Sheet& s, int n) {
-    for (int i = 0; i < n; ++i) line(s, s.f.row_c);
+    for (int i = 0; i < n; ++i) s.w.line(s.f.row_c);
 }
 void rows_b(Sheet& s, int n) {
-    for (int i = 0; i < n; ++i) line(s, s.f.row_b);
+    for (int i = 0; i < n; ++i) s.w.line(s.f.row_b);
 }
 // row C, empty line, row C: the spacing between most lines of the sheet.
 void gap_c(Sheet& s) {
-    line(s, s.f.row_c);
-    empty(s);
-    line(s, s.f.row_c);
+    s.w.line(s.f.row_c);
+    s.w.empty(1);
+    s.w.line(s.f.row_c);
 }
 void range_labels(Sheet& s) {
-    line(s, blanks(5) + "Under-50" + blanks(4) + "50-99" + blanks(4) + "100-499" + blanks(4) +
-                "500-999" + blanks(4) + "1000-OVER" + blanks(14) + "0" + blanks(4) + "01-19" +
-                blanks(4) + "20-99" + blanks(4) + "100-999" + blanks(4) + "1000-OVER");
+    s.w.line(blanks(5) + "Under-50" + blanks(4) + "50-99" + blanks(4) + "100-499" + blanks(4) +
+             "500-999" + blanks(4) + "1000-OVER" + blanks(14) + "0" + blanks(4) + "01-19" +
+             blanks(4) + "20-99" + blanks(4) + "100-999" + blanks(4) + "1000-OVER");
 }
 void range_boxes(Sheet& s, int dollars, int people) {
-    line(s, blanks(6) + box(s, dollars) + blanks(8) + box(s, dollars + 1) + blanks(7) +
-                box(s, dollars + 2) + blanks(8) + box(s, dollars + 3) + blanks(9) +
-                box(s, dollars + 4) + blanks(17) + box(s, people) + blanks(4) + box(s, people + 1) +
-                blanks(6) + box(s, people + 2) + blanks(7) + box(s, people + 3) + blanks(9) +
-                box(s, people + 4));
+    s.w.line(blanks(6) + box(s, dollars) + blanks(8) + box(s, dollars + 1) + blanks(7) +
+             box(s, dollars + 2) + blanks(8) + box(s, dollars + 3) + blanks(9) +
+             box(s, dollars + 4) + blanks(17) + box(s, people) + blanks(4) + box(s, people + 1) +
+             blanks(6) + box(s, people + 2) + blanks(7) + box(s, people + 3) + blanks(9) +
+             box(s, people + 4));
 }
 
 // A caption over the range labels and the boxes of the dollar and the people ranges.
@@ -132,38 +126,38 @@ void range_section(Sheet& s, const std::string& text, int dollars, int people) {
 }
 
 void print_title(Sheet& s) {
-    line(s, s.f.top);
+    s.w.line(s.f.top);
     caption(s, blanks(104) + "CASE NUMBER  Court use only");
-    empty(s);
-    line(s, s.f.row_a);
-    empty(s);
-    const std::string title = s.c[code::vertical] + s.c[code::title_on] +
-                              "      BANKRUPTCY PETITION COVER SHEET" + s.c[code::title_off];
-    if (hp_printer(s.v.printer_type)) {
-        line(s, title + blanks(45) + fld(s, field::case_number) + blanks(2));
+    s.w.empty(1);
+    s.w.line(s.f.row_a);
+    s.w.empty(1);
+    const std::string title = s.w.code(code::vertical) + s.w.code(code::title_on) +
+                              "      BANKRUPTCY PETITION COVER SHEET" + s.w.code(code::title_off);
+    if (s.w.hp()) {
+        s.w.line(title + blanks(45) + fld(s, field::case_number) + blanks(2));
     } else {
-        line(s, title + blanks(28) + s.c[code::vertical] + blanks(4) + fld(s, field::case_number) +
-                    blanks(2) + s.c[code::vertical]);
+        s.w.line(title + blanks(28) + s.w.code(code::vertical) + blanks(4) +
+                 fld(s, field::case_number) + blanks(2) + s.w.code(code::vertical));
     }
-    empty(s);
-    line(s, s.f.row_a);
-    empty(s);
-    line(s, s.f.rule_a);
-    empty(s);
-    line(s, s.f.row_b);
-    empty(s);
-    line(s, s.f.row_b);
-    line(s, s.f.rule_b);
+    s.w.empty(1);
+    s.w.line(s.f.row_a);
+    s.w.empty(1);
+    s.w.line(s.f.rule_a);
+    s.w.empty(1);
+    s.w.line(s.f.row_b);
+    s.w.empty(1);
+    s.w.line(s.f.row_b);
+    s.w.line(s.f.rule_b);
 }
 
 void print_names(Sheet& s) {
     caption(s, " NAME OF DEBTOR (Last, First, Middle) " + blanks(28) +
                    "  NAME OF JOINT DEBTOR (Spouse) (Last, First, Middle)");
     gap_c(s);
-    line(s, s.f.row_c);
-    line(s, two_column(s.v.debtor_line, s.v.joint_line));
+    s.w.line(s.f.row_c);
+    s.w.line(two_column(s.v.debtor_line, s.v.joint_line));
     gap_c(s);
-    line(s, s.f.rule_b);
+    s.w.line(s.f.rule_b);
 
     caption(s, " ALL OTHER NAMES, INCLUDING TRADE NAMES, USED BY THE" + blanks(16) +
                    "ALL OTHER NAMES, INCLUDING TRADE NAMES, USED BY THE");
@@ -172,102 +166,101 @@ void print_names(Sheet& s) {
                    "JOINT DEBTOR IN THE LAST 6 YEARS");
     rows_c(s, 3);
     for (int k = field::other_names; k < field::other_names + 5; ++k) {
-        line(s, two_column(fld(s, k), fld(s, k + field::joint_offset)));
+        s.w.line(two_column(fld(s, k), fld(s, k + field::joint_offset)));
         rows_c(s, 2);
     }
-    line(s, s.f.rule_b);
+    s.w.line(s.f.rule_b);
 
     caption(s, " SOCIAL SECURITY NO. AND/OR EMPLOYER'S TAX ID NO.   " + blanks(16) +
                    "SOCIAL SECURITY NO. AND/OR EMPLOYER'S TAX ID NO.");
     rows_c(s, 3);
     const std::string ssn = fld(s, field::ssn);
     const std::string tax_id = is_none(fld(s, field::tax_id)) ? " " : " / " + fld(s, field::tax_id);
-    line(s,
-         " " + ssn + tax_id + blanks(67 - length(ssn) - length(tax_id)) + fld(s, field::joint_ssn));
+    s.w.line(" " + ssn + tax_id + blanks(67 - length(ssn) - length(tax_id)) +
+             fld(s, field::joint_ssn));
     rows_c(s, 2);
-    line(s, s.f.rule_b);
+    s.w.line(s.f.rule_b);
 
     caption(s, " ADDRESS OF DEBTOR (Street, City, State, and Zip Code)" + blanks(14) +
                    "ADDRESS OF JOINT DEBTOR (Street, City, State, and Zip Code)");
     rows_c(s, 3);
     for (int k = field::street; k <= field::city; ++k) {
-        line(s, two_column(fld(s, k), fld(s, k + field::joint_offset)));
+        s.w.line(two_column(fld(s, k), fld(s, k + field::joint_offset)));
         rows_c(s, 2);
     }
-    line(s, s.f.rule_b);
+    s.w.line(s.f.rule_b);
 
     caption(s,
             " NAME OF COUNTY                                     " + blanks(16) + "NAME OF COUNTY");
     rows_c(s, 3);
-    line(s, two_column(fld(s, field::county), fld(s, field::county + field::joint_offset)));
+    s.w.line(two_column(fld(s, field::county), fld(s, field::county + field::joint_offset)));
     rows_c(s, 2);
-    line(s, s.f.rule_b);
-    line(s, s.f.row_b);
+    s.w.line(s.f.rule_b);
+    s.w.line(s.f.row_b);
 }
 
 void print_nature_of_debtor(Sheet& s) {
     heading(s, blanks(58) + "CHECK PROPER BOXES");
     rows_b(s, 2);
-    line(s, s.f.rule_b);
-    line(s, s.f.row_c);
+    s.w.line(s.f.rule_b);
+    s.w.line(s.f.row_c);
     heading(s, " TYPE OF PETITION                                   " + blanks(16) +
                    "NATURE OF DEBTOR");
     gap_c(s);
 
-    line(s, "   [" + mark(s, is(s, field::voluntary, "Y")) + "] Voluntary Petition    [" +
-                mark(s, is(s, field::voluntary, "N")) + "] Involuntary Petition" + blanks(18) +
-                "[" + mark(s, is(s, field::wage_earner, "N")) +
-                "] Business - Complete A,B,C below    [" + mark(s, is(s, field::wage_earner, "Y")) +
-                "] Wage Earner");
+    s.w.line("   [" + mark(s, is(s, field::voluntary, "Y")) + "] Voluntary Petition    [" +
+             mark(s, is(s, field::voluntary, "N")) + "] Involuntary Petition" + blanks(18) + "[" +
+             mark(s, is(s, field::wage_earner, "N")) + "] Business - Complete A,B,C below    [" +
+             mark(s, is(s, field::wage_earner, "Y")) + "] Wage Earner");
     gap_c(s);
-    empty(s);
-    line(s, s.f.row_c);
+    s.w.empty(1);
+    s.w.line(s.f.row_c);
 
     // The organisation and business boxes apply to a business debtor only.
     const bool business = is(s, field::wage_earner, "N");
     auto biz = [&](int k) { return mark(s, business && is(s, k, "X")); };
 
-    line(s, blanks(80) + "A. FORM OF ORGANIZATION (Check One Box)");
+    s.w.line(blanks(80) + "A. FORM OF ORGANIZATION (Check One Box)");
     gap_c(s);
-    line(s, " CHAPTER OF THE BANKRUPTCY CODE UNDER WHICH         " + blanks(16) + " [" + biz(61) +
-                "] Individual                 [" + biz(62) + "] Partnership");
+    s.w.line(" CHAPTER OF THE BANKRUPTCY CODE UNDER WHICH         " + blanks(16) + " [" + biz(61) +
+             "] Individual                 [" + biz(62) + "] Partnership");
     rows_c(s, 2);
-    line(s, " THE PETITION IS FILED (Indicate below)             ");
+    s.w.line(" THE PETITION IS FILED (Indicate below)             ");
     rows_c(s, 1);
-    line(s, blanks(68) + " [" + biz(63) + "] Corporation Publicly Held  [" + biz(64) +
-                "] Corporation Closely Held");
+    s.w.line(blanks(68) + " [" + biz(63) + "] Corporation Publicly Held  [" + biz(64) +
+             "] Corporation Closely Held");
     gap_c(s);
-    empty(s);
-    line(s, s.f.row_c);
+    s.w.empty(1);
+    s.w.line(s.f.row_c);
 
-    line(s, blanks(80) + "B. TYPE OF BUSINESS (Check One Box)");
+    s.w.line(blanks(80) + "B. TYPE OF BUSINESS (Check One Box)");
     gap_c(s);
-    line(s, "   [" + s.c[code::marked_box] + "] Chapter " + s.v.chapter + blanks(52) + "[" +
-                biz(59) + "] Farmer       [" + biz(54) + "] Transportation      [" + biz(56) +
-                "] Construction");
+    s.w.line("   [" + s.w.code(code::marked_box) + "] Chapter " + s.v.chapter + blanks(52) + "[" +
+             biz(59) + "] Farmer       [" + biz(54) + "] Transportation      [" + biz(56) +
+             "] Construction");
     gap_c(s);
-    line(s, blanks(69) + "[" + biz(57) + "] Professional [" + biz(53) + "] Manufacture/Mining  [" +
-                biz(58) + "] Real Estate");
+    s.w.line(blanks(69) + "[" + biz(57) + "] Professional [" + biz(53) + "] Manufacture/Mining  [" +
+             biz(58) + "] Real Estate");
     gap_c(s);
-    line(s, blanks(69) + "[" + biz(55) + "] Retail/Wholesale                     [" + biz(60) +
-                "] Other Business");
+    s.w.line(blanks(69) + "[" + biz(55) + "] Retail/Wholesale                     [" + biz(60) +
+             "] Other Business");
     gap_c(s);
-    empty(s);
-    line(s, s.f.row_c);
+    s.w.empty(1);
+    s.w.line(s.f.row_c);
 
-    line(s, blanks(80) + "C. BRIEFLY DESCRIBE NATURE OF BUSINESS");
+    s.w.line(blanks(80) + "C. BRIEFLY DESCRIBE NATURE OF BUSINESS");
     gap_c(s);
-    line(s, blanks(73) + fld(s, field::business_description));
+    s.w.line(blanks(73) + fld(s, field::business_description));
     rows_c(s, 2);
-    line(s, s.f.separator);
-    empty(s);
-    line(s, s.f.row_b);
+    s.w.line(s.f.separator);
+    s.w.empty(1);
+    s.w.line(s.f.row_b);
 }
 
 void print_estimates(Sheet& s) {
     heading(s, blanks(57) + "DEBTOR'S ESTIMATES");
     rows_b(s, 2);
-    line(s, s.f.rule_b);
+    s.w.line(s.f.rule_b);
 
     // Without a "Y" or "N" answer neither distribution box carries a mark code: "[]".
     const std::string no_assets = is(s, field::assets_available, "N")   ? mark(s, true)
@@ -279,29 +272,29 @@ void print_estimates(Sheet& s) {
 
     caption(s, " ESTIMATED NUMBER OF CREDITORS                      ");
     gap_c(s);
-    line(s, blanks(6) + "01-15" + blanks(4) + "16-49" + blanks(4) + "50-99" + blanks(4) +
-                "100-999" + blanks(4) + "1000-OVER" + blanks(15) + "[" + no_assets +
-                "] No Assets will be available for distribution to creditors");
+    s.w.line(blanks(6) + "01-15" + blanks(4) + "16-49" + blanks(4) + "50-99" + blanks(4) +
+             "100-999" + blanks(4) + "1000-OVER" + blanks(15) + "[" + no_assets +
+             "] No Assets will be available for distribution to creditors");
     gap_c(s);
-    line(s, blanks(6) + box(s, 66) + blanks(6) + box(s, 67) + blanks(6) + box(s, 68) + blanks(7) +
-                box(s, 69) + blanks(9) + box(s, 70) + blanks(19) + "[" + assets +
-                "] Assets will be available for distribution to creditors");
+    s.w.line(blanks(6) + box(s, 66) + blanks(6) + box(s, 67) + blanks(6) + box(s, 68) + blanks(7) +
+             box(s, 69) + blanks(9) + box(s, 70) + blanks(19) + "[" + assets +
+             "] Assets will be available for distribution to creditors");
     rows_c(s, 2);
-    line(s, s.f.rule_b);
+    s.w.line(s.f.rule_b);
 
     range_section(s,
                   " ESTIMATED ASSETS (IN THOUSANDS OF DOLLARS)         " + blanks(16) +
                       "ESTIMATED NUMBER OF EMPLOYEES - CHAPTER 11 AND 12 ONLY",
                   field::first_asset_box, field::first_employee_box);
-    line(s, s.f.rule_b);
+    s.w.line(s.f.rule_b);
 
     range_section(s,
                   " ESTIMATED LIABILITIES (IN THOUSANDS OF DOLLARS)    " + blanks(16) +
                       "ESTIMATED NO. OF EQUITY SECURITY HOLDERS - CH. 11 AND 12 ONLY",
                   field::first_liability_box, field::first_holder_box);
-    line(s, s.f.separator);
-    empty(s);
-    line(s, s.f.row_c);
+    s.w.line(s.f.separator);
+    s.w.empty(1);
+    s.w.line(s.f.row_c);
 }
 
 void print_attorney_and_fee(Sheet& s) {
@@ -311,19 +304,19 @@ void print_attorney_and_fee(Sheet& s) {
     caption(s, blanks(68) + "(Firm Name, Address, Tel. No.)");
     gap_c(s);
     for (int k = 1; k <= 4; ++k) {
-        line(s, two_column(s.v.attorney_lines[static_cast<std::size_t>(k - 1)],
-                           fld(s, field::involuntary_attorney - 1 + k)));
+        s.w.line(two_column(s.v.attorney_lines[static_cast<std::size_t>(k - 1)],
+                            fld(s, field::involuntary_attorney - 1 + k)));
         rows_c(s, 2);
     }
-    line(s, " " + s.v.attorney_lines[4]);
+    s.w.line(" " + s.v.attorney_lines[4]);
     rows_c(s, 2);
-    line(s, s.f.rule_b);
+    s.w.line(s.f.rule_b);
 
     caption(s,
             " FILING FEE        Filing Fee     Filing fee to be paid installments by individuals "
             "only.  Must attach application for the court's");
     rows_b(s, 1);
-    caption(s, " (Check Box)   [" + s.c[code::marked_box] + "]" + blanks(12) + "[ ]");
+    caption(s, " (Check Box)   [" + s.w.code(code::marked_box) + "]" + blanks(12) + "[ ]");
     rows_b(s, 1);
     caption(
         s,
@@ -331,51 +324,51 @@ void print_attorney_and_fee(Sheet& s) {
             "Attached       consideration indicating that the debtor is unable to pay fee except "
             "in installments. Rule1006(b)");
     rows_b(s, 1);
-    empty(s);
+    s.w.empty(1);
     rows_b(s, 1);
-    line(s, s.f.separator);
-    empty(s);
+    s.w.line(s.f.separator);
+    s.w.empty(1);
     rows_b(s, 1);
 }
 
 void print_related_case(Sheet& s) {
     heading(s, blanks(52) + "RELATED BANKRUPTCY CASE (IF ANY)");
     rows_b(s, 2);
-    line(s, s.f.rule_c);
+    s.w.line(s.f.rule_c);
     caption(s, " DEBTOR" + blanks(94) + "CASE NO.");
-    line(s, s.f.row_d);
-    empty(s);
-    line(s, s.f.row_d);
+    s.w.line(s.f.row_d);
+    s.w.empty(1);
+    s.w.line(s.f.row_d);
     const std::string debtor = fld(s, field::related_debtor);
-    line(s, " " + debtor + blanks(100 - length(debtor)) + fld(s, field::related_case));
-    line(s, s.f.row_d);
-    line(s, s.f.row_d);
-    line(s, s.f.rule_d);
+    s.w.line(" " + debtor + blanks(100 - length(debtor)) + fld(s, field::related_case));
+    s.w.line(s.f.row_d);
+    s.w.line(s.f.row_d);
+    s.w.line(s.f.rule_d);
 
     caption(s, " DISTRICT" + blanks(30) + "DIVISIONAL OFFICE" + blanks(21) + "NAME OF JUDGE");
-    line(s, s.f.row_e);
-    empty(s);
-    line(s, s.f.row_e);
+    s.w.line(s.f.row_e);
+    s.w.empty(1);
+    s.w.line(s.f.row_e);
     const std::string district = fld(s, field::related_district);
     const std::string division = fld(s, field::related_division);
-    line(s, " " + district + blanks(38 - length(district)) + division +
-                blanks(38 - length(division)) + fld(s, field::related_judge));
-    line(s, s.f.row_e);
-    line(s, s.f.row_e);
-    line(s, s.f.separator);
+    s.w.line(" " + district + blanks(38 - length(district)) + division +
+             blanks(38 - length(division)) + fld(s, field::related_judge));
+    s.w.line(s.f.row_e);
+    s.w.line(s.f.row_e);
+    s.w.line(s.f.separator);
 
-    line(s, s.c[code::caption_on] + s.f.row_f);
-    line(s, " DATE" + blanks(27) + "PRINT NAME OF ATTORNEY" + blanks(19) + "SIGNATURE OF ATTORNEY" +
-                s.c[code::caption_off]);
-    line(s, s.f.row_f);
-    empty(s);
-    line(s, s.f.row_f);
-    line(s, blanks(32) + s.v.attorney_lines[0]);
-    line(s, s.f.row_f);
-    empty(s);
-    line(s, s.f.row_f);
-    line(s, s.f.bottom);
-    empty(s);
+    s.w.line(s.w.code(code::caption_on) + s.f.row_f);
+    s.w.line(" DATE" + blanks(27) + "PRINT NAME OF ATTORNEY" + blanks(19) +
+             "SIGNATURE OF ATTORNEY" + s.w.code(code::caption_off));
+    s.w.line(s.f.row_f);
+    s.w.empty(1);
+    s.w.line(s.f.row_f);
+    s.w.line(blanks(32) + s.v.attorney_lines[0]);
+    s.w.line(s.f.row_f);
+    s.w.empty(1);
+    s.w.line(s.f.row_f);
+    s.w.line(s.f.bottom);
+    s.w.empty(1);
 }
 
 }  // namespace
@@ -412,17 +405,18 @@ void prepare_names_and_addresses(PetitionValues& v) {
     if (is_none(fld(joint_street + 1))) set(joint_street + 1, blanks(4));
 }
 
-void print_cover_sheet(Machine& m, const PetitionValues& v) {
-    Sheet s{m, v, v.codes, build_frame(v.codes)};
+void print_cover_sheet(PageWriter& w, const PetitionValues& v) {
+    Sheet s{w, v, build_frame(w.codes)};
     print_title(s);
     print_names(s);
     print_nature_of_debtor(s);
     print_estimates(s);
     print_attorney_and_fee(s);
     print_related_case(s);
-    line(s, v.comment + s.c[code::caption_on] + blanks(52) +
-                "      Tidewell Ink    -FULL DOCKET DESK- " + std::string(maker_telephone) +
-                s.c[code::caption_off] + s.c[code::boxed_form_end] + s.c[code::page_end]);
+    s.w.line(v.comment + s.w.code(code::caption_on) + blanks(52) +
+             "      Tidewell Ink    -FULL DOCKET DESK- " + std::string(maker_telephone) +
+             s.w.code(code::caption_off) + s.w.code(code::boxed_form_end) +
+             s.w.code(code::page_end));
 }
 
 }  // namespace fd

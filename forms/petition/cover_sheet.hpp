@@ -3,7 +3,7 @@
 // printer's line-drawing codes.
 
 #include "forms/petition/petition_values.hpp"
-#include "platform/machine.hpp"
+#include "output/page_writer.hpp"
 
 namespace fd {
 
@@ -13,6 +13,6 @@ void prepare_names_and_addresses(PetitionValues& v);
 
 // Prints the cover sheet page from the prepared values (after the printer set-up). Throws
 // error 5 before printing when the description has no horizontal or separator character.
-void print_cover_sheet(Machine& m, const PetitionValues& v);
+void print_cover_sheet(PageWriter& w, const PetitionValues& v);
 
 }  // namespace fd

@@ -172,8 +172,8 @@ void print_petition(Machine& m, const CommonValues& cv) {
     set_up_printer(m, v.codes, cv.printer_type, layout);
 
     prepare_names_and_addresses(v);
-    print_cover_sheet(m, v);
     PageWriter w(m, cv, v.codes);
+    print_cover_sheet(w, v);
     print_voluntary_petition(w, v);
     if (printer_is(cv.printer_type, "CANNONLR")) print_code_line(m, v.codes, code::end_of_form);
 }
