@@ -29,9 +29,10 @@ std::string notice_text(int count) {
 struct DisclosureCase {
     test::TestMachine t;
     PetitionValues v;
+    PrinterCodes codes;
 
     DisclosureCase() {
-        for (int k = 1; k < 38; ++k) v.codes[k] = "<" + std::to_string(k) + ">";
+        for (int k = 1; k < 38; ++k) codes[k] = "<" + std::to_string(k) + ">";
         v.district = "EASTERN";
         v.state = "VIRGINIA";
         v.comment = b(25);
@@ -63,7 +64,7 @@ struct DisclosureCase {
     Lines run() {
         CommonValues cv;
         cv.printer_type = v.printer_type;
-        PageWriter w(t.m, cv, v.codes);
+        PageWriter w(t.m, cv, codes);
         print_fee_disclosure(w, v);
         return test::printed_lines(t.m.printer.captured());
     }

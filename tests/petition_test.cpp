@@ -35,6 +35,7 @@ PrinterCodes visible_codes() {
 struct PetitionCase {
     test::TestMachine t;
     PetitionValues v;
+    PrinterCodes codes = visible_codes();
 
     PetitionCase() {
         t.m.files.use_one_directory(t.dir.path());
@@ -45,7 +46,6 @@ struct PetitionCase {
         for (const char* ch : {"07", "11", "13"})
             test::write_file(t.path(std::string("DISCLS") + ch + ".DAT"), services_file(ch));
 
-        v.codes = visible_codes();
         v.district = "EASTERN";
         v.state = "VIRGINIA";
         v.debtor_line = "SMITH, JOHN QUINCY";
@@ -93,7 +93,7 @@ struct PetitionCase {
     Lines run() {
         CommonValues cv;
         cv.printer_type = v.printer_type;
-        PageWriter w(t.m, cv, v.codes);
+        PageWriter w(t.m, cv, codes);
         print_voluntary_petition(w, v);
         return test::printed_lines(t.m.printer.captured());
     }

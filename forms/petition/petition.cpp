@@ -8,6 +8,7 @@
 #include "output/case_files.hpp"
 #include "output/decimal.hpp"
 #include "output/numbers.hpp"
+#include "output/page_writer.hpp"
 #include "output/print.hpp"
 #include "output/printer_setup.hpp"
 #include "output/prompt.hpp"
@@ -168,14 +169,12 @@ void print_petition(Machine& m, const CommonValues& cv) {
     if (answer == '\x1b') return;
 
     PetitionValues v = prepare_petition(m, cv, answer == 'Y');
-    LayoutNumbers layout{50, 50, 35};
-    set_up_printer(m, v.codes, cv.printer_type, layout);
+    PageWriter w(m, cv);
 
     prepare_names_and_addresses(v);
-    PageWriter w(m, cv, v.codes);
     print_cover_sheet(w, v);
     print_voluntary_petition(w, v);
-    if (printer_is(cv.printer_type, "CANNONLR")) print_code_line(m, v.codes, code::end_of_form);
+    w.end_form();
 }
 
 }  // namespace fd

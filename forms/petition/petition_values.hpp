@@ -1,6 +1,7 @@
 #pragma once
 // What the cover sheet hands on to the voluntary petition, and the petition to the fee
-// disclosure and notice: the printer code table and the prepared working copy of the case.
+// disclosure and notice: the prepared working copy of the case. The printer codes are the
+// page writer's.
 
 #include <array>
 #include <string>
@@ -14,7 +15,6 @@
 namespace fd {
 
 struct PetitionValues {
-    PrinterCodes codes;
     std::string district;
     std::string state;
     std::string debtor_line;  // built while printing the cover sheet
