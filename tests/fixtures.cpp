@@ -44,22 +44,39 @@ std::string visible_codes_description() {
     return d;
 }
 
-void install_settings(TestMachine& t, const Settings& s) {
+std::string setup_record(const SetupFields& f) {
     namespace st = rec::setup;
-    write_file(t.path("SETUP.DAT"), record_with(setup_layout(), reclen::setup,
-                                                {{st::drive, std::string(1, s.drive)},
-                                                 {st::data_path, s.data_path},
-                                                 {st::printer_type, s.printer_type},
-                                                 {st::case_name, s.case_name},
-                                                 {st::chapter, s.chapter}}));
-    write_file(t.path("COURT.DAT"), record_with(court_layout(), reclen::court,
-                                                {{rec::court::state, s.state},
-                                                 {rec::court::district, s.district},
-                                                 {rec::court::division, s.division}}));
-    write_file(t.path(rtrim(s.printer_type) + ".DEV"), visible_codes_description());
-    std::string dir = s.data_path;
-    for (char& c : dir)
+    return record_with(setup_layout(), reclen::setup,
+                       {{st::drive, f.drive},
+                        {st::data_path, f.data_path},
+                        {st::printer_type, f.printer_type},
+                        {st::case_name, f.case_name},
+                        {st::chapter, f.chapter}});
+}
+
+std::string court_record(std::string_view state, std::string_view district,
+                         std::string_view division) {
+    return record_with(court_layout(), reclen::court,
+                       {{rec::court::state, std::string(state)},
+                        {rec::court::district, std::string(district)},
+                        {rec::court::division, std::string(division)}});
+}
+
+std::string host_folder(std::string data_path) {
+    for (char& c : data_path)
         if (c == '\\') c = '/';
+    return data_path;
+}
+
+void install_settings(TestMachine& t, const Settings& s) {
+    write_file(t.path("SETUP.DAT"), setup_record({.drive = std::string(1, s.drive),
+                                                  .data_path = s.data_path,
+                                                  .printer_type = s.printer_type,
+                                                  .case_name = s.case_name,
+                                                  .chapter = s.chapter}));
+    write_file(t.path("COURT.DAT"), court_record(s.state, s.district, s.division));
+    write_file(t.path(rtrim(s.printer_type) + ".DEV"), visible_codes_description());
+    const std::string dir = host_folder(s.data_path);
     std::filesystem::create_directories(t.path(dir.empty() ? "." : dir));
 }
 

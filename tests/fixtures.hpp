@@ -5,6 +5,7 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "output/case_files.hpp"
@@ -31,6 +32,23 @@ std::string visible_codes_description();
 inline constexpr char visible_line_char[38] = {
     0, 0, 0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0, 0, 0,
     0, 0, '-', '|', '7', 'L', 'F', 'J', '?', '[', 'T', ']', '^', 'X', '=', 'o', 0, 0, 0};
+
+// The fields of SETUP.DAT record 1 that the tests set.
+struct SetupFields {
+    std::string drive = "C";
+    std::string data_path = "CASES\\";
+    std::string printer_type = "PLAIN";
+    std::string case_name = "SMITH";
+    std::string chapter = "07";
+};
+
+// SETUP.DAT record 1 (91 bytes).
+std::string setup_record(const SetupFields& f);
+// COURT.DAT record 1 (262 bytes).
+std::string court_record(std::string_view state, std::string_view district,
+                         std::string_view division);
+// A DOS data path ("CASES\\") as a folder under the test directory ("CASES/").
+std::string host_folder(std::string data_path);
 
 struct Settings {
     char drive = 'C';

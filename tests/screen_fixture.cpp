@@ -6,24 +6,6 @@
 
 namespace fd::test {
 
-std::string setup_record(const SetupFields& f) {
-    namespace st = rec::setup;
-    return record_with(setup_layout(), reclen::setup,
-                       {{st::drive, f.drive},
-                        {st::data_path, f.data_path},
-                        {st::printer_type, f.printer_type},
-                        {st::case_name, f.case_name},
-                        {st::chapter, f.chapter}});
-}
-
-std::string court_record(std::string_view state, std::string_view district,
-                         std::string_view division) {
-    return record_with(court_layout(), reclen::court,
-                       {{rec::court::state, std::string(state)},
-                        {rec::court::district, std::string(district)},
-                        {rec::court::division, std::string(division)}});
-}
-
 std::string bsc_record(const std::map<int, std::string>& fields) {
     Record r(blanks(reclen::bsc), bsc_table());
     for (const auto& [k, v] : fields) r.set_field(k, v);
@@ -37,10 +19,7 @@ std::map<int, std::string> default_case() {
 void write_case(TestMachine& t, const SetupFields& f, const std::map<int, std::string>& bsc) {
     write_file(t.path("SETUP.DAT"), setup_record(f));
     write_file(t.path("COURT.DAT"), court_record("TEXAS", "NORTHERN", "DALLAS"));
-    std::string folder = f.data_path;
-    for (char& c : folder)
-        if (c == '\\') c = '/';
-    write_file(t.path(folder + f.case_name + ".BSC"), bsc_record(bsc));
+    write_file(t.path(host_folder(f.data_path) + f.case_name + ".BSC"), bsc_record(bsc));
     const std::string plain =
         read_file(std::filesystem::path(FORMDECK_SOURCE_DIR) / "install/PLAIN.DEV");
     write_file(t.path("PLAIN.DEV"), plain);

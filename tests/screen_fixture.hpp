@@ -7,23 +7,11 @@
 #include <string_view>
 
 #include "platform/machine.hpp"
+#include "tests/fixtures.hpp"
 #include "tests/test_support.hpp"
 
 namespace fd::test {
 
-struct SetupFields {
-    std::string drive = "C";
-    std::string data_path = "CASES\\";
-    std::string printer_type = "PLAIN";
-    std::string case_name = "SMITH";
-    std::string chapter = "07";
-};
-
-// SETUP.DAT record 1 (91 bytes).
-std::string setup_record(const SetupFields& f);
-// COURT.DAT record 1 (262 bytes).
-std::string court_record(std::string_view state, std::string_view district,
-                         std::string_view division);
 // A .BSC record (1779 bytes): blanks except the given fields.
 std::string bsc_record(const std::map<int, std::string>& fields);
 // A case with a debtor SMITH, JOHN A., no spouse, case number 123-45678.
