@@ -28,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (fd::fuzz::Piece& p : fd::fuzz::unpack(data, size))
         piece[p.slot % slots] = std::move(p.bytes);
     const auto& dir = fd::fuzz::scratch_dir();
-    const char* names[slots] = {"Q.IDX", "Q.ID2", "Q.TXT", "STAGED.TXT",
+    const char* names[slots] = {"Q.IDX",    "Q.ID2",    "Q.TXT",    "STAGED.TXT",
                                 "CASE.ST2", "CASE.ADN", "FORM.OVL", nullptr};
     for (int k = 0; k < slots - 1; ++k) fd::fuzz::write_file(dir / names[k], piece[k]);
 
@@ -48,7 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const fd::StatementKind& sk = fd::statement_kind(control.empty() ? 0 : control[0] & 1);
     std::vector<int> counts;
     try {
-        const fd::RandomFile index(files, "Q.IDX", 338);
+        const fd::RandomFile index(files, "Q.IDX", fd::reclen::question_index);
         fd::TextIn labels(files, "Q.ID2");
         const fd::RandomFile answers(files, "CASE.ST2", fd::reclen::st);
         const fd::RandomFile free_text(files, "CASE.ADN", 7 * sk.free_text_width);

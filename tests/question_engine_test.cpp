@@ -25,7 +25,7 @@ TEST(QuestionEngine, DescriptorFieldsAndChain) {
                 {2, StatementCase::answer('S', 3, {"CHAINEND+T"}, three)},
                 {3, StatementCase::answer(' ', 2, {"NONE", "0"}, three)}},
                {{2, {"FIRST", "NONE", "THIRD"}}});
-    const RandomFile index(sc.c.t.m.files, "Q.IDX", 338);
+    const RandomFile index(sc.c.t.m.files, "Q.IDX", reclen::question_index);
     TextIn labels(sc.c.t.m.files, "Q.ID2");
     const Question q = read_question(index, 1, labels);
     EXPECT_EQ(q.n, 3);
@@ -75,7 +75,7 @@ TEST(QuestionEngine, DescriptorOfThirtyThreeFields) {
     ASSERT_EQ(rec.size(), 338u);
     test::write_file(sc.c.t.path("Q.IDX"), rec);
     test::write_file(sc.c.t.path("Q.ID2"), labels);
-    const RandomFile index(sc.c.t.m.files, "Q.IDX", 338);
+    const RandomFile index(sc.c.t.m.files, "Q.IDX", reclen::question_index);
     TextIn label_file(sc.c.t.m.files, "Q.ID2");
     const Question q = read_question(index, 1, label_file);
     EXPECT_EQ(q.n, 33);
@@ -93,7 +93,7 @@ TEST(QuestionEngine, TooManyFieldsInADescriptor) {
     rec.replace(4, 4, "  34");
     test::write_file(sc.c.t.path("Q.IDX"), rec);
     test::write_file(sc.c.t.path("Q.ID2"), "");
-    const RandomFile index(sc.c.t.m.files, "Q.IDX", 338);
+    const RandomFile index(sc.c.t.m.files, "Q.IDX", reclen::question_index);
     TextIn labels(sc.c.t.m.files, "Q.ID2");
     try {
         read_question(index, 1, labels);

@@ -31,7 +31,7 @@ std::string StatementCase::index_record(const std::vector<FieldSpec>& fields) {
     }
     return pad(
         "    " + std::string(n) + widths + blanks(6 * static_cast<int>(fields.size())) + types,
-        338);
+        reclen::question_index);
 }
 
 std::string StatementCase::answer(char owner, long next, const std::vector<std::string>& fields,
