@@ -158,8 +158,8 @@ struct Segment {
     double width;
 };
 
-// The printer's box characters are as tall as its font, taller than the forms' 1/24 in lines:
-// the forms print their frame bars on every second or third line and count on each bar to
+// The printer's box characters are as tall as its font, taller than the forms' lines (1/30 in
+// apart on the shipped descriptions): the forms print their frame bars on every second or third line and count on each bar to
 // reach the next. So a vertical arm runs to the next box character in its column when nothing
 // else stands between them and they are at most three ems apart; an arm with no partner is
 // as long as the font is tall. The lines run through the middle of the font's body, where
