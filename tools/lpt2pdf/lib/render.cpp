@@ -159,11 +159,11 @@ struct Segment {
 };
 
 // The printer's box characters are as tall as its font, taller than the forms' lines (1/30 in
-// apart on the shipped descriptions): the forms print their frame bars on every second or third line and count on each bar to
-// reach the next. So a vertical arm runs to the next box character in its column when nothing
-// else stands between them and they are at most three ems apart; an arm with no partner is
-// as long as the font is tall. The lines run through the middle of the font's body, where
-// DejaVu's own box glyphs have them.
+// apart on the shipped descriptions): the forms print their frame bars on every second or third
+// line and count on each bar to reach the next. So a vertical arm runs to the next box character in
+// its column when nothing else stands between them and they are at most three ems apart; an arm
+// with no partner is as long as the font is tall. The lines run through the middle of the font's
+// body, where DejaVu's own box glyphs have them.
 constexpr double box_centre = 0.35;  // ems above the baseline
 constexpr double body_half = 0.58;   // ems from the centre to the body's top or bottom
 constexpr double join_reach = 3.0;   // ems
