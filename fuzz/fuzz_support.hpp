@@ -26,8 +26,6 @@ std::string pack(const std::vector<Piece>& pieces);
 // A folder of this process on /dev/shm (tmpfs), or under the temporary folder where there is
 // none; removed when the process ends normally.
 const std::filesystem::path& scratch_dir();
-// Removes everything in `dir` (not the folder itself).
-void empty_dir(const std::filesystem::path& dir);
 
 void write_file(const std::filesystem::path& p, std::string_view bytes);
 std::string read_file(const std::filesystem::path& p);

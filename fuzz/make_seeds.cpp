@@ -135,10 +135,11 @@ int main(int argc, char** argv) {
                          std::string(1, static_cast<char>(t.slot)) +
                              b.substr(0, static_cast<std::size_t>(t.length)));
         }
-        seed(out, "whole_form", stem, fd::fuzz::pack(pieces));
+        // A leading 0: all eighteen forms, so that the replay covers each of them.
+        seed(out, "whole_form", stem, std::string(1, '\0') + fd::fuzz::pack(pieces));
         // The same case with the matrix as a text file in one column and plan 2 not rounded.
         pieces.push_back({0, "A1NY"});
-        seed(out, "whole_form", stem + "-keys", fd::fuzz::pack(pieces));
+        seed(out, "whole_form", stem + "-keys", std::string(1, '\0') + fd::fuzz::pack(pieces));
     }
     return 0;
 }
