@@ -50,14 +50,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const fd::FieldTable& table = *table_of(data[0]);
     const std::string bytes(reinterpret_cast<const char*>(data + 1), size - 1);
     fd::Record rec(bytes, table);
-    for (int k = table.first_field - 1; k <= table.last_field() + 1; ++k) {
+    for (int k = table.first_field() - 1; k <= table.last_field() + 1; ++k) {
         const std::string f = rec.field(k);
         (void)fd::is_none(f);
         (void)fd::is_none_any_case(f);
         (void)fd::trim(f);
         print_value(fd::Decimal::value_of(f));
     }
-    rec.set_field(table.first_field, bytes);
+    rec.set_field(table.first_field(), bytes);
     compute_with(fd::Decimal::value_of(bytes));
     return 0;
 }

@@ -8,22 +8,24 @@ namespace {
 
 // Builds a table in field order: runs of equal widths and repeated groups.
 struct TableBuilder {
-    FieldTable t;
-    explicit TableBuilder(int first_field) { t.first_field = first_field; }
+    int first;
+    std::vector<int> widths;
+    explicit TableBuilder(int first_field) : first(first_field) {}
+    FieldTable table() const { return {first, widths}; }
     // `count` fields of `width` each.
     TableBuilder& run(int count, int width) {
-        for (int i = 0; i < count; ++i) t.widths.push_back(width);
+        for (int i = 0; i < count; ++i) widths.push_back(width);
         return *this;
     }
     TableBuilder& one(int width) { return run(1, width); }
     // `times` repetitions of the widths in `group`.
     TableBuilder& groups(int times, std::initializer_list<int> group) {
-        for (int i = 0; i < times; ++i) t.widths.insert(t.widths.end(), group);
+        for (int i = 0; i < times; ++i) widths.insert(widths.end(), group);
         return *this;
     }
     // `count` fields alternating a and b, starting with a.
     TableBuilder& alternate(int count, int a, int b) {
-        for (int i = 0; i < count; ++i) t.widths.push_back(i % 2 == 0 ? a : b);
+        for (int i = 0; i < count; ++i) widths.push_back(i % 2 == 0 ? a : b);
         return *this;
     }
 };
@@ -37,47 +39,47 @@ FieldTable make_bsc() {
     b.one(30);
     b.run(15, 1).one(40).run(15, 1).one(40).run(3, 30).run(2, 40).run(3, 30).run(15, 1);
     b.one(45).one(1);
-    return b.t;
+    return b.table();
 }
 
 FieldTable make_mat() {
     TableBuilder b(1);
     b.one(4).run(5, 35).run(27, 1).one(10).one(8).one(10).run(2, 1).run(2, 50);
     b.groups(3, {60, 10}).one(60).run(2, 10);
-    return b.t;
+    return b.table();
 }
 
 FieldTable make_inc() {
     TableBuilder b(1);
     b.one(6).one(7).run(5, 10).alternate(11, 50, 10).run(21, 10).groups(3, {20, 10});
     b.alternate(12, 50, 10).groups(12, {30, 20, 2}).run(4, 10);
-    return b.t;
+    return b.table();
 }
 
 FieldTable make_exa() {
     TableBuilder b(1);
     b.one(6).one(7).run(2, 20).run(2, 10).alternate(11, 11, 10).run(5, 50);
     b.groups(9, {40, 35, 35});
-    return b.t;
+    return b.table();
 }
 
 FieldTable make_i13() {
     TableBuilder b(3);
     b.run(20, 10).groups(3, {20, 10}).alternate(11, 50, 10).run(4, 10).one(50);
     b.groups(15, {30, 20, 2}).run(5, 10);
-    return b.t;
+    return b.table();
 }
 
 FieldTable make_pl() {
     TableBuilder b(1);
     b.one(35).run(3, 9).run(6, 1).one(3).one(2).one(240).one(100).run(60, 7);
-    return b.t;
+    return b.table();
 }
 
 FieldTable make_plo() {
     TableBuilder b(1);
     b.one(2).one(3).run(2, 8).one(10).run(2, 7).run(2, 9).one(100).run(14, 4).run(300, 7);
-    return b.t;
+    return b.table();
 }
 
 // The debtor's and the spouse's blocks of the chapter 13 statement share one layout.
@@ -93,197 +95,183 @@ FieldTable make_s13() {
     b.one(40).one(10).one(40).one(10).run(15, 60);
     b.groups(6, {28, 28, 28, 28, 35, 20, 10, 6}).groups(4, {28, 28, 28, 28, 35, 20});
     b.run(4, 10);
-    return b.t;
+    return b.table();
 }
 
 FieldTable make_exp() {
     TableBuilder b(1);
     b.one(6).one(7).one(2).one(186).run(4, 10).run(4, 2).run(2, 10);
-    return b.t;
+    return b.table();
 }
 
 FieldTable make_attorney() {
     TableBuilder b(1);
     b.run(6, 40);
-    return b.t;
+    return b.table();
 }
 
 FieldTable make_discls() {
     TableBuilder b(1);
     b.one(79);
-    return b.t;
+    return b.table();
 }
 
 FieldTable make_setup() {
     TableBuilder b(1);
     b.one(1).one(60).run(2, 8).one(2).one(12);
-    return b.t;
+    return b.table();
 }
 
 FieldTable make_court() {
     TableBuilder b(1);
     b.one(13).run(3, 30).one(35).one(124);
-    return b.t;
+    return b.table();
 }
 
 FieldTable make_in2() {
     TableBuilder b(1);
     b.one(40).run(21, 10).groups(5, {50, 10}).run(3, 10);
-    return b.t;
+    return b.table();
 }
 
 FieldTable make_esh() {
     TableBuilder b(1);
     b.one(40).run(2, 35).one(1).one(10).one(13);
-    return b.t;
+    return b.table();
 }
 
 FieldTable make_in3() {
     TableBuilder b(1);
     b.one(6).one(7).run(2, 1).run(2, 20).run(4, 10).run(2, 20).run(3, 10);
-    return b.t;
+    return b.table();
 }
 
 FieldTable make_pld() {
     TableBuilder b(1);
     b.run(3, 1);
-    return b.t;
+    return b.table();
 }
 
 FieldTable make_answer() {
     TableBuilder b(1);
     b.one(1).run(2, 10).one(426);
-    return b.t;
+    return b.table();
 }
 
 FieldTable make_free_text(int width) {
     TableBuilder b(1);
     b.run(rec::free_text::lines, width);
-    return b.t;
+    return b.table();
 }
 
 FieldTable make_question_index() {
     TableBuilder b(1);
     b.one(4).one(4).one(330);
-    return b.t;
-}
-
-FieldTable summed(FieldTable t) {
-    t.sum_offsets();
-    return t;
+    return b.table();
 }
 
 }  // namespace
 
+FieldTable::FieldTable(int first, std::vector<int> field_widths)
+    : first_(first), widths_(std::move(field_widths)) {
+    offsets_.reserve(widths_.size() + 1);
+    offsets_.push_back(0);
+    for (const int w : widths_) offsets_.push_back(offsets_.back() + w);
+}
+
 int FieldTable::width(int field) const {
-    if (field < first_field || field > last_field()) return 0;
-    return widths[static_cast<std::size_t>(field - first_field)];
+    if (field < first_ || field > last_field()) return 0;
+    return widths_[static_cast<std::size_t>(field - first_)];
 }
 
 int FieldTable::start(int field) const {
-    if (field < first_field || field > last_field()) return -1;
-    const auto i = static_cast<std::size_t>(field - first_field);
-    if (offsets.size() == widths.size() + 1) return offsets[i];
-    int offset = 0;
-    for (std::size_t k = 0; k < i; ++k) offset += widths[k];
-    return offset;
-}
-
-int FieldTable::covered_bytes() const {
-    if (offsets.size() == widths.size() + 1) return offsets.back();
-    int sum = 0;
-    for (const int w : widths) sum += w;
-    return sum;
-}
-
-void FieldTable::sum_offsets() {
-    offsets.assign(1, 0);
-    for (const int w : widths) offsets.push_back(offsets.back() + w);
+    if (field < first_ || field > last_field()) return -1;
+    return offsets_[static_cast<std::size_t>(field - first_)];
 }
 
 const FieldTable& bsc_table() {
-    static const FieldTable t = summed(make_bsc());
+    static const FieldTable t = make_bsc();
     return t;
 }
 const FieldTable& mat_table() {
-    static const FieldTable t = summed(make_mat());
+    static const FieldTable t = make_mat();
     return t;
 }
 const FieldTable& inc_table() {
-    static const FieldTable t = summed(make_inc());
+    static const FieldTable t = make_inc();
     return t;
 }
 const FieldTable& exa_table() {
-    static const FieldTable t = summed(make_exa());
+    static const FieldTable t = make_exa();
     return t;
 }
 const FieldTable& i13_table() {
-    static const FieldTable t = summed(make_i13());
+    static const FieldTable t = make_i13();
     return t;
 }
 const FieldTable& pl_table() {
-    static const FieldTable t = summed(make_pl());
+    static const FieldTable t = make_pl();
     return t;
 }
 const FieldTable& plo_table() {
-    static const FieldTable t = summed(make_plo());
+    static const FieldTable t = make_plo();
     return t;
 }
 const FieldTable& s13_table() {
-    static const FieldTable t = summed(make_s13());
+    static const FieldTable t = make_s13();
     return t;
 }
 const FieldTable& exp_layout() {
-    static const FieldTable t = summed(make_exp());
+    static const FieldTable t = make_exp();
     return t;
 }
 const FieldTable& attorney_layout() {
-    static const FieldTable t = summed(make_attorney());
+    static const FieldTable t = make_attorney();
     return t;
 }
 const FieldTable& discls_layout() {
-    static const FieldTable t = summed(make_discls());
+    static const FieldTable t = make_discls();
     return t;
 }
 
 const FieldTable& setup_layout() {
-    static const FieldTable t = summed(make_setup());
+    static const FieldTable t = make_setup();
     return t;
 }
 const FieldTable& court_layout() {
-    static const FieldTable t = summed(make_court());
+    static const FieldTable t = make_court();
     return t;
 }
 const FieldTable& esh_layout() {
-    static const FieldTable t = summed(make_esh());
+    static const FieldTable t = make_esh();
     return t;
 }
 const FieldTable& in2_layout() {
-    static const FieldTable t = summed(make_in2());
+    static const FieldTable t = make_in2();
     return t;
 }
 const FieldTable& in3_layout() {
-    static const FieldTable t = summed(make_in3());
+    static const FieldTable t = make_in3();
     return t;
 }
 const FieldTable& pld_layout() {
-    static const FieldTable t = summed(make_pld());
+    static const FieldTable t = make_pld();
     return t;
 }
 const FieldTable& answer_layout() {
-    static const FieldTable t = summed(make_answer());
+    static const FieldTable t = make_answer();
     return t;
 }
 const FieldTable& adn_layout() {
-    static const FieldTable t = summed(make_free_text(rec::free_text::adn_width));
+    static const FieldTable t = make_free_text(rec::free_text::adn_width);
     return t;
 }
 const FieldTable& ade_layout() {
-    static const FieldTable t = summed(make_free_text(rec::free_text::ade_width));
+    static const FieldTable t = make_free_text(rec::free_text::ade_width);
     return t;
 }
 const FieldTable& idx_layout() {
-    static const FieldTable t = summed(make_question_index());
+    static const FieldTable t = make_question_index();
     return t;
 }
 

@@ -8,26 +8,25 @@
 
 namespace fd {
 
-// A field-width table: widths[i] is the width of field first_field + i. The .I13 and .S13
-// tables begin at field 3; every other table at field 1.
-struct FieldTable {
-    FieldTable() = default;
-    FieldTable(int first, std::vector<int> field_widths)
-        : first_field(first), widths(std::move(field_widths)) {
-        sum_offsets();
-    }
+// A field-width table: widths()[i] is the width of field first_field() + i. The .I13 and .S13
+// tables begin at field 3; every other table at field 1. The offsets are summed once, when the
+// table is made.
+class FieldTable {
+public:
+    FieldTable() : FieldTable(1, {}) {}
+    FieldTable(int first, std::vector<int> field_widths);
 
-    int first_field = 1;
-    std::vector<int> widths;
-    // offsets[i] is the running sum of widths[0 .. i-1]: set once when the table is made.
-    std::vector<int> offsets;
-
-    int last_field() const { return first_field + static_cast<int>(widths.size()) - 1; }
+    int first_field() const { return first_; }
+    int last_field() const { return first_ + static_cast<int>(widths_.size()) - 1; }
+    const std::vector<int>& widths() const { return widths_; }
     int width(int field) const;
     int start(int field) const;  // 0-based offset of the field in the record; -1 outside
-    int covered_bytes() const;   // sum of all widths
-    // Fills `offsets` from `widths` (again after changing them).
-    void sum_offsets();
+    int covered_bytes() const { return offsets_.back(); }  // sum of all widths
+
+private:
+    int first_;
+    std::vector<int> widths_;
+    std::vector<int> offsets_;  // offsets_[i] is the sum of widths_[0 .. i-1]; one past widths_
 };
 
 // Record lengths of the files.

@@ -114,7 +114,7 @@ TEST(CaseFilesTables, TotalsStartsAndWidths) {
     };
     for (const TableCase& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(c.table.first_field, c.first);
+        EXPECT_EQ(c.table.first_field(), c.first);
         EXPECT_EQ(c.table.last_field(), c.last);
         EXPECT_EQ(c.table.covered_bytes(), c.bytes);
         for (const auto& [field, start] : c.starts)
@@ -240,13 +240,15 @@ TEST(CaseFilesRecord, FieldViewsAreTheFieldsInPlace) {
                                   &exp_layout(), &attorney_layout(), &discls_layout()};
     for (const FieldTable* t : tables) {
         int covered = 0;
-        for (const int w : t->widths) covered += w;
+        for (const int w : t->widths()) covered += w;
+        EXPECT_EQ(t->covered_bytes(), covered);
         const std::string bytes = numbered_bytes(covered);
         const Record whole(bytes, *t);
         const Record cut(bytes.substr(0, static_cast<std::size_t>(covered / 2)), *t);
         int offset = 0;
-        for (int k = t->first_field; k <= t->last_field(); ++k) {
-            const int w = t->widths[static_cast<std::size_t>(k - t->first_field)];
+        for (int k = t->first_field(); k <= t->last_field(); ++k) {
+            const int w = t->widths()[static_cast<std::size_t>(k - t->first_field())];
+            EXPECT_EQ(t->start(k), offset) << k;
             const std::string expected =
                 bytes.substr(static_cast<std::size_t>(offset), static_cast<std::size_t>(w));
             EXPECT_EQ(whole.field_view(k), expected) << k;
@@ -260,7 +262,7 @@ TEST(CaseFilesRecord, FieldViewsAreTheFieldsInPlace) {
         }
         EXPECT_EQ(cut.bytes(), bytes.substr(0, static_cast<std::size_t>(covered / 2)));
         EXPECT_EQ(whole.field_view(t->last_field() + 1), "");
-        EXPECT_EQ(whole.field_view(t->first_field - 1), "");
+        EXPECT_EQ(whole.field_view(t->first_field() - 1), "");
     }
 }
 

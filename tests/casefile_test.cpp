@@ -555,8 +555,8 @@ TEST(CasefileSchema, DocumentWidthsMatchTheFieldTables) {
     }
     for (const auto& kk : file_kinds()) {
         const auto& s = sums[kk.key];
-        EXPECT_EQ(static_cast<int>(s.size()), static_cast<int>(kk.table->widths.size())) << kk.key;
-        for (int f = kk.table->first_field; f <= kk.table->last_field(); ++f) {
+        EXPECT_EQ(static_cast<int>(s.size()), static_cast<int>(kk.table->widths().size())) << kk.key;
+        for (int f = kk.table->first_field(); f <= kk.table->last_field(); ++f) {
             ASSERT_TRUE(s.count(f)) << kk.key << " field " << f;
             EXPECT_EQ(s.at(f), kk.table->width(f)) << kk.key << " field " << f;
         }

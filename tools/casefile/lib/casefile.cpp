@@ -184,27 +184,21 @@ void apply_rules(Node& n, const std::string& kind) {
     }
 }
 
-int field_offset(const FieldTable& t, int field) {
-    int off = 0;
-    for (int f = t.first_field; f < field; ++f) off += t.widths[f - t.first_field];
-    return off;
-}
-
 Node make_tree(const FileKind& kind) {
     Node root;
     const FieldTable& t = *kind.table;
-    std::vector<bool> named(t.widths.size(), false);
+    std::vector<bool> named(t.widths().size(), false);
     for (const auto& fn : kind.names) {
-        const int w = t.widths[fn.field - t.first_field];
-        insert(root, fn.name, fn.field, field_offset(t, fn.field) + fn.from,
+        const int w = t.widths()[fn.field - t.first_field()];
+        insert(root, fn.name, fn.field, t.start(fn.field) + fn.from,
                fn.length ? fn.length : w);
-        named[fn.field - t.first_field] = true;
+        named[fn.field - t.first_field()] = true;
     }
     int covered = 0;
-    for (std::size_t i = 0; i < t.widths.size(); ++i) {
-        const int f = t.first_field + static_cast<int>(i);
-        if (!named[i]) insert(root, "field_" + std::to_string(f), f, covered, t.widths[i]);
-        covered += t.widths[i];
+    for (std::size_t i = 0; i < t.widths().size(); ++i) {
+        const int f = t.first_field() + static_cast<int>(i);
+        if (!named[i]) insert(root, "field_" + std::to_string(f), f, covered, t.widths()[i]);
+        covered += t.widths()[i];
     }
     if (covered < kind.record_length)
         insert(root, "rest", 0, covered, kind.record_length - covered);
