@@ -38,77 +38,73 @@ InReCaption in_re_caption(const Record& bsc, std::string_view no_joint) {
 
 namespace {
 
-void print_court_line(Machine& m, const PrinterCodes& codes, const CommonValues& cv) {
-    print_line(m, codes[code::heading_start] + codes[code::heading_on] +
-                      "UNITED STATES BANKRUPTCY COURT FOR THE " + cv.district + " DISTRICT OF " +
-                      cv.state);
+void print_court_line(PageWriter& w) {
+    w.line(w.code(code::heading_start) + w.code(code::heading_on) +
+           "UNITED STATES BANKRUPTCY COURT FOR THE " + w.cv.district + " DISTRICT OF " +
+           w.cv.state);
 }
 
 // "IN RE:" and the names in their box beside the case number, down to "CASE NUMBER"; the case
 // number stands `number_indent` blanks and the box's line from the left.
-void print_names_box(Machine& m, const PrinterCodes& codes, const InReCaption& c, int gap,
-                     int number_indent) {
-    print_code_line(m, codes, code::caption_on);
-    print_line(m, "IN RE:");
-    print_empty_lines(m, gap);
-    print_code_line(m, codes, code::caption_off);
-    print_line(m, boxed_name_line(c.name_1, c.beside_1, codes));
-    print_empty_lines(m, 1);
-    print_line(m, blanks(number_indent) + codes[code::vertical] + blanks(30) + c.number);
-    print_line(m, boxed_name_line(c.name_2, c.beside_2, codes));
-    print_line(m, blanks(100) + std::string(28, '_') + codes[code::caption_on]);
-    print_empty_lines(m, 2);
-    print_line(m, blanks(100) + "        CASE NUMBER");
+void print_names_box(PageWriter& w, const InReCaption& c, int gap, int number_indent) {
+    w.code_line(code::caption_on);
+    w.line("IN RE:");
+    w.empty(gap);
+    w.code_line(code::caption_off);
+    w.line(boxed_name_line(c.name_1, c.beside_1, w.codes));
+    w.empty(1);
+    w.line(blanks(number_indent) + w.code(code::vertical) + blanks(30) + c.number);
+    w.line(boxed_name_line(c.name_2, c.beside_2, w.codes));
+    w.line(blanks(100) + std::string(28, '_') + w.code(code::caption_on));
+    w.empty(2);
+    w.line(blanks(100) + "        CASE NUMBER");
 }
 
 }  // namespace
 
-void print_in_re_caption(Machine& m, const PrinterCodes& codes, const CommonValues& cv,
-                         const InReCaption& c, int court_gap) {
-    print_court_line(m, codes, cv);
-    print_line(m, blanks(75) + cv.comment);
-    print_code_line(m, codes, code::heading_off);
-    print_empty_lines(m, court_gap);
-    print_names_box(m, codes, c, 2, static_cast<int>(c.beside_2.size()) + 62);
+void print_in_re_caption(PageWriter& w, const InReCaption& c, int court_gap) {
+    print_court_line(w);
+    w.line(blanks(75) + w.cv.comment);
+    w.code_line(code::heading_off);
+    w.empty(court_gap);
+    print_names_box(w, c, 2, static_cast<int>(c.beside_2.size()) + 62);
 }
 
-void print_income_caption(Machine& m, const PrinterCodes& codes, const CommonValues& cv,
-                          const InReCaption& c, int gap) {
-    print_court_line(m, codes, cv);
-    print_code_line(m, codes, code::heading_off);
-    print_line(m, blanks(75) + cv.comment);
-    print_empty_lines(m, gap);
-    print_names_box(m, codes, c, gap, 73);
+void print_income_caption(PageWriter& w, const InReCaption& c, int gap) {
+    print_court_line(w);
+    w.code_line(code::heading_off);
+    w.line(blanks(75) + w.cv.comment);
+    w.empty(gap);
+    print_names_box(w, c, gap, 73);
 }
 
-bool print_business_caption(Machine& m, const PrinterCodes& codes, const CommonValues& cv,
-                            const Record& bsc) {
+bool print_business_caption(PageWriter& w, const Record& bsc) {
     InReCaption c = in_re_caption(bsc, blanks(4));
     c.beside_1 = c.beside_2 = blanks(11);
-    print_income_caption(m, codes, cv, c, 2);
-    print_empty_lines(m, 2);
-    print_code_line(m, codes, code::caption_off);
-    print_code_line(m, codes, code::title_on);
-    print_code_line(m, codes, code::heading_on);
+    print_income_caption(w, c, 2);
+    w.empty(2);
+    w.code_line(code::caption_off);
+    w.code_line(code::title_on);
+    w.code_line(code::heading_on);
     return c.name_2 != blanks(4);
 }
 
 std::string district_page_line(const CommonValues& cv, std::string_view page, int page_column) {
     // " DISTRICT OF " and the four blanks after the state stand before the gap.
-    const int gap = page_column - 18 - static_cast<int>(cv.state.size()) -
-                    static_cast<int>(cv.district.size());
+    const int gap =
+        page_column - 18 - static_cast<int>(cv.state.size()) - static_cast<int>(cv.district.size());
     return cv.district + " DISTRICT OF " + cv.state + "    " + blanks(gap) + std::string(page);
 }
 
-void print_court_lines(Machine& m, const PrinterCodes& codes, const CommonValues& cv, int gap,
-                       std::string_view form_name, std::string_view page, int page_column) {
-    print_line(m, codes[code::heading_start] + codes[code::heading_on] +
-                      "UNITED STATES BANKRUPTCY COURT" + blanks(gap) + std::string(form_name));
-    print_line(m, blanks(50) + cv.comment);
-    print_empty_lines(m, 1);
-    print_line(m, district_page_line(cv, page, page_column));
-    print_empty_lines(m, 2);
-    print_line(m, cv.case_number);
+void print_court_lines(PageWriter& w, int gap, std::string_view form_name, std::string_view page,
+                       int page_column) {
+    w.line(w.code(code::heading_start) + w.code(code::heading_on) +
+           "UNITED STATES BANKRUPTCY COURT" + blanks(gap) + std::string(form_name));
+    w.line(blanks(50) + w.cv.comment);
+    w.empty(1);
+    w.line(district_page_line(w.cv, page, page_column));
+    w.empty(2);
+    w.line(w.cv.case_number);
 }
 
 void print_continuation_title(PageWriter& w, std::string_view title) {
@@ -118,7 +114,7 @@ void print_continuation_title(PageWriter& w, std::string_view title) {
     w.empty(4);
 }
 
-void print_other_names(Machine& m, const Record& bsc, std::string_view no_joint_first) {
+void print_other_names(PageWriter& w, const Record& bsc, std::string_view no_joint_first) {
     for (int i = 0; i < 5; ++i) {
         const std::string own = bsc.field(field::other_names + i);
         const std::string joint = bsc.field(field::joint_other_names + i);
@@ -129,20 +125,19 @@ void print_other_names(Machine& m, const Record& bsc, std::string_view no_joint_
         } else {
             line = (is_none(own) ? blanks(50) : own) + "  " + (is_none(joint) ? blanks(50) : joint);
         }
-        print_line(m, line);
-        print_empty_lines(m, 2);
+        w.line(line);
+        w.empty(2);
     }
 }
 
-void print_intent_caption(Machine& m, const PrinterCodes& codes, const CommonValues& cv,
-                          const Record& bsc) {
-    print_in_re_caption(m, codes, cv, in_re_caption(bsc, blanks(5)));
-    print_empty_lines(m, 2);
-    print_line(m, "Other names used by petitioner(s) within the last 6 years.  ");
-    print_code_line(m, codes, code::caption_off);
-    print_empty_lines(m, 2);
-    print_other_names(m, bsc, blanks(10));
-    print_empty_lines(m, 4);
+void print_intent_caption(PageWriter& w, const Record& bsc) {
+    print_in_re_caption(w, in_re_caption(bsc, blanks(5)));
+    w.empty(2);
+    w.line("Other names used by petitioner(s) within the last 6 years.  ");
+    w.code_line(code::caption_off);
+    w.empty(2);
+    print_other_names(w, bsc, blanks(10));
+    w.empty(4);
 }
 
 }  // namespace fd

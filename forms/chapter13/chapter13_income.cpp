@@ -55,7 +55,7 @@ struct Sheet {
 };
 
 void print_title(PageWriter& w) {
-    print_court_lines(w.m, w.codes, w.cv, 89, "INCOME/EXPENSES", "    PAGE 01");
+    print_court_lines(w, 89, "INCOME/EXPENSES", "    PAGE 01");
     w.code_line(code::title_on);
     w.empty(1);
     w.line(w.title_indent(7, 11) + "SCHEDULE OF CURRENT INCOME AND CURRENT EXPENDITURES", 2);

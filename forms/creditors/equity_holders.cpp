@@ -19,7 +19,7 @@ constexpr int first_page_count = 45, continuation_count = 1, page_end_count = 22
 
 // The rules of this list send code 21 whole, not only its first character.
 void print_first_heading(PageWriter& w, const Record& bsc) {
-    print_intent_caption(w.m, w.codes, w.cv, bsc);
+    print_intent_caption(w, bsc);
     w.line(w.code(code::heading_on) + w.code(code::title_on) + w.title_indent(18, 24) +
            "LIST OF EQUITY SECURITY HOLDERS");
     w.code_line(code::title_off);
@@ -35,8 +35,7 @@ void print_first_heading(PageWriter& w, const Record& bsc) {
 }
 
 void print_continuation_heading(PageWriter& w) {
-    print_court_lines(w.m, w.codes, w.cv, 76, "EQUITY SECURITY HOLDERS",
-                      "PAGE " + number_text(Decimal(w.page)));
+    print_court_lines(w, 76, "EQUITY SECURITY HOLDERS", "PAGE " + number_text(Decimal(w.page)));
     print_continuation_title(w, "               LIST OF EQUITY SECURITY HOLDERS");
     w.line(code_repeated(w.codes, code::horizontal, 133), 5);
     w.counter = continuation_count;

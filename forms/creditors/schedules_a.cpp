@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "output/case_files.hpp"
 #include "output/caption.hpp"
+#include "output/case_files.hpp"
 #include "output/name_order.hpp"
 #include "output/numbers.hpp"
 #include "output/page_footer.hpp"
@@ -37,10 +37,10 @@ struct Section {
 };
 
 const Section sections[] = {
-    {field::schedule_a1, "SCHEDULE A-1", "      SCHEDULE A-1", "CREDITORS HAVING PRIORITY", 26, 20, BoxMode::plain,
-     true},
-    {field::schedule_a2, "SCHEDULE A-2", "       SCHEDULE A-2", "CREDITORS HOLDING SECURITY", 26, 20,
-     BoxMode::secured, false},
+    {field::schedule_a1, "SCHEDULE A-1", "      SCHEDULE A-1", "CREDITORS HAVING PRIORITY", 26, 20,
+     BoxMode::plain, true},
+    {field::schedule_a2, "SCHEDULE A-2", "       SCHEDULE A-2", "CREDITORS HOLDING SECURITY", 26,
+     20, BoxMode::secured, false},
     {field::schedule_a3, "SCHEDULE A-3", "                 SCHEDULE A-3",
      "CREDITORS HAVING UNSECURED CLAIMS WITHOUT PRIORITY", 14, 8, BoxMode::plain, false},
 };
@@ -79,8 +79,7 @@ std::string collateral_line(const Record& rec, int k, bool blank_none) {
 
 // "PAGE" stands two columns before where the continuation headings put it.
 void print_court_heading(PageWriter& w, const Section& s, int page) {
-    print_court_lines(w.m, w.codes, w.cv, 90, s.heading_title, "PAGE " + number_text(Decimal(page)),
-                      121);
+    print_court_lines(w, 90, s.heading_title, "PAGE " + number_text(Decimal(page)), 121);
 }
 
 void print_section_title(PageWriter& w, const Section& s) {

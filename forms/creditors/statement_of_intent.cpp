@@ -53,7 +53,7 @@ void print_column_heads(PageWriter& w) {
 }
 
 void print_first_heading(PageWriter& w, const Record& bsc) {
-    print_intent_caption(w.m, w.codes, w.cv, bsc);
+    print_intent_caption(w, bsc);
     w.line(w.code(code::heading_on) + w.code(code::title_on) + w.title_indent(18, 24) +
            "    STATEMENT OF INTENTIONS    ");
     w.code_line(code::title_off);
@@ -64,8 +64,7 @@ void print_first_heading(PageWriter& w, const Record& bsc) {
 }
 
 void print_continuation_heading(PageWriter& w) {
-    print_court_lines(w.m, w.codes, w.cv, 76, "STATEMENT OF INTENTIONS",
-                      "PAGE " + number_text(Decimal(w.page)));
+    print_court_lines(w, 76, "STATEMENT OF INTENTIONS", "PAGE " + number_text(Decimal(w.page)));
     print_continuation_title(w, "                   STATEMENT OF INTENTIONS");
     print_column_heads(w);
     w.empty(3);

@@ -84,7 +84,7 @@ void print_section_title(PageWriter& w, int indent, std::string_view title) {
 }
 
 void print_title(PageWriter& w) {
-    print_court_lines(w.m, w.codes, w.cv, 77, "SUMMARY DEBTS/PROPERTY", "PAGE 01");
+    print_court_lines(w, 77, "SUMMARY DEBTS/PROPERTY", "PAGE 01");
     w.code_line(code::title_on);
     w.line(w.title_indent(20, 26) + "SUMMARY OF DEBTS AND PROPERTY", 2);
     w.code_line(code::heading_off);

@@ -14,7 +14,7 @@ namespace {
 void print_heading(PageWriter& w, const Record& bsc) {
     InReCaption caption = in_re_caption(bsc, blanks(4));
     caption.beside_1 = caption.beside_2 = blanks(11);
-    print_in_re_caption(w.m, w.codes, w.cv, caption);
+    print_in_re_caption(w, caption);
     w.empty(2);
     w.line(w.code(code::caption_off) + w.code(code::title_on) + w.code(code::heading_on), 20);
     w.line(w.title_indent(14, 20) + "VERIFICATION OF CREDITOR MATRIX" + w.code(code::heading_off) +

@@ -63,7 +63,7 @@ void print_income_business(Machine& m, const CommonValues& cv) {
     const Record in = read_first_record(m.files, cv.case_file(".IN2"), reclen::in2, in2_layout());
     const Record b = read_case_record(m.files, cv);
     TextIn texts(m.files, "INC-CORP.OVL");
-    const bool spouse = print_business_caption(m, w.codes, cv, b);
+    const bool spouse = print_business_caption(w, b);
     print_title(w, texts);
     print_income(w, in);
     print_expenses(w, texts, in);

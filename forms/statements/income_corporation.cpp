@@ -84,7 +84,7 @@ void print_income_corporation(Machine& m, const CommonValues& cv) {
     const Record in = read_first_record(m.files, cv.case_file(".IN3"), reclen::in3, in3_layout());
     const Record b = read_case_record(m.files, cv);
     TextIn texts(m.files, "INCCORP.OVL");
-    print_business_caption(m, w.codes, cv, b);
+    print_business_caption(w, b);
     print_title(w, texts);
     print_method(w, texts, in);
     print_period(w, texts, in, f::first_begin, f::first_amounts, 4);

@@ -66,13 +66,13 @@ struct Items {
 };
 
 void print_heading(PageWriter& w, const Record& b) {
-    print_income_caption(w.m, w.codes, w.cv, in_re_caption(b, blanks(10)), 1);
+    print_income_caption(w, in_re_caption(b, blanks(10)), 1);
     const std::string tax_id = b.field(rec::bsc::tax_id);
     w.line(is_none(tax_id) ? blanks(10) : "TAX ID # " + tax_id, 2);
     w.line("Other names used by petitioner(s) within the last 6 years.  ");
     w.text(w.code(code::caption_off));
     w.empty(3);
-    print_other_names(w.m, b, blanks(10));
+    print_other_names(w, b, blanks(10));
     w.empty(3);
 }
 

@@ -320,7 +320,7 @@ void print_tax_id_and_other_names(PageWriter& w, const Record& bsc, const Statem
     w.line("Include here all names used by debtor within the last 6 years.");
     w.code_line(code::caption_off);
     w.empty(1);
-    print_other_names(w.m, bsc, blanks(50));
+    print_other_names(w, bsc, blanks(50));
     w.empty(2);
 }
 
@@ -351,7 +351,7 @@ void print_statement_first_page(PageWriter& w, const Record& bsc, const Statemen
 }
 
 void print_continuation_heading(PageWriter& w, int kind) {
-    print_court_lines(w.m, w.codes, w.cv, 92, "STATEMENT", "PAGE " + number_text(Decimal(w.page)));
+    print_court_lines(w, 92, "STATEMENT", "PAGE " + number_text(Decimal(w.page)));
     w.empty(1);
     if (kind == 1) {
         w.line(blanks(36) + "    STATEMENT OF FINANCIAL AFFAIRS FOR DEBTOR ENGAGED IN BUSINESS");
