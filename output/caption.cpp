@@ -130,13 +130,19 @@ void print_other_names(PageWriter& w, const Record& bsc, std::string_view no_joi
     }
 }
 
+void print_other_names_under(PageWriter& w, std::string_view heading, const Record& bsc,
+                             std::string_view no_joint_first) {
+    w.line(heading);
+    w.code_line(code::caption_off);
+    w.empty(2);
+    print_other_names(w, bsc, no_joint_first);
+}
+
 void print_intent_caption(PageWriter& w, const Record& bsc) {
     print_in_re_caption(w, in_re_caption(bsc, blanks(5)));
     w.empty(2);
-    w.line("Other names used by petitioner(s) within the last 6 years.  ");
-    w.code_line(code::caption_off);
-    w.empty(2);
-    print_other_names(w, bsc, blanks(10));
+    print_other_names_under(w, "Other names used by petitioner(s) within the last 6 years.  ", bsc,
+                            blanks(10));
     w.empty(4);
 }
 

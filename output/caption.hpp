@@ -72,5 +72,9 @@ void print_continuation_title(PageWriter& w, std::string_view title);
 // The five lines of other names, debtor's beside joint debtor's, two empty lines after each;
 // `no_joint_first` stands for a missing first name of the joint debtor's.
 void print_other_names(PageWriter& w, const Record& bsc, std::string_view no_joint_first);
+// The line that introduces the other names, code 11 on a line of its own, two empty lines,
+// then the other names.
+void print_other_names_under(PageWriter& w, std::string_view heading, const Record& bsc,
+                             std::string_view no_joint_first);
 
 }  // namespace fd

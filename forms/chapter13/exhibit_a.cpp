@@ -63,10 +63,8 @@ void print_caption(PageWriter& w, const Record& bsc) {
     caption.beside_1 = caption.beside_2 = blanks(11);
     print_in_re_caption(w, caption, 0);
     w.empty(2);
-    w.line("Debtor (include here all names used by Debtor within last 6 years)");
-    w.code_line(code::caption_off);
-    w.empty(2);
-    print_other_names(w, bsc, blanks(4));
+    print_other_names_under(w, "Debtor (include here all names used by Debtor within last 6 years)",
+                            bsc, blanks(4));
     w.empty(2);
     w.code_line(code::caption_on);
 }

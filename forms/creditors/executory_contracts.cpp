@@ -35,11 +35,10 @@ void print_first_heading(PageWriter& w, const Record& b) {
     print_in_re_caption(w, in_re_caption(b, blanks(10)));
     const std::string tax_id = b.field(rec::bsc::tax_id);
     w.line(w.code(code::caption_off) + (is_none(tax_id) ? blanks(10) : "TAX ID # " + tax_id), 1);
-    w.line(w.code(code::caption_on) +
-           "Other names used by petitioner(s) within the last 6 years.  ");
-    w.code_line(code::caption_off);
-    w.empty(2);
-    print_other_names(w, b, blanks(4));
+    print_other_names_under(
+        w,
+        w.code(code::caption_on) + "Other names used by petitioner(s) within the last 6 years.  ",
+        b, blanks(4));
     w.empty(4);
     w.line(w.code(code::heading_on) + w.code(code::title_on) + w.title_indent(17, 23) +
            "STATEMENT OF EXECUTORY CONTRACTS");
