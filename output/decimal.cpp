@@ -311,11 +311,14 @@ long long Decimal::to_integer() const {
     const auto [whole, fraction] = split(digits_, scale_);
     constexpr auto max = std::numeric_limits<long long>::max();
     constexpr auto min = std::numeric_limits<long long>::min();
-    const std::string max_text = std::to_string(max);
-    // The magnitude of the most negative value is one more than the largest.
-    const std::string min_mag = add_mag(max_text, "1");
-    if (!negative_ && compare_mag(whole, max_text) > 0) return max;
-    if (negative_ && compare_mag(whole, min_mag) >= 0) return min;
+    // Up to 18 digits always fit; longer ones are compared with the limits.
+    if (whole.size() >= 19) {
+        static const std::string max_text = std::to_string(max);
+        // The magnitude of the most negative value is one more than the largest.
+        static const std::string min_mag = add_mag(max_text, "1");
+        if (!negative_ && compare_mag(whole, max_text) > 0) return max;
+        if (negative_ && compare_mag(whole, min_mag) >= 0) return min;
+    }
     long long v = 0;
     for (const char c : whole) v = v * 10 + (c - '0');
     return negative_ ? -v : v;

@@ -1,5 +1,6 @@
 #include "platform/dos_files.hpp"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -33,6 +34,14 @@ bool is_dir(const fs::path& p) {
     return ::stat(p.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+// `dir` followed by one more part of a name.
+std::string joined(const std::string& dir, std::string_view part) {
+    std::string p = dir;
+    if (p.empty() || p.back() != '/') p += '/';
+    p += part;
+    return p;
+}
+
 bool same_ignoring_case(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i) {
@@ -47,28 +56,43 @@ bool same_ignoring_case(std::string_view a, std::string_view b) {
 struct Entry {
     std::string name;           // empty when none matched
     bool known_folder = false;  // the exact spelling is a folder itself (not a link to one)
+    bool listed = false;        // `dir` was read, so it is a folder
 };
 
 // The entry of `dir` that matches `name`: the exact spelling if present, else the first
-// case-insensitive match in byte order.
-Entry match_entry(const fs::path& dir, const std::string& name) {
-    std::error_code ec;
-    const fs::file_type type = fs::symlink_status(dir / name, ec).type();
-    if (type != fs::file_type::not_found && !ec) return {name, type == fs::file_type::directory};
+// case-insensitive match in byte order. `found` learns what the look saw of it.
+// `spelt_errno` is the host's answer when the exact spelling was already looked up in vain.
+Entry match_entry(const std::string& dir, const std::string& name, DosFiles::Found* found,
+                  int spelt_errno = 0) {
+    if (spelt_errno == 0) {
+        struct stat st {};
+        if (::lstat(joined(dir, name).c_str(), &st) == 0) {
+            if (found != nullptr && !S_ISLNK(st.st_mode)) found->mode = st.st_mode;
+            return {name, S_ISDIR(st.st_mode)};
+        }
+        spelt_errno = errno;
+    }
     // A folder we may not look into is a permission problem, not a missing path.
-    if (ec == std::errc::permission_denied) raise(err::permission_denied, host_said(dir, EACCES));
+    if (spelt_errno == EACCES) raise(err::permission_denied, host_said(dir, EACCES));
     Entry best;
-    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
-        const std::string entry = it->path().filename().string();
+    DIR* d = ::opendir(dir.c_str());
+    if (d == nullptr) return best;
+    best.listed = true;
+    while (const dirent* e = ::readdir(d)) {
+        const std::string_view entry = e->d_name;
+        if (entry == "." || entry == "..") continue;
         if (same_ignoring_case(entry, name) && (best.name.empty() || entry < best.name))
             best.name = entry;
     }
+    ::closedir(d);
+    if (found != nullptr) found->absent = best.name.empty();
     return best;
 }
 
 }  // namespace
 
-fs::path DosFiles::resolve(std::string_view name) const {
+fs::path DosFiles::resolve(std::string_view name, Found* found) const {
+    if (found != nullptr) *found = Found{};
     // Control bytes are no part of a DOS name; a NUL would also cut the host name short and
     // open another file.
     const std::string dos_name(name);
@@ -123,17 +147,32 @@ fs::path DosFiles::resolve(std::string_view name) const {
         raise(err::bad_file_name, "\"" + dos_name + "\" names no file");
     }
 
-    fs::path host = root;
+    std::string host = root.native();
+    while (host.size() > 1 && host.back() == '/') host.pop_back();
+    // Names as the program spells them are the common case: when the whole name is there as
+    // spelt, every part of it is its own exact match, and one look settles it.
+    std::string spelt = host;
+    for (const std::string& p : parts) spelt = joined(spelt, p);
+    struct stat st {};
+    if (::lstat(spelt.c_str(), &st) == 0) {
+        if (found != nullptr && !S_ISLNK(st.st_mode)) found->mode = st.st_mode;
+        return spelt;
+    }
+    const int spelt_errno = errno;
+    // Parts so far matched as spelt: the last part's own spelling was looked up above.
+    bool as_spelt = true;
     for (std::size_t i = 0; i < parts.size(); ++i) {
-        const Entry found = match_entry(host, parts[i]);
-        if (i == 0 && found.name.empty()) check_root();
         const bool last = i + 1 == parts.size();
-        if (found.name.empty()) {
-            if (!last) raise(err::path_not_found, host_said(host / parts[i], ENOENT));
-            host /= parts[i];
+        const Entry found_part =
+            match_entry(host, parts[i], last ? found : nullptr, last && as_spelt ? spelt_errno : 0);
+        as_spelt = as_spelt && found_part.name == parts[i];
+        if (i == 0 && found_part.name.empty() && !found_part.listed) check_root();
+        if (found_part.name.empty()) {
+            if (!last) raise(err::path_not_found, host_said(joined(host, parts[i]), ENOENT));
+            host = joined(host, parts[i]);
         } else {
-            host /= found.name;
-            if (!last && !found.known_folder && !is_dir(host))
+            host = joined(host, found_part.name);
+            if (!last && !found_part.known_folder && !is_dir(host))
                 raise(err::path_not_found, host_said(host, ENOTDIR));
         }
     }
@@ -141,34 +180,39 @@ fs::path DosFiles::resolve(std::string_view name) const {
 }
 
 bool DosFiles::exists(std::string_view dos_name) const {
+    Found seen;
+    const fs::path p = resolve(dos_name, &seen);
+    if (seen.mode != 0 || seen.absent) return seen.mode != 0;
     struct stat st {};
-    return ::stat(resolve(dos_name).c_str(), &st) == 0;
+    return ::stat(p.c_str(), &st) == 0;
 }
 
 void DosFiles::remove(std::string_view dos_name) const {
-    const fs::path p = resolve(dos_name);
-    if (is_dir(p)) raise(err::path_file_access_error, host_said(p, EISDIR));
+    Found seen;
+    const fs::path p = resolve(dos_name, &seen);
+    if (seen.mode != 0 ? S_ISDIR(seen.mode) : is_dir(p))
+        raise(err::path_file_access_error, host_said(p, EISDIR));
     if (::unlink(p.c_str()) != 0)
         raise(errno == ENOENT ? err::file_not_found : dos_error_code(errno), host_said(p, errno));
 }
 
-namespace {
-bool same_host_file(const fs::path& a, const fs::path& b) {
-    struct stat sa {}, sb {};
-    return ::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev &&
-           sa.st_ino == sb.st_ino;
-}
-}  // namespace
-
 std::string work_file_name(const DosFiles& fs, std::string_view standard,
                            const std::vector<std::string>& read) {
-    const fs::path work = fs.resolve(standard);
+    DosFiles::Found seen;
+    const fs::path work = fs.resolve(standard, &seen);
+    struct stat held {};
+    // A work file not there yet is no file of the case.
     bool taken = false;
-    for (const std::string& name : read) {
-        try {
-            taken = taken || same_host_file(work, fs.resolve(name));
-        } catch (const RuntimeError&) {
-            // A name that does not resolve is no file the work file could be.
+    if (!seen.absent && ::stat(work.c_str(), &held) == 0) {
+        for (const std::string& name : read) {
+            try {
+                struct stat other {};
+                taken = ::stat(fs.resolve(name).c_str(), &other) == 0 &&
+                        other.st_dev == held.st_dev && other.st_ino == held.st_ino;
+            } catch (const RuntimeError&) {
+                // A name that does not resolve is no file the work file could be.
+            }
+            if (taken) break;
         }
     }
     if (!taken) return std::string(standard);
@@ -268,10 +312,15 @@ int open_regular(const fs::path& p, int flags, bool input_file, std::uint64_t* s
     return fd;
 }
 
-int open_checked(const fs::path& p, int flags, bool input_file = false,
+// Opens `p` after a look at what it is, unless resolving it has just looked (`seen`).
+int open_checked(const fs::path& p, const DosFiles::Found& seen, int flags, bool input_file = false,
                  std::uint64_t* size = nullptr) {
     struct stat st {};
-    if (::stat(p.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) not_a_file(p, st.st_mode);
+    if (seen.mode != 0) {
+        if (!S_ISREG(seen.mode)) not_a_file(p, seen.mode);
+    } else if (!seen.absent && ::stat(p.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+        not_a_file(p, st.st_mode);
+    }
     return open_regular(p, flags, input_file, size);
 }
 
@@ -292,19 +341,22 @@ void write_all(int fd, std::string_view bytes, off_t at, bool positioned, const 
 }  // namespace
 
 RandomFile::RandomFile(const DosFiles& fs, std::string_view name, int record_length, Mode mode)
-    : path_(fs.resolve(name)), record_length_(record_length > 0 ? record_length : 1) {
+    : record_length_(record_length > 0 ? record_length : 1) {
+    DosFiles::Found seen;
+    path_ = fs.resolve(name, &seen);
     const fs::path& p = path_;
     if (mode == Mode::read) {
         struct stat st {};
-        if (::stat(p.c_str(), &st) != 0) {
-            if (errno != ENOENT) raise(dos_error_code(errno), host_said(p, errno));
-            ::close(open_checked(p, O_WRONLY | O_CREAT));
-        } else if (!S_ISREG(st.st_mode)) {
-            not_a_file(p, st.st_mode);
+        if (seen.mode == 0 && !seen.absent && ::stat(p.c_str(), &st) == 0) seen.mode = st.st_mode;
+        if (seen.mode == 0) {
+            if (!seen.absent && errno != ENOENT) raise(dos_error_code(errno), host_said(p, errno));
+            ::close(open_checked(p, seen, O_WRONLY | O_CREAT));
+        } else if (!S_ISREG(seen.mode)) {
+            not_a_file(p, seen.mode);
         }
         fd_ = open_regular(p, O_RDONLY, false, &size_);
     } else {
-        fd_ = open_checked(p, O_RDWR | O_CREAT | (mode == Mode::fresh ? O_TRUNC : 0), false,
+        fd_ = open_checked(p, seen, O_RDWR | O_CREAT | (mode == Mode::fresh ? O_TRUNC : 0), false,
                            &size_);
     }
 }
@@ -406,9 +458,11 @@ void RecordAppender::finish() {
     next_ += records;
 }
 
-TextIn::TextIn(const DosFiles& fs, std::string_view name) : path_(fs.resolve(name)) {
+TextIn::TextIn(const DosFiles& fs, std::string_view name) {
+    DosFiles::Found seen;
+    path_ = fs.resolve(name, &seen);
     std::uint64_t size = 0;
-    const int fd = open_checked(path_, O_RDONLY, true, &size);
+    const int fd = open_checked(path_, seen, O_RDONLY, true, &size);
     // Read in one go: room for the whole file and one byte more, so that a read that comes
     // back short has met the end (a file that grows meanwhile is read on to its end).
     std::size_t done = 0;
@@ -433,7 +487,9 @@ TextIn::TextIn(const DosFiles& fs, std::string_view name) : path_(fs.resolve(nam
 
 std::string TextIn::read_line() {
     if (eof()) raise(err::input_past_end, path_.string() + ": the file ends before the line read");
-    const std::size_t end = std::min(data_.find_first_of("\r\n", pos_), data_.size());
+    // The line ends at its CR or LF (one pass: find_first_of looks up every byte in the set).
+    std::size_t end = pos_;
+    while (end < data_.size() && data_[end] != '\r' && data_[end] != '\n') ++end;
     std::string line = data_.substr(pos_, end - pos_);
     pos_ = end;
     if (pos_ < data_.size() && data_[pos_] == '\r') ++pos_;
@@ -441,9 +497,10 @@ std::string TextIn::read_line() {
     return line;
 }
 
-TextOut::TextOut(const DosFiles& fs, std::string_view name, bool append)
-    : path_(fs.resolve(name)) {
-    fd_ = open_checked(path_, O_WRONLY | O_CREAT | (append ? O_APPEND : O_TRUNC));
+TextOut::TextOut(const DosFiles& fs, std::string_view name, bool append) {
+    DosFiles::Found seen;
+    path_ = fs.resolve(name, &seen);
+    fd_ = open_checked(path_, seen, O_WRONLY | O_CREAT | (append ? O_APPEND : O_TRUNC));
 }
 
 TextOut::~TextOut() {

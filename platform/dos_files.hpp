@@ -23,9 +23,17 @@ public:
     // Every drive root and the current directory set to one host directory.
     void use_one_directory(const std::filesystem::path& dir);
 
+    // What resolving a name saw of its file, so that opening it need not look again: its
+    // mode when the look found the file itself (no link), or that no entry of any spelling
+    // was there; neither when the look could not tell.
+    struct Found {
+        bool absent = false;
+        unsigned mode = 0;  // st_mode; 0 when not seen
+    };
+
     // The host path of a DOS name. Throws 68 (drive root missing), 76 (a directory on the
     // way missing, or the name climbs out of its root), 64 (blank name, or a control byte).
-    std::filesystem::path resolve(std::string_view dos_name) const;
+    std::filesystem::path resolve(std::string_view dos_name, Found* found = nullptr) const;
     bool exists(std::string_view dos_name) const;
     // Deletes the file; 53 when it does not exist.
     void remove(std::string_view dos_name) const;
