@@ -1,6 +1,9 @@
 #include "output/decimal.hpp"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
+#include <cstdint>
 #include <limits>
 #include <vector>
 
@@ -18,6 +21,31 @@ std::string strip_leading_zeros(std::string s) {
     if (nz == std::string::npos) return "0";
     s.erase(0, nz);
     return s;
+}
+
+// Magnitudes of up to 18 digits (19 where only a product or quotient is formed) are worked
+// in machine integers; the digit strings are for the rest.
+constexpr std::size_t small_digits = 18;
+constexpr std::size_t word_digits = 19;  // every 19-digit magnitude fits in 64 bits
+
+constexpr std::array<std::uint64_t, word_digits + 1> powers_of_ten = [] {
+    std::array<std::uint64_t, word_digits + 1> p{};
+    p[0] = 1;
+    for (std::size_t i = 1; i < p.size(); ++i) p[i] = p[i - 1] * 10;
+    return p;
+}();
+
+// The value of a magnitude of at most word_digits digits.
+std::uint64_t word_of(std::string_view mag) {
+    std::uint64_t v = 0;
+    for (const char c : mag) v = v * 10 + static_cast<std::uint64_t>(c - '0');
+    return v;
+}
+
+std::string mag_of(std::uint64_t v) {
+    char text[word_digits + 1];
+    const auto end = std::to_chars(text, text + sizeof text, v).ptr;
+    return std::string(text, end);
 }
 
 int compare_mag(const std::string& a, const std::string& b) {
@@ -112,13 +140,18 @@ Decimal::Decimal(long long v) {
 }
 
 void Decimal::normalise() {
-    digits_ = strip_leading_zeros(std::move(digits_));
+    const std::size_t nz = digits_.find_first_not_of('0');
+    if (nz == std::string::npos) {
+        digits_.assign(1, '0');
+    } else if (nz > 0) {
+        digits_.erase(0, nz);
+    }
     // Trailing zeros after the point carry no value.
     while (scale_ > 0 && digits_.size() > 1 && digits_.back() == '0') {
         digits_.pop_back();
         --scale_;
     }
-    if (digits_ == "0") {
+    if (is_zero()) {
         negative_ = false;
         scale_ = 0;
     }
@@ -160,6 +193,28 @@ Decimal Decimal::operator-() const {
 
 Decimal align_add(const Decimal& a, const Decimal& b, bool subtract) {
     const int scale = std::max(a.scale_, b.scale_);
+    const auto a_shift = static_cast<std::size_t>(scale - a.scale_);
+    const auto b_shift = static_cast<std::size_t>(scale - b.scale_);
+    if (a.digits_.size() + a_shift <= small_digits && b.digits_.size() + b_shift <= small_digits) {
+        const std::uint64_t x = word_of(a.digits_) * powers_of_ten[a_shift];
+        const std::uint64_t y = word_of(b.digits_) * powers_of_ten[b_shift];
+        const bool x_neg = a.negative_;
+        const bool y_neg = subtract ? !b.negative_ : b.negative_;
+        Decimal r;
+        r.scale_ = scale;
+        if (x_neg == y_neg) {
+            r.digits_ = mag_of(x + y);
+            r.negative_ = x_neg;
+        } else if (x >= y) {
+            r.digits_ = mag_of(x - y);
+            r.negative_ = x_neg;
+        } else {
+            r.digits_ = mag_of(y - x);
+            r.negative_ = y_neg;
+        }
+        r.normalise();
+        return r;
+    }
     const std::string x = times_ten_to(a.digits_, scale - a.scale_);
     const std::string y = times_ten_to(b.digits_, scale - b.scale_);
     const bool x_neg = a.negative_;
@@ -189,7 +244,10 @@ Decimal Decimal::operator-(const Decimal& o) const {
 
 Decimal Decimal::operator*(const Decimal& o) const {
     Decimal r;
-    r.digits_ = mul_mag(digits_, o.digits_);
+    // Factors of n and m digits make a product of at most n + m digits.
+    r.digits_ = digits_.size() + o.digits_.size() <= word_digits
+                    ? mag_of(word_of(digits_) * word_of(o.digits_))
+                    : mul_mag(digits_, o.digits_);
     r.scale_ = scale_ + o.scale_;
     r.negative_ = negative_ != o.negative_;
     r.normalise();
@@ -200,10 +258,17 @@ Decimal Decimal::divided(const Decimal& by, int decimals) const {
     if (by.is_zero()) raise(err::division_by_zero);
     decimals = std::max(decimals, 0);
     // (d1 / 10^s1) / (d2 / 10^s2) * 10^decimals = d1 * 10^(s2 + decimals) / (d2 * 10^s1)
-    const std::string num = times_ten_to(digits_, by.scale_ + decimals);
-    const std::string den = times_ten_to(by.digits_, scale_);
     Decimal r;
-    r.digits_ = div_mag(num, den);  // the cut toward zero
+    const auto num_shift = static_cast<std::size_t>(by.scale_ + decimals);
+    const auto den_shift = static_cast<std::size_t>(scale_);
+    if (digits_.size() + num_shift <= word_digits && by.digits_.size() + den_shift <= word_digits) {
+        r.digits_ = mag_of(word_of(digits_) * powers_of_ten[num_shift] /
+                           (word_of(by.digits_) * powers_of_ten[den_shift]));
+    } else {
+        const std::string num = times_ten_to(digits_, by.scale_ + decimals);
+        const std::string den = times_ten_to(by.digits_, scale_);
+        r.digits_ = div_mag(num, den);  // the cut toward zero
+    }
     r.scale_ = decimals;
     r.negative_ = negative_ != by.negative_;
     r.normalise();
@@ -231,7 +296,7 @@ std::strong_ordering Decimal::operator<=>(const Decimal& o) const {
 }
 
 bool Decimal::is_zero() const {
-    return digits_ == "0";
+    return digits_.size() == 1 && digits_[0] == '0';
 }
 
 namespace {
@@ -271,6 +336,16 @@ Decimal Decimal::floor() const {
 
 Decimal Decimal::round_half_even() const {
     if (scale_ == 0) return *this;
+    if (digits_.size() <= small_digits && static_cast<std::size_t>(scale_) <= small_digits) {
+        const std::uint64_t v = word_of(digits_), unit = powers_of_ten[scale_];
+        const std::uint64_t whole = v / unit, fraction = v % unit, half = unit / 2;
+        const bool up = fraction > half || (fraction == half && whole % 2 == 1);
+        Decimal r;
+        r.digits_ = mag_of(whole + (up ? 1 : 0));
+        r.negative_ = negative_;
+        r.normalise();
+        return r;
+    }
     const auto [whole, fraction] = split(digits_, scale_);
     // Compare the fraction with one half: "5" followed by zeros.
     std::string half = "5";
@@ -290,6 +365,16 @@ Decimal Decimal::round_half_away(int decimals) const {
     if (scale_ <= decimals) return *this;
     // Keep `decimals` places; the first dropped digit decides.
     const std::size_t drop = static_cast<std::size_t>(scale_ - decimals);
+    if (digits_.size() <= small_digits && drop <= small_digits) {
+        const std::uint64_t v = word_of(digits_);
+        const std::uint64_t first_dropped = v / powers_of_ten[drop - 1] % 10;
+        Decimal r;
+        r.digits_ = mag_of(v / powers_of_ten[drop] + (first_dropped >= 5 ? 1 : 0));
+        r.scale_ = decimals;
+        r.negative_ = negative_;
+        r.normalise();
+        return r;
+    }
     std::string kept;
     char first_dropped;
     if (digits_.size() > drop) {
@@ -308,16 +393,19 @@ Decimal Decimal::round_half_away(int decimals) const {
 }
 
 long long Decimal::to_integer() const {
-    const auto [whole, fraction] = split(digits_, scale_);
-    constexpr auto max = std::numeric_limits<long long>::max();
-    constexpr auto min = std::numeric_limits<long long>::min();
+    const auto n = digits_.size(), scale = static_cast<std::size_t>(scale_);
+    if (n <= scale) return 0;  // below one
+    const std::string_view whole(digits_.data(), n - scale);
     // Up to 18 digits always fit; longer ones are compared with the limits.
-    if (whole.size() >= 19) {
+    if (whole.size() > small_digits) {
+        constexpr auto max = std::numeric_limits<long long>::max();
+        constexpr auto min = std::numeric_limits<long long>::min();
         static const std::string max_text = std::to_string(max);
         // The magnitude of the most negative value is one more than the largest.
         static const std::string min_mag = add_mag(max_text, "1");
-        if (!negative_ && compare_mag(whole, max_text) > 0) return max;
-        if (negative_ && compare_mag(whole, min_mag) >= 0) return min;
+        const std::string w(whole);
+        if (!negative_ && compare_mag(w, max_text) > 0) return max;
+        if (negative_ && compare_mag(w, min_mag) >= 0) return min;
     }
     long long v = 0;
     for (const char c : whole) v = v * 10 + (c - '0');
@@ -325,10 +413,17 @@ long long Decimal::to_integer() const {
 }
 
 std::string Decimal::digits_text() const {
-    const auto [whole, fraction] = split(digits_, scale_);
-    std::string out = negative_ ? "-" : "";
-    if (whole != "0" || fraction.empty()) out += whole;
-    if (!fraction.empty()) out += "." + fraction;
+    // No zero before the point: a value below one starts with its point.
+    const auto n = digits_.size(), scale = static_cast<std::size_t>(scale_);
+    std::string out;
+    out.reserve(n + scale + 2);
+    if (negative_) out += '-';
+    if (n > scale) {
+        out.append(digits_, 0, n - scale);
+        if (scale > 0) out.append(1, '.').append(digits_, n - scale, scale);
+    } else {
+        out.append(1, '.').append(scale - n, '0').append(digits_);
+    }
     return out;
 }
 

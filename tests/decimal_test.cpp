@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <random>
 #include <string>
+#include <utility>
 
 #include "platform/run_time_error.hpp"
 
@@ -205,6 +207,142 @@ TEST(DecimalCompare, OrdersBySignPlaceAndDigits) {
         EXPECT_EQ(ab, c.order) << c.a << " against " << c.b;
         EXPECT_EQ(ba, -c.order) << c.b << " against " << c.a;
         EXPECT_EQ(a == b, c.order == 0) << c.a << " against " << c.b;
+    }
+}
+
+// Machine-word arithmetic against a wide integer worked out here: values of up to 30 digits
+// (products of up to 38), so that both short and long magnitudes are met, most of them near
+// 18 and 19 digits.
+__extension__ typedef __int128 Wide;
+
+struct Scaled {
+    Wide mantissa;  // value = mantissa / 10^scale
+    int scale;
+};
+
+Wide ten_to(int n) {
+    Wide p = 1;
+    for (int i = 0; i < n; ++i) p *= 10;
+    return p;
+}
+
+// The shortest form, as digits_text writes it: "-" for negatives, no zero before the point,
+// no trailing zeros after it.
+std::string shortest(Scaled v) {
+    while (v.scale > 0 && v.mantissa % 10 == 0) {
+        v.mantissa /= 10;
+        --v.scale;
+    }
+    const bool negative = v.mantissa < 0;
+    Wide m = negative ? -v.mantissa : v.mantissa;
+    std::string digits;
+    do {
+        digits.insert(digits.begin(), static_cast<char>('0' + static_cast<int>(m % 10)));
+        m /= 10;
+    } while (m != 0);
+    if (digits.size() <= static_cast<std::size_t>(v.scale))
+        digits.insert(0, static_cast<std::size_t>(v.scale) + 1 - digits.size(), '0');
+    std::string whole = digits.substr(0, digits.size() - static_cast<std::size_t>(v.scale));
+    const std::string fraction = digits.substr(whole.size());
+    if (whole == "0" && !fraction.empty()) whole.clear();
+    return (negative && v.mantissa != 0 ? "-" : "") + whole + (fraction.empty() ? "" : ".") +
+           fraction;
+}
+
+Scaled aligned(Scaled v, int scale) {
+    return {v.mantissa * ten_to(scale - v.scale), scale};
+}
+
+// A floor of the quotient of a by b (b > 0) for a toward minus infinity.
+Wide floor_div(Wide a, Wide b) {
+    const Wide q = a / b;
+    return (a % b != 0 && a < 0) ? q - 1 : q;
+}
+
+TEST(DecimalArithmetic, ShortAndLongMagnitudesAgreeWithWideIntegers) {
+    std::mt19937_64 random(20261225);
+    const auto number = [&](int max_digits) {
+        // Digit counts cluster at the machine-word limit.
+        const int total =
+            std::uniform_int_distribution<int>(1, max_digits)(random) % 4 == 0
+                ? std::uniform_int_distribution<int>(1, max_digits)(random)
+                : std::uniform_int_distribution<int>(std::min(16, max_digits), max_digits)(random);
+        const int scale = std::uniform_int_distribution<int>(0, std::min(6, total))(random);
+        std::string text;
+        Wide mantissa = 0;
+        for (int i = 0; i < total; ++i) {
+            // Runs of nines and zeros make carries and borrows.
+            const int kind = std::uniform_int_distribution<int>(0, 3)(random);
+            const int d = kind == 0   ? 9
+                          : kind == 1 ? 0
+                                      : std::uniform_int_distribution<int>(0, 9)(random);
+            if (i == total - scale) text += '.';
+            text += static_cast<char>('0' + d);
+            mantissa = mantissa * 10 + d;
+        }
+        const bool negative = random() % 3 == 0;
+        if (negative) {
+            text.insert(0, 1, '-');
+            mantissa = -mantissa;
+        }
+        return std::pair{text, Scaled{mantissa, scale}};
+    };
+    for (int round = 0; round < 20000; ++round) {
+        const auto [a_text, a] = number(30);
+        const auto [b_text, b] = number(30);
+        const Decimal x = Decimal::value_of(a_text), y = Decimal::value_of(b_text);
+        const int scale = std::max(a.scale, b.scale);
+        const Scaled sum{aligned(a, scale).mantissa + aligned(b, scale).mantissa, scale};
+        const Scaled difference{aligned(a, scale).mantissa - aligned(b, scale).mantissa, scale};
+        EXPECT_EQ((x + y).digits_text(), shortest(sum)) << a_text << " + " << b_text;
+        EXPECT_EQ((x - y).digits_text(), shortest(difference)) << a_text << " - " << b_text;
+        const Wide left = aligned(a, scale).mantissa, right = aligned(b, scale).mantissa;
+        EXPECT_EQ(x <=> y, left < right   ? std::strong_ordering::less
+                           : left > right ? std::strong_ordering::greater
+                                          : std::strong_ordering::equal)
+            << a_text << " <=> " << b_text;
+
+        const auto [c_text, c] = number(19);
+        const auto [d_text, d] = number(19);
+        const Decimal u = Decimal::value_of(c_text), v = Decimal::value_of(d_text);
+        EXPECT_EQ((u * v).digits_text(), shortest({c.mantissa * d.mantissa, c.scale + d.scale}))
+            << c_text << " * " << d_text;
+        if (d.mantissa != 0) {
+            // (c / 10^cs) / (d / 10^ds) cut toward zero to k places.
+            const int k = static_cast<int>(random() % 4);
+            const Wide num = c.mantissa * ten_to(d.scale + k), den = d.mantissa * ten_to(c.scale);
+            EXPECT_EQ(u.divided(v, k).digits_text(), shortest({num / den, k}))
+                << c_text << " / " << d_text << " to " << k;
+        }
+
+        const Wide unit = ten_to(a.scale);
+        EXPECT_EQ(x.floor().digits_text(), shortest({floor_div(a.mantissa, unit), 0})) << a_text;
+        {
+            // Halves to even.
+            const Wide whole = a.mantissa / unit, rest = a.mantissa % unit;
+            const Wide twice = 2 * (rest < 0 ? -rest : rest);
+            const bool up = twice > unit || (twice == unit && whole % 2 != 0);
+            const Wide rounded = up ? whole + (a.mantissa < 0 ? -1 : 1) : whole;
+            EXPECT_EQ(x.round_half_even().digits_text(), shortest({rounded, 0})) << a_text;
+        }
+        for (int places = 0; places < 3; ++places) {
+            if (places >= a.scale) continue;
+            // Halves away from zero, the first dropped digit deciding.
+            const Wide drop = ten_to(a.scale - places);
+            const Wide mag = a.mantissa < 0 ? -a.mantissa : a.mantissa;
+            Wide kept = mag / drop;
+            if (mag / (drop / 10) % 10 >= 5) ++kept;
+            EXPECT_EQ(x.round_half_away(places).digits_text(),
+                      shortest({a.mantissa < 0 ? -kept : kept, places}))
+                << a_text << " to " << places;
+        }
+        const Wide whole = a.mantissa / unit;
+        const Wide limit = std::numeric_limits<long long>::max();
+        const long long clamped = whole > limit        ? std::numeric_limits<long long>::max()
+                                  : whole < -limit - 1 ? std::numeric_limits<long long>::min()
+                                                       : static_cast<long long>(whole);
+        EXPECT_EQ(x.to_integer(), clamped) << a_text;
+        if (HasFailure()) break;
     }
 }
 
