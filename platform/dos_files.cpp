@@ -229,7 +229,9 @@ std::string work_file_name(const DosFiles& fs, std::string_view standard,
     raise(err::path_file_access_error);
 }
 
-WorkFileLock::WorkFileLock(const DosFiles& fs) : path_(fs.resolve(work_file_lock_name)) {
+// The lock file is the program's own, always spelt alike, so its name needs no DOS matching.
+WorkFileLock::WorkFileLock(const DosFiles& fs)
+    : path_((fs.current_dir.empty() ? fs::path(".") : fs.current_dir) / work_file_lock_name) {
     for (;;) {
         const int fd = ::open(path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666);
         if (fd < 0) raise(dos_error_code(errno));
@@ -487,9 +489,17 @@ TextIn::TextIn(const DosFiles& fs, std::string_view name) {
 
 std::string TextIn::read_line() {
     if (eof()) raise(err::input_past_end, path_.string() + ": the file ends before the line read");
-    // The line ends at its CR or LF (one pass: find_first_of looks up every byte in the set).
-    std::size_t end = pos_;
-    while (end < data_.size() && data_[end] != '\r' && data_[end] != '\n') ++end;
+    // The line ends at its first CR or LF. The next LF is remembered, so that neither search
+    // runs on past the line it is needed for.
+    if (next_lf_ < pos_ || next_lf_ == std::string::npos) {
+        const void* lf = std::memchr(data_.data() + pos_, '\n', data_.size() - pos_);
+        next_lf_ = lf != nullptr
+                       ? static_cast<std::size_t>(static_cast<const char*>(lf) - data_.data())
+                       : data_.size();
+    }
+    std::size_t end = next_lf_;
+    if (const void* cr = std::memchr(data_.data() + pos_, '\r', end - pos_))
+        end = static_cast<std::size_t>(static_cast<const char*>(cr) - data_.data());
     std::string line = data_.substr(pos_, end - pos_);
     pos_ = end;
     if (pos_ < data_.size() && data_[pos_] == '\r') ++pos_;

@@ -145,6 +145,7 @@ private:
     std::filesystem::path path_;
     std::string data_;
     std::size_t pos_ = 0;
+    std::size_t next_lf_ = std::string::npos;  // the first LF at or after pos_, or the end
 };
 
 // A text file opened for output (written anew) or append.

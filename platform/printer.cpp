@@ -16,9 +16,6 @@
 namespace fd {
 
 namespace {
-// Bytes for a file destination are gathered and written in large pieces.
-constexpr std::size_t buffer_limit = 65536;
-
 int write_error_code(int e) {
     return e == ENOSPC ? err::disk_full : err::device_fault;
 }
@@ -129,7 +126,7 @@ void Printer::open_destination() {
     }
 }
 
-void Printer::send(std::string_view bytes) {
+void Printer::send_otherwise(std::string_view bytes) {
     if (kind_ == Kind::memory) {
         captured_.append(bytes);
         return;

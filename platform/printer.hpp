@@ -40,7 +40,14 @@ class Printer {
     bool in_job() const { return in_job_; }
     char job_letter() const { return letter_; }
 
-    void send(std::string_view bytes);
+    void send(std::string_view bytes) {
+        // Most bytes go to a destination already open, into room the buffer has.
+        if (fd_ >= 0 && kind_ != Kind::pdf && buffer_.size() + bytes.size() < buffer_limit) {
+            buffer_.append(bytes);
+            return;
+        }
+        send_otherwise(bytes);
+    }
 
     // Everything sent to a memory destination.
     const std::string& captured() const { return captured_; }
@@ -51,6 +58,9 @@ class Printer {
     const std::string& job_letters() const { return job_letters_; }
 
   private:
+    // Bytes for a file or pipe destination are gathered and written in large pieces.
+    static constexpr std::size_t buffer_limit = 65536;
+    void send_otherwise(std::string_view bytes);
     void open_destination();
     // Writes what has been gathered for the destination.
     void write_buffer();

@@ -44,7 +44,7 @@ inline constexpr const char* column_file_name = "TEMP02.DAT";  // not in busines
 // standard name is a file the statement reads (work_file_name). Chosen while the caller holds
 // the work-file lock.
 struct StatementWorkFiles {
-    std::string staging, spool, columns;
+    std::string staging, spool, columns;  // columns: not in business only
 };
 StatementWorkFiles statement_work_files(const DosFiles& fs, const CommonValues& cv,
                                         const StatementKind& sk);
