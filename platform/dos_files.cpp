@@ -369,9 +369,12 @@ RandomFile::RandomFile(RandomFile&& other) noexcept
       record_length_(other.record_length_),
       size_(other.size_),
       window_(std::move(other.window_)),
+      window_room_(other.window_room_),
+      window_size_(other.window_size_),
       window_at_(other.window_at_),
       read_ahead_(other.read_ahead_) {
     other.fd_ = -1;
+    other.window_room_ = other.window_size_ = 0;
 }
 
 RandomFile::~RandomFile() {
@@ -381,39 +384,44 @@ RandomFile::~RandomFile() {
 void RandomFile::fill_window(std::uint64_t at) const {
     constexpr std::uint64_t first_block = 16384, largest_block = 1 << 20;
     const auto length = static_cast<std::uint64_t>(record_length_);
-    const bool in_order = at == window_at_ + window_.size();
+    const bool in_order = at == window_at_ + window_size_;
     read_ahead_ = in_order ? std::clamp(read_ahead_ * 2, first_block, largest_block) : 0;
-    const std::uint64_t want = std::min(std::max(read_ahead_, length), size_ - at);
-    window_.resize(static_cast<std::size_t>(want));
+    const auto want = static_cast<std::size_t>(std::min(std::max(read_ahead_, length), size_ - at));
+    // The bytes are read over, so the room is taken as it is.
+    if (want > window_room_) {
+        window_.reset(new char[want]);
+        window_room_ = want;
+    }
+    window_size_ = 0;
     std::size_t done = 0;
-    while (done < window_.size()) {
-        const ssize_t got = ::pread(fd_, window_.data() + done, window_.size() - done,
-                                    static_cast<off_t>(at + done));
+    while (done < want) {
+        const ssize_t got =
+            ::pread(fd_, window_.get() + done, want - done, static_cast<off_t>(at + done));
         if (got < 0) {
             if (errno == EINTR) continue;
             const int e = errno;
-            window_.clear();
             raise(err::device_io_error, host_said(path_, e));
         }
         if (got == 0) break;
         done += static_cast<std::size_t>(got);
     }
-    window_.resize(done);
+    window_size_ = done;
     window_at_ = at;
 }
 
 std::string RandomFile::get(long n) const {
-    std::string rec(static_cast<std::size_t>(record_length_), ' ');
+    const auto length = static_cast<std::size_t>(record_length_);
     if (n < 1) raise(63);  // bad record number
     const auto at = static_cast<std::uint64_t>(n - 1) * static_cast<std::uint64_t>(record_length_);
-    if (at >= size_) return rec;
-    if (at < window_at_ || at + rec.size() > window_at_ + window_.size()) fill_window(at);
+    if (at >= size_) return std::string(length, ' ');
+    if (at < window_at_ || at + length > window_at_ + window_size_) fill_window(at);
     // A file cut short since it was opened leaves the rest of the record blank.
     const std::size_t from = static_cast<std::size_t>(at - window_at_);
-    if (from < window_.size()) {
-        const std::size_t n = std::min(rec.size(), window_.size() - from);
-        rec.replace(0, n, window_, from, n);
-    }
+    const std::size_t held = from < window_size_ ? std::min(length, window_size_ - from) : 0;
+    std::string rec;
+    rec.reserve(length);
+    if (held > 0) rec.append(window_.get() + from, held);
+    rec.append(length - held, ' ');
     return rec;
 }
 
@@ -428,7 +436,7 @@ void RandomFile::put_records(long first, std::string_view records) {
     const auto at =
         static_cast<std::uint64_t>(first - 1) * static_cast<std::uint64_t>(record_length_);
     // What the window holds may be written over.
-    window_.clear();
+    window_size_ = 0;
     window_at_ = 0;
     write_all(fd_, records, static_cast<off_t>(at), true, path_);
     size_ = std::max<std::uint64_t>(size_, at + records.size());

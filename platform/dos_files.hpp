@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -105,7 +106,9 @@ private:
     int fd_ = -1;
     int record_length_;
     std::uint64_t size_ = 0;
-    mutable std::string window_;
+    mutable std::unique_ptr<char[]> window_;
+    mutable std::size_t window_room_ = 0;  // bytes window_ has room for
+    mutable std::size_t window_size_ = 0;  // bytes it holds, from window_at_ on
     mutable std::uint64_t window_at_ = 0;
     mutable std::uint64_t read_ahead_ = 0;  // bytes of the next window in file order
 };
