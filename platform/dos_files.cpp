@@ -197,13 +197,21 @@ void DosFiles::remove(std::string_view dos_name) const {
 }
 
 std::string work_file_name(const DosFiles& fs, std::string_view standard,
-                           const std::vector<std::string>& read) {
+                           const std::vector<std::string>& read, bool make) {
     DosFiles::Found seen;
     const fs::path work = fs.resolve(standard, &seen);
     struct stat held {};
     // A work file not there yet is no file of the case.
     bool taken = false;
-    if (!seen.absent && ::stat(work.c_str(), &held) == 0) {
+    if (seen.absent) {
+        // Made now, the file is found by its spelling when the form opens it; a failure is
+        // the form's open's to report.
+        if (make) {
+            const int fd =
+                ::open(work.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+            if (fd >= 0) ::close(fd);
+        }
+    } else if (::stat(work.c_str(), &held) == 0) {
         for (const std::string& name : read) {
             try {
                 struct stat other {};
@@ -232,6 +240,20 @@ std::string work_file_name(const DosFiles& fs, std::string_view standard,
 // The lock file is the program's own, always spelt alike, so its name needs no DOS matching.
 WorkFileLock::WorkFileLock(const DosFiles& fs)
     : path_((fs.current_dir.empty() ? fs::path(".") : fs.current_dir) / work_file_lock_name) {
+    // The current directory itself is locked where its file system locks folders, so that no
+    // file need be made and removed for every form.
+    const int folder = ::open(path_.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder >= 0) {
+        int locked;
+        while ((locked = ::flock(folder, LOCK_EX)) != 0 && errno == EINTR) {
+        }
+        if (locked == 0) {
+            fd_ = folder;
+            lock_file_ = false;
+            return;
+        }
+        ::close(folder);
+    }
     for (;;) {
         const int fd = ::open(path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666);
         if (fd < 0) raise(dos_error_code(errno));
@@ -257,7 +279,7 @@ WorkFileLock::WorkFileLock(const DosFiles& fs)
 
 WorkFileLock::~WorkFileLock() {
     if (fd_ < 0) return;
-    ::unlink(path_.c_str());
+    if (lock_file_) ::unlink(path_.c_str());
     ::close(fd_);
 }
 

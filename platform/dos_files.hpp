@@ -48,13 +48,14 @@ int dos_error_code(int host_errno, bool input_file = false);
 // same host file as one of `read` (the files the form reads: by name, or through a link);
 // then the first of MATTEMP1.DAT, MATTEMP2.DAT ... (the base name cut to make room for the
 // number) that names no file at all, so that a work file never truncates or deletes a file
-// of the case.
+// of the case. With `make`, for a work file the form always makes, a standard name that
+// names no file yet is taken by making the file, empty.
 std::string work_file_name(const DosFiles& fs, std::string_view standard,
-                           const std::vector<std::string>& read);
+                           const std::vector<std::string>& read, bool make = false);
 
-// The work files of one installation belong to one form at a time: a lock on a file in the
-// current directory, held from construction to destruction; another run waits for it. The
-// file is removed again by its holder.
+// The work files of one installation belong to one form at a time: a lock on the current
+// directory (or, where its file system does not lock folders, on a file in it, removed again
+// by its holder), held from construction to destruction; another run waits for it.
 class WorkFileLock {
 public:
     explicit WorkFileLock(const DosFiles& fs);
@@ -63,8 +64,9 @@ public:
     ~WorkFileLock();
 
 private:
-    std::filesystem::path path_;
-    int fd_ = -1;
+  std::filesystem::path path_;  // the lock file
+  int fd_ = -1;
+  bool lock_file_ = true;  // fd_ is the lock file's, not the folder's
 };
 inline constexpr const char* work_file_lock_name = "FORMDECK.LCK";
 

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <map>
+#include <thread>
 
 #include "platform/host_config.hpp"
 #include "platform/machine.hpp"
@@ -261,6 +264,45 @@ TEST(DosFiles, RemoveDeletesOneFileByItsDosName) {
     expect_code([&] { t.m.files.remove("C:\\CASES"); }, err::path_file_access_error, "folder");
     EXPECT_TRUE(std::filesystem::is_directory(t.path("Cases")));
     expect_code([&] { t.m.files.remove("C:\\..\\KEEP.DAT"); }, err::path_not_found, "climbs out");
+}
+
+TEST(DosFiles, WorkFileNamesNeverTakeAFileTheFormReads) {
+    namespace fs = std::filesystem;
+    test::TestMachine t;
+    test::write_file(t.path("TRANSFER.MAT"), "the case's creditors");
+    test::write_file(t.path("temp.txt"), "left by a run that ended early");
+    const std::vector<std::string> read = {"C:\\TRANSFER.MAT"};
+    // Not there: the standard name, made (empty) only when asked to.
+    EXPECT_EQ(work_file_name(t.m.files, "MATTEMP.DAT", read), "MATTEMP.DAT");
+    EXPECT_FALSE(fs::exists(t.path("MATTEMP.DAT")));
+    EXPECT_EQ(work_file_name(t.m.files, "MATTEMP.DAT", read, true), "MATTEMP.DAT");
+    EXPECT_EQ(test::read_file(t.path("MATTEMP.DAT")), "");
+    // There in another spelling: that file is the work file, as it stands.
+    EXPECT_EQ(work_file_name(t.m.files, "TEMP.TXT", read, true), "TEMP.TXT");
+    EXPECT_EQ(test::read_file(t.path("temp.txt")), "left by a run that ended early");
+    // A file the form reads: the first free name with a number, nothing made.
+    EXPECT_EQ(work_file_name(t.m.files, "TRANSFER.MAT", read, true), "TRANSFE1.MAT");
+    EXPECT_FALSE(fs::exists(t.path("TRANSFE1.MAT")));
+    EXPECT_EQ(test::read_file(t.path("TRANSFER.MAT")), "the case's creditors");
+}
+
+TEST(DosFiles, WorkFileLockMakesASecondHolderWait) {
+    test::TestMachine t;
+    std::atomic<bool> second_holds{false};
+    std::thread second;
+    {
+        const WorkFileLock first(t.m.files);
+        second = std::thread([&] {
+            const WorkFileLock lock(t.m.files);
+            second_holds = true;
+        });
+        // However long the first holds it, the second cannot have it meanwhile.
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        EXPECT_FALSE(second_holds);
+    }
+    second.join();
+    EXPECT_TRUE(second_holds);
+    EXPECT_FALSE(std::filesystem::exists(t.path(work_file_lock_name)));
 }
 
 TEST(RandomFile, MissingIsCreatedEmptyAndReadsBlanks) {
