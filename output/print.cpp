@@ -1,5 +1,7 @@
 #include "output/print.hpp"
 
+#include <algorithm>
+
 namespace fd {
 
 void print_line(Machine& m, std::string_view text) {
@@ -12,7 +14,12 @@ void print_text(Machine& m, std::string_view bytes) { m.printer.send(bytes); }
 void print_code_line(Machine& m, const PrinterCodes& codes, int k) { print_line(m, codes.at(k)); }
 
 void print_empty_lines(Machine& m, int n) {
-    for (int i = 0; i < n; ++i) m.printer.send("\r\n");
+    // Sent as one piece: pages are filled with dozens at a time.
+    constexpr std::string_view many =
+        "\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n";
+    constexpr int at_once = static_cast<int>(many.size() / 2);
+    for (; n > 0; n -= at_once)
+        m.printer.send(many.substr(0, 2 * static_cast<std::size_t>(std::min(n, at_once))));
 }
 
 std::string code_char(const PrinterCodes& codes, int k) {

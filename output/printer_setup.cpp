@@ -89,14 +89,14 @@ void set_up_printer(Machine& m, PrinterCodes& codes, const std::string& printer_
     int lines_read = 0;
     // The next line of the description, or false once the line cap is reached; a file that
     // ends early is input past end (62) from TextIn.
-    auto next_line = [&](std::string& line) {
+    auto next_line = [&](std::string_view& line) {
         if (lines_read >= max_lines) return false;
-        line = in.read_line();
+        line = in.next_line();
         ++lines_read;
         return true;
     };
 
-    std::string line;
+    std::string_view line;
     if (!next_line(line)) return;
     apply_layout_numbers(line, layout);
 

@@ -517,7 +517,7 @@ TextIn::TextIn(const DosFiles& fs, std::string_view name) {
     if (const auto z = data_.find('\x1a'); z != std::string::npos) data_.resize(z);
 }
 
-std::string TextIn::read_line() {
+std::string_view TextIn::next_line() {
     if (eof()) raise(err::input_past_end, path_.string() + ": the file ends before the line read");
     // The line ends at its first CR or LF. The next LF is remembered, so that neither search
     // runs on past the line it is needed for.
@@ -530,7 +530,7 @@ std::string TextIn::read_line() {
     std::size_t end = next_lf_;
     if (const void* cr = std::memchr(data_.data() + pos_, '\r', end - pos_))
         end = static_cast<std::size_t>(static_cast<const char*>(cr) - data_.data());
-    std::string line = data_.substr(pos_, end - pos_);
+    const std::string_view line(data_.data() + pos_, end - pos_);
     pos_ = end;
     if (pos_ < data_.size() && data_[pos_] == '\r') ++pos_;
     if (pos_ < data_.size() && data_[pos_] == '\n') ++pos_;

@@ -140,7 +140,9 @@ class TextIn {
 public:
     TextIn(const DosFiles& fs, std::string_view dos_name);
     bool eof() const { return pos_ >= data_.size(); }
-    std::string read_line();
+    std::string read_line() { return std::string(next_line()); }
+    // The same line as a view of the file's bytes, good while this TextIn lives.
+    std::string_view next_line();
     // Reads and drops n lines.
     void skip_lines(int n) {
         for (int i = 0; i < n; ++i) read_line();

@@ -371,7 +371,7 @@ void copy_spool(PageWriter& w, const StatementKind& sk, TextIn& spool) {
     w.counter = sk.first_page_counter;
     w.page = 1;
     while (!spool.eof()) {
-        w.line(spool.read_line());
+        w.line(spool.next_line());
         ++w.counter;
         if (w.counter > last_counted_line - 1) {
             w.empty(last_counted_line + 1 - w.counter);
