@@ -197,21 +197,13 @@ void DosFiles::remove(std::string_view dos_name) const {
 }
 
 std::string work_file_name(const DosFiles& fs, std::string_view standard,
-                           const std::vector<std::string>& read, bool make) {
+                           const std::vector<std::string>& read) {
     DosFiles::Found seen;
     const fs::path work = fs.resolve(standard, &seen);
     struct stat held {};
     // A work file not there yet is no file of the case.
     bool taken = false;
-    if (seen.absent) {
-        // Made now, the file is found by its spelling when the form opens it; a failure is
-        // the form's open's to report.
-        if (make) {
-            const int fd =
-                ::open(work.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-            if (fd >= 0) ::close(fd);
-        }
-    } else if (::stat(work.c_str(), &held) == 0) {
+    if (!seen.absent && ::stat(work.c_str(), &held) == 0) {
         for (const std::string& name : read) {
             try {
                 struct stat other {};

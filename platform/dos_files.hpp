@@ -48,10 +48,9 @@ int dos_error_code(int host_errno, bool input_file = false);
 // same host file as one of `read` (the files the form reads: by name, or through a link);
 // then the first of MATTEMP1.DAT, MATTEMP2.DAT ... (the base name cut to make room for the
 // number) that names no file at all, so that a work file never truncates or deletes a file
-// of the case. With `make`, for a work file the form always makes, a standard name that
-// names no file yet is taken by making the file, empty.
+// of the case.
 std::string work_file_name(const DosFiles& fs, std::string_view standard,
-                           const std::vector<std::string>& read, bool make = false);
+                           const std::vector<std::string>& read);
 
 // The work files of one installation belong to one form at a time: a lock on the current
 // directory (or, where its file system does not lock folders, on a file in it, removed again

@@ -272,16 +272,14 @@ TEST(DosFiles, WorkFileNamesNeverTakeAFileTheFormReads) {
     test::write_file(t.path("TRANSFER.MAT"), "the case's creditors");
     test::write_file(t.path("temp.txt"), "left by a run that ended early");
     const std::vector<std::string> read = {"C:\\TRANSFER.MAT"};
-    // Not there: the standard name, made (empty) only when asked to.
+    // Not there: the standard name; nothing is made.
     EXPECT_EQ(work_file_name(t.m.files, "MATTEMP.DAT", read), "MATTEMP.DAT");
     EXPECT_FALSE(fs::exists(t.path("MATTEMP.DAT")));
-    EXPECT_EQ(work_file_name(t.m.files, "MATTEMP.DAT", read, true), "MATTEMP.DAT");
-    EXPECT_EQ(test::read_file(t.path("MATTEMP.DAT")), "");
     // There in another spelling: that file is the work file, as it stands.
-    EXPECT_EQ(work_file_name(t.m.files, "TEMP.TXT", read, true), "TEMP.TXT");
+    EXPECT_EQ(work_file_name(t.m.files, "TEMP.TXT", read), "TEMP.TXT");
     EXPECT_EQ(test::read_file(t.path("temp.txt")), "left by a run that ended early");
     // A file the form reads: the first free name with a number, nothing made.
-    EXPECT_EQ(work_file_name(t.m.files, "TRANSFER.MAT", read, true), "TRANSFE1.MAT");
+    EXPECT_EQ(work_file_name(t.m.files, "TRANSFER.MAT", read), "TRANSFE1.MAT");
     EXPECT_FALSE(fs::exists(t.path("TRANSFE1.MAT")));
     EXPECT_EQ(test::read_file(t.path("TRANSFER.MAT")), "the case's creditors");
 }

@@ -226,9 +226,9 @@ void print_matrix(Machine& m, const CommonValues& cv) {
     // case: a case named TRANSFER in the current directory keeps its TRANSFER.MAT.
     const WorkFileLock lock(m.files);
     const std::string creditors = cv.case_file(".MAT");
-    const std::string temp_name = work_file_name(m.files, matrix_temp_file, {creditors}, true);
+    const std::string temp_name = work_file_name(m.files, matrix_temp_file, {creditors});
     const std::string block_name =
-        work_file_name(m.files, matrix_block_file, {creditors, temp_name}, true);
+        work_file_name(m.files, matrix_block_file, {creditors, temp_name});
     {
         // A run that ended early leaves its work files; they are replaced here.
         RandomFile temp(m.files, temp_name, reclen::mat, RandomFile::Mode::fresh);

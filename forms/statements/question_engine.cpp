@@ -401,8 +401,8 @@ StatementWorkFiles statement_work_files(const DosFiles& fs, const CommonValues& 
                                            sk.question_file,
                                            "STATHEAD.OVL"};
     StatementWorkFiles w;
-    w.staging = work_file_name(fs, staging_file_name, read, true);
-    w.spool = work_file_name(fs, spool_file_name, read, true);
+    w.staging = work_file_name(fs, staging_file_name, read);
+    w.spool = work_file_name(fs, spool_file_name, read);
     // Only the statement not in business lays answers out in two columns.
     if (sk.kind == 0) w.columns = work_file_name(fs, column_file_name, read);
     return w;
