@@ -8,12 +8,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "bench/large_case.hpp"
 #include "platform/machine.hpp"
@@ -171,6 +174,35 @@ void BM_StartUpAndQuitProcess(benchmark::State& state) {
     for (auto _ : state) run_program_process(dir, "<ESC>");
 }
 BENCHMARK(BM_StartUpAndQuitProcess)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// The two runs above side by side: each iteration runs all 18 forms and then start-up and
+// quit, so that both meet the machine in the same state; the counters are the medians of the
+// wall times of each and their ratio.
+void BM_AllFormsAgainstStartUpProcess(benchmark::State& state) {
+    const fs::path& dir = cases().sample();
+    std::vector<double> forms, start_up;
+    const auto timed = [&](const char* keys) {
+        const auto from = std::chrono::steady_clock::now();
+        run_program_process(dir, keys);
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - from)
+            .count();
+    };
+    for (auto _ : state) {
+        forms.push_back(timed(all_forms));
+        start_up.push_back(timed("<ESC>"));
+    }
+    const auto median = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v[v.size() / 2];
+    };
+    state.counters["forms_ms"] = median(forms);
+    state.counters["start_up_ms"] = median(start_up);
+    state.counters["ratio"] = median(forms) / median(start_up);
+}
+BENCHMARK(BM_AllFormsAgainstStartUpProcess)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(4.0)
+    ->UseRealTime();
 
 void BM_AllFormsOfTheSample(benchmark::State& state) {
     const fs::path& dir = cases().sample();
