@@ -33,8 +33,9 @@ Terminator parse_tokens(std::string_view line, std::string& bytes) {
         switch (token[0]) {
             case 'D': {
                 // The byte value as a number; a fraction rounds as a DOS integer would.
+                static const Decimal lowest(0), highest(255);
                 const Decimal v = Decimal::value_of(rest).round_half_even();
-                if (v < Decimal(0) || v > Decimal(255)) raise(err::illegal_function_call);
+                if (v < lowest || v > highest) raise(err::illegal_function_call);
                 bytes += static_cast<char>(static_cast<unsigned char>(v.to_integer()));
                 break;
             }

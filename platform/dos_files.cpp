@@ -25,14 +25,16 @@ void DosFiles::use_one_directory(const fs::path& dir) {
 namespace {
 
 // The host's reason for a failure on `p`.
-std::string host_said(const fs::path& p, int host_errno) {
-    return p.string() + ": " + std::strerror(host_errno);
+std::string host_said(const std::string& p, int host_errno) {
+    return p + ": " + std::strerror(host_errno);
 }
 
-bool is_dir(const fs::path& p) {
+bool is_dir(const std::string& p) {
     struct stat st {};
     return ::stat(p.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
+
+const std::string current_directory_mark = ".";
 
 // `dir` followed by one more part of a name.
 std::string joined(const std::string& dir, std::string_view part) {
@@ -92,28 +94,33 @@ Entry match_entry(const std::string& dir, const std::string& name, DosFiles::Fou
 }  // namespace
 
 fs::path DosFiles::resolve(std::string_view name, Found* found) const {
+    return host_name(name, found);
+}
+
+std::string DosFiles::host_name(std::string_view name, Found* found) const {
     if (found != nullptr) *found = Found{};
     // Control bytes are no part of a DOS name; a NUL would also cut the host name short and
     // open another file.
-    const std::string dos_name(name);
+    const std::string_view dos_name = name;  // for the reasons of failures
     for (const char c : name)
         if (static_cast<unsigned char>(c) < 32)
             raise(err::bad_file_name, "the file name holds a control character");
-    fs::path root = current_dir;
+    const fs::path* root_dir = &current_dir;
     if (name.size() >= 2 && name[1] == ':') {
         char d = name[0];
         if (d >= 'a' && d <= 'z') d = static_cast<char>(d - 32);
-        if (d < 'A' || d > 'F') raise(err::device_unavailable, dos_name + ": no such drive");
-        root = drive_root[d - 'A'];
+        if (d < 'A' || d > 'F')
+            raise(err::device_unavailable, std::string(dos_name) + ": no such drive");
+        root_dir = &drive_root[d - 'A'];
         name.remove_prefix(2);
     }
-    if (root.empty()) root = ".";
+    const std::string& root = root_dir->empty() ? current_directory_mark : root_dir->native();
     // A missing drive root is told before anything else about the name. Its folder is looked
     // at only when the name's first part is not found in it: finding that part proves it.
     const auto check_root = [&] {
         if (!is_dir(root))
-            raise(err::device_unavailable, dos_name + ": the drive's directory " + root.string() +
-                                               " does not exist");
+            raise(err::device_unavailable,
+                  std::string(dos_name) + ": the drive's directory " + root + " does not exist");
     };
 
     std::vector<std::string> parts;
@@ -123,7 +130,7 @@ fs::path DosFiles::resolve(std::string_view name, Found* found) const {
         } else if (part == "..") {
             if (parts.empty()) {
                 check_root();
-                raise(err::path_not_found, dos_name + ": climbs out of its drive");
+                raise(err::path_not_found, std::string(dos_name) + ": climbs out of its drive");
             }
             parts.pop_back();
         } else {
@@ -144,10 +151,10 @@ fs::path DosFiles::resolve(std::string_view name, Found* found) const {
     };
     if (parts.empty() || blank(parts.back())) {
         check_root();
-        raise(err::bad_file_name, "\"" + dos_name + "\" names no file");
+        raise(err::bad_file_name, "\"" + std::string(dos_name) + "\" names no file");
     }
 
-    std::string host = root.native();
+    std::string host = root;
     while (host.size() > 1 && host.back() == '/') host.pop_back();
     // Names as the program spells them are the common case: when the whole name is there as
     // spelt, every part of it is its own exact match, and one look settles it.
@@ -181,7 +188,7 @@ fs::path DosFiles::resolve(std::string_view name, Found* found) const {
 
 bool DosFiles::exists(std::string_view dos_name) const {
     Found seen;
-    const fs::path p = resolve(dos_name, &seen);
+    const std::string p = host_name(dos_name, &seen);
     if (seen.mode != 0 || seen.absent) return seen.mode != 0;
     struct stat st {};
     return ::stat(p.c_str(), &st) == 0;
@@ -189,7 +196,7 @@ bool DosFiles::exists(std::string_view dos_name) const {
 
 void DosFiles::remove(std::string_view dos_name) const {
     Found seen;
-    const fs::path p = resolve(dos_name, &seen);
+    const std::string p = host_name(dos_name, &seen);
     if (seen.mode != 0 ? S_ISDIR(seen.mode) : is_dir(p))
         raise(err::path_file_access_error, host_said(p, EISDIR));
     if (::unlink(p.c_str()) != 0)
@@ -199,7 +206,7 @@ void DosFiles::remove(std::string_view dos_name) const {
 std::string work_file_name(const DosFiles& fs, std::string_view standard,
                            const std::vector<std::string>& read) {
     DosFiles::Found seen;
-    const fs::path work = fs.resolve(standard, &seen);
+    const std::string work = fs.host_name(standard, &seen);
     struct stat held {};
     // A work file not there yet is no file of the case.
     bool taken = false;
@@ -305,14 +312,14 @@ namespace {
 // A DOS file is a regular host file. A folder there is an access error; a FIFO, socket or
 // device is no file the program can have meant, so it is a path error, found before an open
 // could block on it (a FIFO without a writer) or touch a device.
-[[noreturn]] void not_a_file(const fs::path& p, mode_t mode) {
+[[noreturn]] void not_a_file(const std::string& p, mode_t mode) {
     if (S_ISDIR(mode)) raise(err::path_file_access_error, host_said(p, EISDIR));
-    raise(err::path_not_found, p.string() + ": not a regular file");
+    raise(err::path_not_found, p + ": not a regular file");
 }
 
 // Opens a name already known to be no folder, FIFO or device (or not to exist); `size` gets
 // the file's length.
-int open_regular(const fs::path& p, int flags, bool input_file, std::uint64_t* size) {
+int open_regular(const std::string& p, int flags, bool input_file, std::uint64_t* size) {
     // Non-blocking, in case a FIFO took the name's place since: the open then returns at
     // once and fstat finds it. For a regular file the flag changes nothing, so it stays.
     const int fd = ::open(p.c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0666);
@@ -322,15 +329,15 @@ int open_regular(const fs::path& p, int flags, bool input_file, std::uint64_t* s
     if (!known || !S_ISREG(st.st_mode)) {
         ::close(fd);
         if (known) not_a_file(p, st.st_mode);
-        raise(err::path_file_access_error, p.string() + ": cannot be examined");
+        raise(err::path_file_access_error, p + ": cannot be examined");
     }
     if (size != nullptr) *size = static_cast<std::uint64_t>(st.st_size);
     return fd;
 }
 
 // Opens `p` after a look at what it is, unless resolving it has just looked (`seen`).
-int open_checked(const fs::path& p, const DosFiles::Found& seen, int flags, bool input_file = false,
-                 std::uint64_t* size = nullptr) {
+int open_checked(const std::string& p, const DosFiles::Found& seen, int flags,
+                 bool input_file = false, std::uint64_t* size = nullptr) {
     struct stat st {};
     if (seen.mode != 0) {
         if (!S_ISREG(seen.mode)) not_a_file(p, seen.mode);
@@ -340,7 +347,7 @@ int open_checked(const fs::path& p, const DosFiles::Found& seen, int flags, bool
     return open_regular(p, flags, input_file, size);
 }
 
-void write_all(int fd, std::string_view bytes, off_t at, bool positioned, const fs::path& p) {
+void write_all(int fd, std::string_view bytes, off_t at, bool positioned, const std::string& p) {
     std::size_t done = 0;
     while (done < bytes.size()) {
         const ssize_t n = positioned ? ::pwrite(fd, bytes.data() + done, bytes.size() - done,
@@ -359,8 +366,8 @@ void write_all(int fd, std::string_view bytes, off_t at, bool positioned, const 
 RandomFile::RandomFile(const DosFiles& fs, std::string_view name, int record_length, Mode mode)
     : record_length_(record_length > 0 ? record_length : 1) {
     DosFiles::Found seen;
-    path_ = fs.resolve(name, &seen);
-    const fs::path& p = path_;
+    path_ = fs.host_name(name, &seen);
+    const std::string& p = path_;
     if (mode == Mode::read) {
         struct stat st {};
         if (seen.mode == 0 && !seen.absent && ::stat(p.c_str(), &st) == 0) seen.mode = st.st_mode;
@@ -484,7 +491,7 @@ void RecordAppender::finish() {
 
 TextIn::TextIn(const DosFiles& fs, std::string_view name) {
     DosFiles::Found seen;
-    path_ = fs.resolve(name, &seen);
+    path_ = fs.host_name(name, &seen);
     std::uint64_t size = 0;
     const int fd = open_checked(path_, seen, O_RDONLY, true, &size);
     // Read in one go: room for the whole file and one byte more, so that a read that comes
@@ -510,7 +517,7 @@ TextIn::TextIn(const DosFiles& fs, std::string_view name) {
 }
 
 std::string_view TextIn::next_line() {
-    if (eof()) raise(err::input_past_end, path_.string() + ": the file ends before the line read");
+    if (eof()) raise(err::input_past_end, path_ + ": the file ends before the line read");
     // The line ends at its first CR or LF. The next LF is remembered, so that neither search
     // runs on past the line it is needed for.
     if (next_lf_ < pos_ || next_lf_ == std::string::npos) {
@@ -531,7 +538,7 @@ std::string_view TextIn::next_line() {
 
 TextOut::TextOut(const DosFiles& fs, std::string_view name, bool append) {
     DosFiles::Found seen;
-    path_ = fs.resolve(name, &seen);
+    path_ = fs.host_name(name, &seen);
     fd_ = open_checked(path_, seen, O_WRONLY | O_CREAT | (append ? O_APPEND : O_TRUNC));
 }
 

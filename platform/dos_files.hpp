@@ -35,6 +35,8 @@ public:
     // The host path of a DOS name. Throws 68 (drive root missing), 76 (a directory on the
     // way missing, or the name climbs out of its root), 64 (blank name, or a control byte).
     std::filesystem::path resolve(std::string_view dos_name, Found* found = nullptr) const;
+    // The same host path as text, for the files' own use.
+    std::string host_name(std::string_view dos_name, Found* found = nullptr) const;
     bool exists(std::string_view dos_name) const;
     // Deletes the file; 53 when it does not exist.
     void remove(std::string_view dos_name) const;
@@ -103,7 +105,7 @@ private:
     // one record a read.
     void fill_window(std::uint64_t at) const;
 
-    std::filesystem::path path_;  // the host file, for the reasons of failures
+    std::string path_;  // the host file, for the reasons of failures
     int fd_ = -1;
     int record_length_;
     std::uint64_t size_ = 0;
@@ -148,10 +150,10 @@ public:
     }
 
 private:
-    std::filesystem::path path_;
-    std::string data_;
-    std::size_t pos_ = 0;
-    std::size_t next_lf_ = std::string::npos;  // the first LF at or after pos_, or the end
+  std::string path_;
+  std::string data_;
+  std::size_t pos_ = 0;
+  std::size_t next_lf_ = std::string::npos;  // the first LF at or after pos_, or the end
 };
 
 // A text file opened for output (written anew) or append.
@@ -171,7 +173,7 @@ public:
 
 private:
     void flush();
-    std::filesystem::path path_;
+    std::string path_;
     int fd_ = -1;
     std::string buffer_;
 };
