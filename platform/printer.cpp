@@ -80,6 +80,7 @@ void Printer::abandon_job() noexcept {
 
 void Printer::open_destination() {
     if (fd_ >= 0) return;
+    if (!out_ && (kind_ == Kind::file || kind_ == Kind::pipe)) out_.reset(new char[buffer_limit]);
     switch (kind_) {
         case Kind::memory:
             return;
@@ -137,32 +138,37 @@ void Printer::send_otherwise(std::string_view bytes) {
         return;
     }
     open_destination();
-    buffer_.append(bytes);
-    if (buffer_.size() >= buffer_limit) write_buffer();
+    if (held_ + bytes.size() < buffer_limit) {
+        std::memcpy(out_.get() + held_, bytes.data(), bytes.size());
+        held_ += bytes.size();
+        return;
+    }
+    // What is held goes out first, then these bytes.
+    write_buffer();
+    write_out(bytes.data(), bytes.size());
 }
 
 void Printer::write_buffer() {
-    // The buffer keeps its room for the next bytes; what failed to go out is dropped.
+    const std::size_t n = held_;
+    held_ = 0;
+    write_out(out_.get(), n);
+}
+
+void Printer::write_out(const char* bytes, std::size_t size) {
+    // What failed to go out is dropped.
     std::size_t done = 0;
-    while (done < buffer_.size()) {
-        const ssize_t n = ::write(fd_, buffer_.data() + done, buffer_.size() - done);
+    while (done < size) {
+        const ssize_t n = ::write(fd_, bytes + done, size - done);
         if (n < 0) {
             if (errno == EINTR) continue;
             if ((errno == EAGAIN || errno == EWOULDBLOCK) && child_ > 0) {
-                try {
-                    wait_for_room();
-                } catch (const RuntimeError&) {
-                    buffer_.clear();
-                    throw;
-                }
+                wait_for_room();
                 continue;
             }
-            buffer_.clear();
             raise(write_error_code(errno), destination_said(errno));
         }
         done += static_cast<std::size_t>(n);
     }
-    buffer_.clear();
 }
 
 void Printer::wait_for_room() {
@@ -207,6 +213,7 @@ void Printer::close_destination(bool report) {
     if (kind_ == Kind::pdf) return finish_pdf_job(report);
     if (fd_ < 0) {
         buffer_.clear();
+        held_ = 0;
         return;
     }
     RuntimeError failure{0};
@@ -215,7 +222,6 @@ void Printer::close_destination(bool report) {
     } catch (const RuntimeError& e) {
         failure = e;
     }
-    buffer_.clear();
     const int fd = fd_;
     fd_ = -1;
     if (::close(fd) != 0 && failure.code == 0 && errno != EINTR)

@@ -8,7 +8,9 @@
 // or ends without reading the whole job is 25 device fault; a full file system is 61 disk
 // full.
 
+#include <cstring>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -42,8 +44,10 @@ class Printer {
 
     void send(std::string_view bytes) {
         // Most bytes go to a destination already open, into room the buffer has.
-        if (fd_ >= 0 && kind_ != Kind::pdf && buffer_.size() + bytes.size() < buffer_limit) {
-            buffer_.append(bytes);
+        // (Only a file or a pipe destination has a descriptor.)
+        if (fd_ >= 0 && held_ + bytes.size() < buffer_limit && !bytes.empty()) {
+            std::memcpy(out_.get() + held_, bytes.data(), bytes.size());
+            held_ += bytes.size();
             return;
         }
         send_otherwise(bytes);
@@ -61,6 +65,8 @@ class Printer {
     // Bytes for a file or pipe destination are gathered and written in large pieces.
     static constexpr std::size_t buffer_limit = 65536;
     void send_otherwise(std::string_view bytes);
+    // Writes bytes to the file or pipe, waiting for a pipe that is full.
+    void write_out(const char* bytes, std::size_t size);
     void open_destination();
     // Writes what has been gathered for the destination.
     void write_buffer();
@@ -81,7 +87,9 @@ class Printer {
     std::filesystem::path path_;
     std::string command_;
     std::string captured_;
-    std::string buffer_;
+    std::string buffer_;           // a PDF job's bytes
+    std::unique_ptr<char[]> out_;  // bytes held for a file or pipe destination
+    std::size_t held_ = 0;
     int fd_ = -1;
     int child_ = -1;
     int pipe_read_ = -1;  // our copy of the pipe's read end

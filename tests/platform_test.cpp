@@ -473,6 +473,30 @@ TEST(Printer, FileIsAppendedJobByJob) {
     EXPECT_EQ(p.jobs_ended(), 2);
 }
 
+TEST(Printer, BytesKeepTheirOrderAcrossWrites) {
+    test::TempDir dir;
+    const auto file = dir.path() / "LPT1.PRN";
+    Printer p;
+    p.use_file(file);
+    p.begin_job('A');
+    // Lines of every length from 0 to 99 until well past what is held for one write, then a
+    // piece larger than that, then lines again.
+    std::string want;
+    for (int i = 0; want.size() < 150000; ++i) {
+        const std::string line(static_cast<std::size_t>(i % 100), static_cast<char>('a' + i % 26));
+        p.send(line);
+        p.send("\r\n");
+        want += line + "\r\n";
+        if (i == 900) {
+            const std::string big(100000, '#');
+            p.send(big);
+            want += big;
+        }
+    }
+    p.end_job();
+    EXPECT_EQ(test::read_file(file), want);
+}
+
 TEST(Printer, AbandonedJobKeepsWhatWasSent) {
     test::TempDir dir;
     const auto file = dir.path() / "out.prn";
