@@ -166,15 +166,16 @@ Decimal Decimal::value_of(std::string_view text) {
         ++i;
     }
     Decimal d;
-    std::string digits;
-    while (i < text.size() && is_digit(text[i])) digits.push_back(text[i++]);
+    // The digits before the point and after it, each run taken whole.
+    const std::size_t whole_from = i;
+    while (i < text.size() && is_digit(text[i])) ++i;
+    std::string digits(text.substr(whole_from, i - whole_from));
     int scale = 0;
     if (i < text.size() && text[i] == '.') {
-        ++i;
-        while (i < text.size() && is_digit(text[i])) {
-            digits.push_back(text[i++]);
-            ++scale;
-        }
+        const std::size_t fraction_from = ++i;
+        while (i < text.size() && is_digit(text[i])) ++i;
+        digits.append(text.substr(fraction_from, i - fraction_from));
+        scale = static_cast<int>(i - fraction_from);
     }
     if (digits.empty()) return d;  // no number: 0
     d.negative_ = negative;

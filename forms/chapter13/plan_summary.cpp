@@ -34,7 +34,8 @@ std::string short_name(const Record& bsc, int last_field) {
 }
 
 std::string dollars(const Decimal& cents, std::string_view pic) {
-    return picture(cents * Decimal::value_of(".01"), pic);
+    static const Decimal hundredth = Decimal::value_of(".01");
+    return picture(cents * hundredth, pic);
 }
 
 bool page_full(const PageWriter& w) {
