@@ -239,20 +239,6 @@ std::string work_file_name(const DosFiles& fs, std::string_view standard,
 // The lock file is the program's own, always spelt alike, so its name needs no DOS matching.
 WorkFileLock::WorkFileLock(const DosFiles& fs)
     : path_((fs.current_dir.empty() ? fs::path(".") : fs.current_dir) / work_file_lock_name) {
-    // The current directory itself is locked where its file system locks folders, so that no
-    // file need be made and removed for every form.
-    const int folder = ::open(path_.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folder >= 0) {
-        int locked;
-        while ((locked = ::flock(folder, LOCK_EX)) != 0 && errno == EINTR) {
-        }
-        if (locked == 0) {
-            fd_ = folder;
-            lock_file_ = false;
-            return;
-        }
-        ::close(folder);
-    }
     for (;;) {
         const int fd = ::open(path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666);
         if (fd < 0) raise(dos_error_code(errno));
@@ -278,7 +264,7 @@ WorkFileLock::WorkFileLock(const DosFiles& fs)
 
 WorkFileLock::~WorkFileLock() {
     if (fd_ < 0) return;
-    if (lock_file_) ::unlink(path_.c_str());
+    ::unlink(path_.c_str());
     ::close(fd_);
 }
 

@@ -54,9 +54,9 @@ int dos_error_code(int host_errno, bool input_file = false);
 std::string work_file_name(const DosFiles& fs, std::string_view standard,
                            const std::vector<std::string>& read);
 
-// The work files of one installation belong to one form at a time: a lock on the current
-// directory (or, where its file system does not lock folders, on a file in it, removed again
-// by its holder), held from construction to destruction; another run waits for it.
+// The work files of one installation belong to one form at a time: a lock on a file in the
+// current directory, held from construction to destruction; another run waits for it. The
+// file is removed again by its holder.
 class WorkFileLock {
 public:
     explicit WorkFileLock(const DosFiles& fs);
@@ -65,9 +65,8 @@ public:
     ~WorkFileLock();
 
 private:
-  std::filesystem::path path_;  // the lock file
-  int fd_ = -1;
-  bool lock_file_ = true;  // fd_ is the lock file's, not the folder's
+    std::filesystem::path path_;  // the lock file
+    int fd_ = -1;
 };
 inline constexpr const char* work_file_lock_name = "FORMDECK.LCK";
 

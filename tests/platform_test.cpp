@@ -1,4 +1,7 @@
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -301,6 +304,26 @@ TEST(DosFiles, WorkFileLockMakesASecondHolderWait) {
     second.join();
     EXPECT_TRUE(second_holds);
     EXPECT_FALSE(std::filesystem::exists(t.path(work_file_lock_name)));
+}
+
+// The lock is the lock file's, so that any program holding FORMDECK.LCK keeps the forms from
+// the work files, as another run of the program does.
+TEST(DosFiles, WorkFileLockWaitsForAnyHolderOfTheLockFile) {
+    test::TestMachine t;
+    const int held =
+        ::open(t.path(work_file_lock_name).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+    std::atomic<bool> form_holds{false};
+    std::thread form([&] {
+        const WorkFileLock lock(t.m.files);
+        form_holds = true;
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_FALSE(form_holds);
+    ::close(held);
+    form.join();
+    EXPECT_TRUE(form_holds);
 }
 
 TEST(RandomFile, MissingIsCreatedEmptyAndReadsBlanks) {
