@@ -13,7 +13,6 @@ namespace fd {
 // table is made.
 class FieldTable {
 public:
-    FieldTable() : FieldTable(1, {}) {}
     FieldTable(int first, std::vector<int> field_widths);
 
     int first_field() const { return first_; }

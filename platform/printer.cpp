@@ -138,11 +138,7 @@ void Printer::send_otherwise(std::string_view bytes) {
         return;
     }
     open_destination();
-    if (held_ + bytes.size() < buffer_limit) {
-        std::memcpy(out_.get() + held_, bytes.data(), bytes.size());
-        held_ += bytes.size();
-        return;
-    }
+    if (hold(bytes)) return;
     // What is held goes out first, then these bytes.
     write_buffer();
     write_out(bytes.data(), bytes.size());

@@ -45,12 +45,7 @@ class Printer {
     void send(std::string_view bytes) {
         // Most bytes go to a destination already open, into room the buffer has.
         // (Only a file or a pipe destination has a descriptor.)
-        if (fd_ >= 0 && held_ + bytes.size() < buffer_limit && !bytes.empty()) {
-            std::memcpy(out_.get() + held_, bytes.data(), bytes.size());
-            held_ += bytes.size();
-            return;
-        }
-        send_otherwise(bytes);
+        if (fd_ < 0 || bytes.empty() || !hold(bytes)) send_otherwise(bytes);
     }
 
     // Everything sent to a memory destination.
@@ -65,6 +60,13 @@ class Printer {
     // Bytes for a file or pipe destination are gathered and written in large pieces.
     static constexpr std::size_t buffer_limit = 65536;
     void send_otherwise(std::string_view bytes);
+    // Keeps the bytes for a file or pipe destination when the buffer has room for them.
+    bool hold(std::string_view bytes) {
+        if (held_ + bytes.size() >= buffer_limit) return false;
+        std::memcpy(out_.get() + held_, bytes.data(), bytes.size());
+        held_ += bytes.size();
+        return true;
+    }
     // Writes bytes to the file or pipe, waiting for a pipe that is full.
     void write_out(const char* bytes, std::size_t size);
     void open_destination();
