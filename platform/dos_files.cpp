@@ -61,11 +61,24 @@ struct Entry {
     bool listed = false;        // `dir` was read, so it is a folder
 };
 
+// The entries of `dir` other than "." and ".."; false when it cannot be read.
+bool read_folder(const std::string& dir, std::vector<std::string>& names) {
+    DIR* d = ::opendir(dir.c_str());
+    if (d == nullptr) return false;
+    while (const dirent* e = ::readdir(d)) {
+        const std::string_view entry = e->d_name;
+        if (entry != "." && entry != "..") names.emplace_back(entry);
+    }
+    ::closedir(d);
+    return true;
+}
+
 // The entry of `dir` that matches `name`: the exact spelling if present, else the first
 // case-insensitive match in byte order. `found` learns what the look saw of it.
 // `spelt_errno` is the host's answer when the exact spelling was already looked up in vain.
+// `listing`, when it lists `dir`, stands for reading it.
 Entry match_entry(const std::string& dir, const std::string& name, DosFiles::Found* found,
-                  int spelt_errno = 0) {
+                  int spelt_errno, DosFiles::Listing* listing) {
     if (spelt_errno == 0) {
         struct stat st {};
         if (::lstat(joined(dir, name).c_str(), &st) == 0) {
@@ -77,16 +90,17 @@ Entry match_entry(const std::string& dir, const std::string& name, DosFiles::Fou
     // A folder we may not look into is a permission problem, not a missing path.
     if (spelt_errno == EACCES) raise(err::permission_denied, host_said(dir, EACCES));
     Entry best;
-    DIR* d = ::opendir(dir.c_str());
-    if (d == nullptr) return best;
+    std::vector<std::string> read_now;
+    const std::vector<std::string>* names = &read_now;
+    if (listing != nullptr && listing->dir == dir) {
+        if (!listing->read) listing->read = read_folder(dir, listing->names);
+        if (listing->read) names = &listing->names;
+    }
+    if (names == &read_now && !read_folder(dir, read_now)) return best;
     best.listed = true;
-    while (const dirent* e = ::readdir(d)) {
-        const std::string_view entry = e->d_name;
-        if (entry == "." || entry == "..") continue;
+    for (const std::string& entry : *names)
         if (same_ignoring_case(entry, name) && (best.name.empty() || entry < best.name))
             best.name = entry;
-    }
-    ::closedir(d);
     if (found != nullptr) found->absent = best.name.empty();
     return best;
 }
@@ -95,6 +109,41 @@ Entry match_entry(const std::string& dir, const std::string& name, DosFiles::Fou
 
 fs::path DosFiles::resolve(std::string_view name, Found* found) const {
     return host_name(name, found);
+}
+
+std::string DosFiles::current_host_dir() const {
+    std::string dir = current_dir.empty() ? current_directory_mark : current_dir.native();
+    while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
+    return dir;
+}
+
+namespace {
+
+// Whether host path `p` is an entry of the folder listed (that entry then in `entry`).
+bool listed_entry(const DosFiles::Listing* l, const std::string& p, std::string_view& entry) {
+    if (l == nullptr || !l->read) return false;
+    const std::size_t cut = p.rfind('/');
+    if (cut == std::string::npos) return false;
+    entry = std::string_view(p).substr(cut + 1);
+    return joined(l->dir, entry) == p;
+}
+
+}  // namespace
+
+void DosFiles::note_created(const std::string& p) const {
+    Listing* l = listing();
+    std::string_view entry;
+    if (!listed_entry(l, p, entry)) return;
+    if (std::find(l->names.begin(), l->names.end(), entry) == l->names.end())
+        l->names.emplace_back(entry);
+}
+
+void DosFiles::note_removed(const std::string& p) const {
+    Listing* l = listing();
+    std::string_view entry;
+    if (!listed_entry(l, p, entry)) return;
+    if (const auto it = std::find(l->names.begin(), l->names.end(), entry); it != l->names.end())
+        l->names.erase(it);
 }
 
 std::string DosFiles::host_name(std::string_view name, Found* found) const {
@@ -170,8 +219,8 @@ std::string DosFiles::host_name(std::string_view name, Found* found) const {
     bool as_spelt = true;
     for (std::size_t i = 0; i < parts.size(); ++i) {
         const bool last = i + 1 == parts.size();
-        const Entry found_part =
-            match_entry(host, parts[i], last ? found : nullptr, last && as_spelt ? spelt_errno : 0);
+        const Entry found_part = match_entry(host, parts[i], last ? found : nullptr,
+                                             last && as_spelt ? spelt_errno : 0, listing());
         as_spelt = as_spelt && found_part.name == parts[i];
         if (i == 0 && found_part.name.empty() && !found_part.listed) check_root();
         if (found_part.name.empty()) {
@@ -201,6 +250,7 @@ void DosFiles::remove(std::string_view dos_name) const {
         raise(err::path_file_access_error, host_said(p, EISDIR));
     if (::unlink(p.c_str()) != 0)
         raise(errno == ENOENT ? err::file_not_found : dos_error_code(errno), host_said(p, errno));
+    note_removed(p);
 }
 
 std::string work_file_name(const DosFiles& fs, std::string_view standard,
@@ -238,7 +288,8 @@ std::string work_file_name(const DosFiles& fs, std::string_view standard,
 
 // The lock file is the program's own, always spelt alike, so its name needs no DOS matching.
 WorkFileLock::WorkFileLock(const DosFiles& fs)
-    : path_((fs.current_dir.empty() ? fs::path(".") : fs.current_dir) / work_file_lock_name) {
+    : files_(fs),
+      path_((fs.current_dir.empty() ? fs::path(".") : fs.current_dir) / work_file_lock_name) {
     for (;;) {
         const int fd = ::open(path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666);
         if (fd < 0) raise(dos_error_code(errno));
@@ -256,14 +307,17 @@ WorkFileLock::WorkFileLock(const DosFiles& fs)
         if (::fstat(fd, &held) == 0 && ::stat(path_.c_str(), &named) == 0 &&
             held.st_dev == named.st_dev && held.st_ino == named.st_ino) {
             fd_ = fd;
-            return;
+            break;
         }
         ::close(fd);
     }
+    listing_.dir = fs.current_host_dir();
+    fs.use_listing(&listing_);
 }
 
 WorkFileLock::~WorkFileLock() {
     if (fd_ < 0) return;
+    if (files_.listing() == &listing_) files_.use_listing(nullptr);
     ::unlink(path_.c_str());
     ::close(fd_);
 }
@@ -360,6 +414,7 @@ RandomFile::RandomFile(const DosFiles& fs, std::string_view name, int record_len
         if (seen.mode == 0) {
             if (!seen.absent && errno != ENOENT) raise(dos_error_code(errno), host_said(p, errno));
             ::close(open_checked(p, seen, O_WRONLY | O_CREAT));
+            fs.note_created(p);
         } else if (!S_ISREG(seen.mode)) {
             not_a_file(p, seen.mode);
         }
@@ -367,6 +422,7 @@ RandomFile::RandomFile(const DosFiles& fs, std::string_view name, int record_len
     } else {
         fd_ = open_checked(p, seen, O_RDWR | O_CREAT | (mode == Mode::fresh ? O_TRUNC : 0), false,
                            &size_);
+        fs.note_created(p);
     }
 }
 
@@ -526,6 +582,7 @@ TextOut::TextOut(const DosFiles& fs, std::string_view name, bool append) {
     DosFiles::Found seen;
     path_ = fs.host_name(name, &seen);
     fd_ = open_checked(path_, seen, O_WRONLY | O_CREAT | (append ? O_APPEND : O_TRUNC));
+    fs.note_created(path_);
 }
 
 TextOut::~TextOut() {

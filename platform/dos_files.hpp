@@ -6,6 +6,7 @@
 // Failures are thrown as RuntimeError with their DOS codes.
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -40,6 +41,34 @@ public:
     bool exists(std::string_view dos_name) const;
     // Deletes the file; 53 when it does not exist.
     void remove(std::string_view dos_name) const;
+
+    // The entries of the current directory, read once while a form holds the work-file lock
+    // (see WorkFileLock) and kept up to date by the files' own creates and removes.
+    struct Listing {
+        std::string dir;  // the directory as names are resolved in it
+        bool read = false;
+        std::vector<std::string> names;
+    };
+    // The current directory as a directory part of host names.
+    std::string current_host_dir() const;
+    // A file just made at host path `p`, or just removed from it.
+    void note_created(const std::string& p) const;
+    void note_removed(const std::string& p) const;
+
+private:
+    friend class WorkFileLock;
+    // The listing in use, or null; set by the holder of the work-file lock.
+    Listing* listing() const { return listing_.held.load(std::memory_order_acquire); }
+    void use_listing(Listing* l) const { listing_.held.store(l, std::memory_order_release); }
+
+    // A copy of the files starts without a listing: the listing is its lock holder's.
+    struct ListingSlot {
+        ListingSlot() = default;
+        ListingSlot(const ListingSlot&) {}
+        ListingSlot& operator=(const ListingSlot&) { return *this; }
+        std::atomic<Listing*> held{nullptr};
+    };
+    mutable ListingSlot listing_;
 };
 
 // Maps a host errno to a DOS run-time error code; `input_file` when opening a text file for
@@ -56,7 +85,9 @@ std::string work_file_name(const DosFiles& fs, std::string_view standard,
 
 // The work files of one installation belong to one form at a time: a lock on a file in the
 // current directory, held from construction to destruction; another run waits for it. The
-// file is removed again by its holder.
+// file is removed again by its holder. While it is held, the names the form makes and removes
+// in the current directory are its own, so the directory is read once to match them without
+// regard to case rather than once for every name (DosFiles::Listing).
 class WorkFileLock {
 public:
     explicit WorkFileLock(const DosFiles& fs);
@@ -65,8 +96,10 @@ public:
     ~WorkFileLock();
 
 private:
+    const DosFiles& files_;
     std::filesystem::path path_;  // the lock file
     int fd_ = -1;
+    DosFiles::Listing listing_;
 };
 inline constexpr const char* work_file_lock_name = "FORMDECK.LCK";
 

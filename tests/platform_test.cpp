@@ -306,6 +306,43 @@ TEST(DosFiles, WorkFileLockMakesASecondHolderWait) {
     EXPECT_FALSE(std::filesystem::exists(t.path(work_file_lock_name)));
 }
 
+// Under the lock the current directory is read once; what the form makes and removes there
+// after that is still found by any spelling, and once the lock is let go the directory is
+// read afresh.
+TEST(DosFiles, NamesUnderTheWorkFileLockAreMatchedAsOnDisk) {
+    namespace fs = std::filesystem;
+    test::TestMachine t;
+    test::write_file(t.path("spool.tmp"), "left by a run that ended early");
+    {
+        const WorkFileLock lock(t.m.files);
+        EXPECT_EQ(fs::path(t.m.files.host_name("SPOOL.TMP")).filename(), "spool.tmp");
+        {
+            TextOut out(t.m.files, "TEMP.TXT");
+            out.write_line("staged");
+            out.close();
+        }
+        EXPECT_EQ(TextIn(t.m.files, "temp.txt").read_line(), "staged");
+        {
+            RandomFile columns(t.m.files, "TEMP02.DAT", 4, RandomFile::Mode::fresh);
+            columns.put(1, "rows");
+        }
+        EXPECT_EQ(RandomFile(t.m.files, "Temp02.Dat", 4).get(1), "rows");
+        t.m.files.remove("temp02.dat");
+        EXPECT_FALSE(t.m.files.exists("TEMP02.DAT"));
+        EXPECT_FALSE(fs::exists(t.path("Temp02.Dat")));
+        // Made again, it takes the spelling it is given: the removed one is gone.
+        RandomFile(t.m.files, "Temp02.Dat", 4, RandomFile::Mode::fresh).put(1, "anew");
+        EXPECT_TRUE(t.m.files.exists("TEMP02.DAT"));
+        t.m.files.remove("TEMP.TXT");
+    }
+    std::vector<std::string> left;
+    for (const auto& e : fs::directory_iterator(t.path(""))) left.push_back(e.path().filename());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{"Temp02.Dat", "spool.tmp"}));
+    test::write_file(t.path("mattemp.dat"), "made by another program");
+    EXPECT_EQ(fs::path(t.m.files.host_name("MATTEMP.DAT")).filename(), "mattemp.dat");
+}
+
 // The lock is the lock file's, so that any program holding FORMDECK.LCK keeps the forms from
 // the work files, as another run of the program does.
 TEST(DosFiles, WorkFileLockWaitsForAnyHolderOfTheLockFile) {
