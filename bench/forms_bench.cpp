@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -130,15 +131,24 @@ BENCHMARK(BM_StatementInBusiness)->FORM_SIZES;
 BENCHMARK(BM_StatementNotInBusiness)->FORM_SIZES;
 
 // The program as a process in the sample's folder, headless, its printer output discarded;
-// started by posix_spawn, so that this benchmark's own memory costs the child nothing.
-void run_program_process(const fs::path& dir, const std::string& keys) {
-    const fs::path script = dir / "bench.keys";
-    {
+// started by posix_spawn, so that this benchmark's own memory costs the child nothing. The key
+// script is written before the clock starts: `script` names it in `dir`.
+const fs::path& key_script(const fs::path& dir, const std::string& keys) {
+    static std::map<std::string, fs::path> written;
+    auto it = written.find(keys);
+    if (it == written.end()) {
+        const fs::path script = dir / ("bench-" + std::to_string(written.size()) + ".keys");
         FILE* f = std::fopen(script.c_str(), "wb");
         if (f == nullptr) throw std::runtime_error("cannot write the key script");
         std::fputs(keys.c_str(), f);
         std::fclose(f);
+        it = written.emplace(keys, script).first;
     }
+    return it->second;
+}
+
+// Returns the child's processor time (user and system) in milliseconds.
+double run_program_process(const fs::path& dir, const fs::path& script) {
     // FORMDECK_BENCH_PROGRAM times another build of the program side by side.
     const char* other = std::getenv("FORMDECK_BENCH_PROGRAM");
     const std::string program =
@@ -156,8 +166,11 @@ void run_program_process(const fs::path& dir, const std::string& keys) {
     posix_spawn_file_actions_destroy(&actions);
     if (failed != 0) throw std::runtime_error("cannot run " + program);
     int status = 0;
-    ::waitpid(pid, &status, 0);
+    rusage used {};
+    ::wait4(pid, &status, 0, &used);
     if (!WIFEXITED(status)) throw std::runtime_error(program + " did not end normally");
+    const auto ms = [](const timeval& t) { return t.tv_sec * 1e3 + t.tv_usec / 1e3; };
+    return ms(used.ru_utime) + ms(used.ru_stime);
 }
 
 // Every form of the menu marked and printed in one go, with each one's answers.
@@ -165,31 +178,38 @@ constexpr const char* all_forms = "A+B+C+D+E+F+G+H+I+J+K+L+M+N+O+P+Q+R+<ENTER>YY
 
 void BM_AllFormsOfTheSampleProcess(benchmark::State& state) {
     const fs::path& dir = cases().sample();
-    for (auto _ : state) run_program_process(dir, all_forms);
+    const fs::path& script = key_script(dir, all_forms);
+    for (auto _ : state) run_program_process(dir, script);
 }
 BENCHMARK(BM_AllFormsOfTheSampleProcess)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 void BM_StartUpAndQuitProcess(benchmark::State& state) {
     const fs::path& dir = cases().sample();
-    for (auto _ : state) run_program_process(dir, "<ESC>");
+    const fs::path& script = key_script(dir, "<ESC>");
+    for (auto _ : state) run_program_process(dir, script);
 }
 BENCHMARK(BM_StartUpAndQuitProcess)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // The two runs above side by side: each iteration runs all 18 forms and then start-up and
 // quit, so that both meet the machine in the same state; the counters are the medians of the
-// wall times of each and their ratio.
+// wall times of each and their ratio, and the same of the processor time the two children
+// used (less disturbed by other work on the machine).
 void BM_AllFormsAgainstStartUpProcess(benchmark::State& state) {
     const fs::path& dir = cases().sample();
-    std::vector<double> forms, start_up;
-    const auto timed = [&](const char* keys) {
+    const fs::path& forms_script = key_script(dir, all_forms);
+    const fs::path& quit_script = key_script(dir, "<ESC>");
+    std::vector<double> forms, start_up, forms_cpu, start_up_cpu;
+    const auto timed = [&](const fs::path& script, std::vector<double>& wall,
+                           std::vector<double>& cpu) {
         const auto from = std::chrono::steady_clock::now();
-        run_program_process(dir, keys);
-        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - from)
-            .count();
+        cpu.push_back(run_program_process(dir, script));
+        wall.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - from)
+                .count());
     };
     for (auto _ : state) {
-        forms.push_back(timed(all_forms));
-        start_up.push_back(timed("<ESC>"));
+        timed(forms_script, forms, forms_cpu);
+        timed(quit_script, start_up, start_up_cpu);
     }
     const auto median = [](std::vector<double> v) {
         std::sort(v.begin(), v.end());
@@ -198,6 +218,9 @@ void BM_AllFormsAgainstStartUpProcess(benchmark::State& state) {
     state.counters["forms_ms"] = median(forms);
     state.counters["start_up_ms"] = median(start_up);
     state.counters["ratio"] = median(forms) / median(start_up);
+    state.counters["forms_cpu_ms"] = median(forms_cpu);
+    state.counters["start_up_cpu_ms"] = median(start_up_cpu);
+    state.counters["cpu_ratio"] = median(forms_cpu) / median(start_up_cpu);
 }
 BENCHMARK(BM_AllFormsAgainstStartUpProcess)
     ->Unit(benchmark::kMillisecond)
