@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "forms/statements/question_engine.hpp"
@@ -46,13 +47,15 @@ TEST(QuestionEngine, DescriptorFieldsAndChain) {
     const auto chain = answer_chain(answers, free_text, sc.sk, q, 1);
     ASSERT_EQ(chain.size(), 3u);
     EXPECT_EQ(chain[0].owner, 'D');
-    EXPECT_EQ(chain[0].fields, (std::vector<std::string>{"ACME      ", "12.50 ", "ZZ   "}));
+    EXPECT_EQ(chain[0].field(1), "ACME      ");
+    EXPECT_EQ(chain[0].field(2), "12.50 ");
+    EXPECT_EQ(chain[0].field(3), "ZZ   ");
     EXPECT_FALSE(chain[0].free_text);
     EXPECT_EQ(chain[1].owner, ' ');
     EXPECT_EQ(chain[2].owner, 'S');
     EXPECT_TRUE(chain[2].free_text);  // field 1 ends in "+T" at its own last two places
-    EXPECT_EQ(free_text_lines(chain[2]),
-              (std::vector<std::string>{pad("FIRST", 63), pad("THIRD", 63)}));
+    const std::string first = pad("FIRST", 63), third = pad("THIRD", 63);
+    EXPECT_EQ(free_text_lines(chain[2]), (std::vector<std::string_view>{first, third}));
     EXPECT_EQ(answer_chain(answers, free_text, sc.sk, q, 1, 2).size(), 2u);
     // A record past the end of the files is blank: the chain ends with it.
     EXPECT_EQ(answer_chain(answers, free_text, sc.sk, q, 9).size(), 1u);
@@ -125,7 +128,8 @@ TEST(QuestionEngine, FieldListLines) {
     };
     for (const Case& c : cases) {
         AnswerRecord r;
-        r.fields = c.fields;
+        r.data = c.fields[0] + c.fields[1] + c.fields[2];
+        r.question = &q;
         EXPECT_EQ(field_list_lines(q, r, c.ampersand), c.lines) << c.fields[0];
     }
 }

@@ -30,8 +30,8 @@ long number_in(std::string_view text) {
     return Decimal::value_of(text).to_integer();
 }
 
-bool ends_free_text(const std::string& field_1) {
-    return field_1.size() >= 2 && field_1.compare(field_1.size() - 2, 2, "+T") == 0;
+bool ends_free_text(std::string_view field_1) {
+    return field_1.size() >= 2 && field_1.substr(field_1.size() - 2) == "+T";
 }
 
 bool starts_with(std::string_view text, std::string_view prefix) {
@@ -66,16 +66,26 @@ std::string empty_answer_record(const Question& q) {
 }
 
 // The one record of a question without a descriptor: every field any layout reads is empty,
-// and so is every label.
-AnswerRecord undescribed_answer(const Question& q, int free_text_width) {
-    AnswerRecord a;
-    a.data = empty_answer_record(q).substr(21);
-    a.fields.assign(most_fields, "NONE");
-    a.lines.fill(pad("NONE", free_text_width));
-    return a;
+// and so is every line.
+void undescribed_answer(const Question& q, int free_text_width, AnswerRecord& a) {
+    a.owner = ' ';
+    a.data = pad("NONE", answer_data_width());
+    a.free_text = false;
+    a.text.clear();
+    for (std::size_t k = 0; k < rec::free_text::lines; ++k) a.text += pad("NONE", free_text_width);
+    a.question = &q;
 }
 
 }  // namespace
+
+std::string joined(std::initializer_list<std::string_view> parts) {
+    std::size_t size = 0;
+    for (const std::string_view p : parts) size += p.size();
+    std::string out;
+    out.reserve(size);
+    for (const std::string_view p : parts) out.append(p);
+    return out;
+}
 
 const StatementKind& statement_kind(int kind) {
     return kinds[kind == 1 ? 1 : 0];
@@ -92,6 +102,9 @@ Question read_question(const RandomFile& index, long q, TextIn& labels) {
     const long n = number_in(descriptor.field_view(rec::question_index::field_count));
     if (n > most_fields) raise(err::subscript_out_of_range);
     out.n = n > 0 ? static_cast<int>(n) : 0;
+    out.widths.reserve(static_cast<std::size_t>(out.n));
+    out.types.reserve(static_cast<std::size_t>(out.n));
+    out.labels.reserve(static_cast<std::size_t>(out.n));
     const std::string_view area = descriptor.field_view(rec::question_index::descriptors);
     for (int i = 1; i <= out.n; ++i) {
         const long w = number_in(area.substr(static_cast<std::size_t>(3 * i - 3), 3));
@@ -107,15 +120,13 @@ void require_fields(const Question& q, int fewest, int most) {
     if (q.described && (q.n < fewest || q.n > most)) raise(err::subscript_out_of_range);
 }
 
-std::vector<std::string> cut_fields(const Question& q, std::string_view data) {
-    std::vector<std::string> out;
+std::string_view AnswerRecord::field(int i) const {
+    if (question == nullptr || i > question->n) return "NONE";
     std::size_t at = 0;
-    for (const int w : q.widths) {
-        // Widths past the data area read as blanks rather than running off the record.
-        out.push_back(pad(at < data.size() ? data.substr(at, static_cast<std::size_t>(w)) : "", w));
-        at += static_cast<std::size_t>(w);
-    }
-    return out;
+    for (int k = 1; k < i; ++k)
+        at += static_cast<std::size_t>(question->widths[static_cast<std::size_t>(k - 1)]);
+    return std::string_view(data).substr(
+        at, static_cast<std::size_t>(question->widths[static_cast<std::size_t>(i - 1)]));
 }
 
 bool AnswerChain::seen(long r) {
@@ -135,25 +146,32 @@ bool AnswerChain::next(AnswerRecord& a) {
     if (!q_.described) {
         if (started_) return false;
         started_ = true;
-        a = undescribed_answer(q_, sk_.free_text_width);
+        undescribed_answer(q_, sk_.free_text_width, a);
         return true;
     }
     started_ = true;
     const long r = next_;
     if (r <= 0 || (limit_ > 0 && count_ >= limit_) || seen(r)) return false;
-    const auto w = static_cast<std::size_t>(sk_.free_text_width);
     // A record past the end of the answer file (none collected yet, or the file was
     // missing) is an empty answer: every field reads "NONE", and the chain ends there.
-    const Record answer(r > answers_.records() ? empty_answer_record(q_) : answers_.get(r),
-                        answer_layout());
-    a.owner = answer.field_view(rec::answer::owner)[0];
-    a.data = answer.field(rec::answer::data);
-    a.fields = cut_fields(q_, a.data);
-    a.free_text = q_.n >= 1 && ends_free_text(a.fields[0]);
-    const std::string lines = free_text_.get(r);
-    for (std::size_t k = 0; k < rec::free_text::lines; ++k) a.lines[k] = lines.substr(k * w, w);
+    std::string record = r > answers_.records() ? empty_answer_record(q_) : answers_.get(r);
+    const FieldTable& layout = answer_layout();
+    const std::string_view bytes = record;
+    a.owner = bytes[static_cast<std::size_t>(layout.start(rec::answer::owner))];
+    next_ = number_in(bytes.substr(static_cast<std::size_t>(layout.start(rec::answer::next)),
+                                   static_cast<std::size_t>(layout.width(rec::answer::next))));
+    // The record's own bytes become the data area; widths past it read as blanks rather than
+    // running off the record.
+    record.erase(0, static_cast<std::size_t>(layout.start(rec::answer::data)));
+    record.resize(static_cast<std::size_t>(layout.width(rec::answer::data)));
+    std::size_t fields_width = 0;
+    for (const int w : q_.widths) fields_width += static_cast<std::size_t>(w);
+    if (fields_width > record.size()) record.resize(fields_width, ' ');
+    a.data = std::move(record);
+    a.question = &q_;
+    a.free_text = q_.n >= 1 && ends_free_text(a.field(1));
+    a.text = free_text_.get(r);
     ++count_;
-    next_ = number_in(answer.field_view(rec::answer::next));
     return true;
 }
 
@@ -166,31 +184,39 @@ std::vector<AnswerRecord> answer_chain(const RandomFile& answers, const RandomFi
     return chain;
 }
 
-std::vector<std::string> free_text_lines(const AnswerRecord& r) {
-    std::vector<std::string> out;
-    for (const std::string& l : r.lines)
-        if (!is_none(l)) out.push_back(l);
+std::vector<std::string_view> free_text_lines(const AnswerRecord& r) {
+    std::vector<std::string_view> out;
+    for (std::size_t k = 0; k < rec::free_text::lines; ++k)
+        if (!is_none(r.line(k))) out.push_back(r.line(k));
     return out;
 }
 
 std::vector<std::string> field_list_lines(const Question& q, const AnswerRecord& r,
                                           bool blank_first_ampersand) {
     std::vector<std::string> out;
+    std::string changed;  // a value whose first "&" became a blank
     for (int i = 1; i <= q.n; ++i) {
-        std::string value = r.field(i);
+        std::string_view value = r.field(i);
         if (blank_first_ampersand) {
             const std::size_t amp = value.find('&');
-            if (amp != std::string::npos) value[amp] = ' ';
+            if (amp != std::string_view::npos) {
+                changed.assign(value);
+                changed[amp] = ' ';
+                value = changed;
+            }
         }
         const bool prints = (q.type(i) == '0' && !is_none(value)) ||
                             (q.type(i) == '1' && !Decimal::value_of(value).is_zero());
-        if (prints) out.push_back(q.label(i) + " " + value);
+        if (!prints) continue;
+        std::string& line = out.emplace_back();
+        line.reserve(q.label(i).size() + 1 + value.size());
+        line.append(q.label(i)).append(" ").append(value);
     }
     return out;
 }
 
 bool is_payment_entry(const AnswerRecord& r) {
-    const std::string& lead = r.field(rec::answer_item::lead);
+    const std::string_view lead = r.field(rec::answer_item::lead);
     return !starts_with(lead, "NONE") && !starts_with(lead, "ATTACH");
 }
 
@@ -210,10 +236,10 @@ std::array<std::string, 8> payment_entry_lines(const Question& q, const AnswerRe
         return line;
     };
     return {
-        q.label(1) + " " + f(1),
-        q.label(2) + " " + rtrim(f(2)) + " " + rtrim(f(3)),
-        q.label(4) + " " + f(4),
-        q.label(5) + " " + f(5) + "  " + q.label(6) + " " + f(6) + "  " + q.label(7) + " " + f(7),
+        joined({q.label(1), " ", f(1)}),
+        joined({q.label(2), " ", rtrim(f(2)), " ", rtrim(f(3))}),
+        joined({q.label(4), " ", f(4)}),
+        joined({q.label(5), " ", f(5), "  ", q.label(6), " ", f(6), "  ", q.label(7), " ", f(7)}),
         "MO# DATE      AMOUNT           MO# DATE      AMOUNT           MO# DATE      AMOUNT "
         "          MO# DATE      AMOUNT",
         row(12),
@@ -230,18 +256,18 @@ void merge_sections(const PrinterCodes& codes, TextIn& questions, TextIn& staged
                     const std::vector<int>& counts, int sections, int blank_lines_after_answer,
                     TextOut& spool) {
     // The question text file is read one line ahead; a line of a later section waits.
-    std::string ahead = questions.read_line();
+    std::string_view ahead = questions.next_line();
     bool have_line = true;
-    auto section_of = [](const std::string& line) {
+    auto section_of = [](std::string_view line) {
         if (line.size() < 4) raise(err::illegal_function_call);
-        return number_in(std::string_view(line).substr(2, 2));
+        return number_in(line.substr(2, 2));
     };
     for (int s = 1; s <= sections; ++s) {
         while (have_line && section_of(ahead) == s) {
             const bool emphasis = ahead[0] == '1', underline = ahead[1] == '1';
             if (emphasis) spool.write(codes[code::heading_on]);
             if (underline) spool.write(codes[code::caption_on]);
-            spool.write_line(std::string_view(ahead).substr(4));
+            spool.write_line(ahead.substr(4));
             spool.write_line("");
             if (underline) spool.write(codes[code::caption_off]);
             if (emphasis) spool.write(codes[code::heading_off]);
@@ -249,7 +275,7 @@ void merge_sections(const PrinterCodes& codes, TextIn& questions, TextIn& staged
             if (questions.eof() && s == sections) {
                 have_line = false;
             } else {
-                ahead = questions.read_line();
+                ahead = questions.next_line();
             }
         }
         for (int i = 0; i < 3; ++i) spool.write_line("");
@@ -257,8 +283,9 @@ void merge_sections(const PrinterCodes& codes, TextIn& questions, TextIn& staged
                               ? counts[static_cast<std::size_t>(s - 1)]
                               : 0;
         for (int i = 0; i < count; ++i) {
-            spool.write_line(codes[code::heading_on] + staged.read_line() +
-                             codes[code::heading_off]);
+            spool.write(codes[code::heading_on]);
+            spool.write(staged.next_line());
+            spool.write_line(codes[code::heading_off]);
             for (int b = 0; b < blank_lines_after_answer; ++b) spool.write_line("");
         }
     }

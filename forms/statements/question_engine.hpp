@@ -5,6 +5,7 @@
 // and answers, the first page, the declaration and the paginated copy to the printer.
 
 #include <array>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,6 +50,9 @@ struct StatementWorkFiles {
 StatementWorkFiles statement_work_files(const DosFiles& fs, const CommonValues& cv,
                                         const StatementKind& sk);
 
+// The parts one after the other, in one piece.
+std::string joined(std::initializer_list<std::string_view> parts);
+
 // The layout of one question's answer: n fields with their widths, types and labels.
 struct Question {
     // False for a question past the end of the index file (a missing index is created empty):
@@ -70,18 +74,21 @@ Question read_question(const RandomFile& index, long q, TextIn& labels);
 // when given) cannot be printed.
 void require_fields(const Question& q, int fewest, int most = 33);
 
-// One record of an answer chain.
+// One record of an answer chain, cut by its question's widths where it is looked at.
 struct AnswerRecord {
     char owner = ' ';  // 'D' debtor, 'S' spouse, blank debtor (single case)
-    std::string data;  // the answer data area
+    std::string data;  // the answer data area, with blanks after it where the fields run past it
     bool free_text = false;
-    std::vector<std::string> fields;   // field i at [i - 1], cut by the question's widths
-    std::array<std::string, 7> lines;  // the free-text record of the same number
-    const std::string& field(int i) const { return fields[static_cast<std::size_t>(i - 1)]; }
+    std::string text;  // the free-text record of the same number: seven lines side by side
+    const Question* question = nullptr;
+    // Field i, trailing blanks kept; "NONE" for a field the question does not describe.
+    std::string_view field(int i) const;
+    // Free-text line k, from 0.
+    std::string_view line(std::size_t k) const {
+        const std::size_t w = text.size() / 7;
+        return std::string_view(text).substr(k * w, w);
+    }
 };
-
-// The answer data cut into the question's fields, trailing blanks kept.
-std::vector<std::string> cut_fields(const Question& q, std::string_view data);
 
 // The records of the answer to question q: record q and those its "next" numbers lead to.
 // `limit` > 0 stops after that many records. A chain that comes back to a record it has
@@ -136,7 +143,7 @@ std::vector<AnswerRecord> answer_chain(const RandomFile& answers, const RandomFi
                                        int limit = 0);
 
 // The non-empty lines of a free-text record.
-std::vector<std::string> free_text_lines(const AnswerRecord& r);
+std::vector<std::string_view> free_text_lines(const AnswerRecord& r);
 
 // The field-list lines of a field record: label + " " + value for each text field that is not
 // empty and each amount that is not 0. `blank_first_ampersand` replaces the first "&" of

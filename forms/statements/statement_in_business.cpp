@@ -13,9 +13,9 @@ namespace {
 
 constexpr long payment_question = 28;
 
-std::string empty_answer() {
-    return blanks(65) + "NONE";
-}
+// 65 blanks and "NONE".
+constexpr std::string_view empty_answer =
+    "                                                                 NONE";
 
 bool begins(const std::string& text, std::string_view word) {
     return text.compare(0, word.size(), word) == 0;
@@ -28,16 +28,19 @@ void stage_numbers(Staging& out, const Record& bsc) {
     if (!is_none(bsc.field(b::tax_id))) out.line("TAX ID.>" + bsc.field(b::tax_id));
     if (!is_none(bsc.field(b::ssn))) out.line("SSN NBR>" + bsc.field(b::ssn));
     if (!is_none(bsc.field(b::joint_ssn))) out.line("SSN NBR>" + bsc.field(b::joint_ssn));
-    if (out.current_count() == before) out.line(empty_answer());
+    if (out.current_count() == before) out.line(empty_answer);
     out.blank();
 }
 
 void stage_field_list(Staging& out, AnswerChain& chain, const Question& q) {
     for (const AnswerRecord& r : chain) {
-        const std::vector<std::string> lines =
-            r.free_text ? free_text_lines(r) : field_list_lines(q, r, true);
-        for (const std::string& l : lines) out.line(l);
-        if (lines.empty()) out.line(empty_answer());
+        const int before = out.current_count();
+        if (r.free_text) {
+            for (const std::string_view l : free_text_lines(r)) out.line(l);
+        } else {
+            for (const std::string& l : field_list_lines(q, r, true)) out.line(l);
+        }
+        if (out.current_count() == before) out.line(empty_answer);
         out.blank();
     }
 }
@@ -49,7 +52,7 @@ void stage_payments(Staging& out, AnswerChain& chain, const Question& q) {
     for (const AnswerRecord& r : chain) {
         const int before = out.current_count();
         if (r.free_text) {
-            for (const std::string& l : free_text_lines(r)) out.line(l);
+            for (const std::string_view l : free_text_lines(r)) out.line(l);
         } else if (!begins(r.data, "NONE") && !begins(r.data, "ATTACH")) {
             for (const std::string& l : payment_entry_lines(q, r)) out.line(l);
         }

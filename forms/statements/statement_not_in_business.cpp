@@ -128,7 +128,7 @@ void stage_residences(const Stage& st, const Record& bsc, const Question& q) {
     if (!is_none(bsc.field(b::joint_residence_street)) && spouse != debtor) st.spaced(spouse);
     for (const AnswerRecord& r : st.chain(q, 1)) {
         if (r.free_text) {
-            if (!is_none(r.lines[0])) st.spaced(r.lines[0]);
+            if (!is_none(r.line(0))) st.spaced(r.line(0));
         } else if (!is_none(r.field(rec::answer_item::lead))) {
             st.spaced(rtrim(r.field(rec::answer_item::lead)) + " " +
                       rtrim(r.field(rec::answer_item::second)));
@@ -150,9 +150,9 @@ void stage_five_lines(const Stage& st, const Question& q, long question) {
             debtors(r.owner) ? &debtor : (r.owner == 'S' ? &spouse : nullptr);
         if (!items) continue;
         for (int k = 0; k < 5; ++k) {
-            std::string v = r.free_text ? r.lines[static_cast<std::size_t>(k)] : r.field(k + 1);
-            if (k > 0 && is_none(v)) v.clear();
-            (*items)[static_cast<std::size_t>(k)] = v;
+            const std::string_view v =
+                r.free_text ? r.line(static_cast<std::size_t>(k)) : r.field(k + 1);
+            (*items)[static_cast<std::size_t>(k)] = k > 0 && is_none(v) ? std::string_view() : v;
         }
     }
     for (std::size_t k = 0; k < 5; ++k)
@@ -173,10 +173,11 @@ void stage_two_lines(const Stage& st, const Question& q, long question) {
             debtors(r.owner) ? &debtor : (r.owner == 'S' ? &spouse : nullptr);
         if (!items) continue;
         if (r.free_text) {
-            *items = {r.lines[0], is_none(r.lines[1]) ? "" : r.lines[1], " ", " "};
+            *items = {std::string(r.line(0)),
+                      std::string(is_none(r.line(1)) ? std::string_view() : r.line(1)), " ", " "};
         } else {
             for (int i = 1; i <= 4; ++i)
-                (*items)[static_cast<std::size_t>(i - 1)] = q.label(i) + r.field(i);
+                (*items)[static_cast<std::size_t>(i - 1)] = joined({q.label(i), r.field(i)});
         }
     }
     if (free_text_last) {
@@ -209,13 +210,13 @@ void stage_tax_returns(const Stage& st, const Question& q, long question) {
         }
         for (std::size_t k = 0; k < 4; ++k) {
             if (r.free_text) {
-                items[base + 2 * k] = is_none(r.lines[k]) ? blanks(2) : r.lines[k];
+                items[base + 2 * k] = is_none(r.line(k)) ? blanks(2) : std::string(r.line(k));
                 items[base + 2 * k + 1] = blanks(1);
             } else {
                 const int i = static_cast<int>(2 * k) + 1;
                 std::string& item = items[base + 2 * k];
                 item.assign(prefixes[k]).append(q.label(i)).append(r.field(i)).append(" ");
-                items[base + 2 * k + 1] = q.label(i + 1) + r.field(i + 1) + " ";
+                items[base + 2 * k + 1] = joined({q.label(i + 1), r.field(i + 1), " "});
             }
         }
     }
@@ -237,20 +238,21 @@ void stage_two_columns(const Stage& st, const Question& q, long question) {
         for (const AnswerRecord& r : st.chain(q, question)) {
             std::vector<std::string> texts;
             if (question == 3 && r.free_text) {
-                if (is_none(r.lines[0])) continue;
+                if (is_none(r.line(0))) continue;
                 for (int i = 1; i <= q.n; ++i) {
-                    const std::string line = i <= 5 ? r.lines[static_cast<std::size_t>(i - 1)] : "";
-                    if (!is_none(line)) texts.push_back(line);
+                    const std::string_view line =
+                        i <= 5 ? r.line(static_cast<std::size_t>(i - 1)) : std::string_view();
+                    if (!is_none(line)) texts.emplace_back(line);
                 }
             } else if (r.free_text) {
                 for (std::size_t k = 0; k < 4; ++k)
-                    texts.push_back(is_none(r.lines[k]) ? blanks(2) : r.lines[k]);
+                    texts.push_back(is_none(r.line(k)) ? blanks(2) : std::string(r.line(k)));
             } else {
                 if (is_none(r.field(rec::answer_item::lead))) continue;
                 const int last = question == 3 ? q.n : fields;
                 for (int i = 1; i <= last; ++i)
                     if (question != 3 || !is_none(r.field(i)))
-                        texts.push_back(q.label(i) + r.field(i));
+                        texts.push_back(joined({q.label(i), r.field(i)}));
             }
             const int side = debtors(r.owner) ? 0 : (r.owner == 'S' ? 1 : -1);
             if (side < 0) continue;
@@ -272,10 +274,13 @@ void stage_two_columns(const Stage& st, const Question& q, long question) {
 // Questions 9 to 22 and 24 to 28.
 void stage_field_list(const Stage& st, const Question& q, long question) {
     for (const AnswerRecord& r : st.chain(q, question)) {
-        const std::vector<std::string> lines =
-            r.free_text ? free_text_lines(r) : field_list_lines(q, r, false);
-        for (const std::string& l : lines) st.spaced(l);
-        if (lines.empty()) st.spaced("NONE");
+        const int before = st.out.current_count();
+        if (r.free_text) {
+            for (const std::string_view l : free_text_lines(r)) st.spaced(l);
+        } else {
+            for (const std::string& l : field_list_lines(q, r, false)) st.spaced(l);
+        }
+        if (st.out.current_count() == before) st.spaced("NONE");
         st.out.blank();
     }
 }
@@ -287,7 +292,7 @@ void stage_payments(const Stage& st, const Question& q, long question) {
     bool attached = false;
     for (const AnswerRecord& r : st.chain(q, question)) {
         if (r.free_text) {
-            for (const std::string& l : free_text_lines(r)) st.spaced(l);
+            for (const std::string_view l : free_text_lines(r)) st.spaced(l);
             continue;
         }
         attached = r.field(rec::answer_item::lead).compare(0, 6, "ATTACH") == 0;
