@@ -36,11 +36,18 @@ bool is_dir(const std::string& p) {
 
 const std::string current_directory_mark = ".";
 
+// Adds one more part of a name to `path`.
+void append_part(std::string& path, std::string_view part) {
+    if (path.empty() || path.back() != '/') path += '/';
+    path += part;
+}
+
 // `dir` followed by one more part of a name.
 std::string joined(const std::string& dir, std::string_view part) {
-    std::string p = dir;
-    if (p.empty() || p.back() != '/') p += '/';
-    p += part;
+    std::string p;
+    p.reserve(dir.size() + 1 + part.size());
+    p = dir;
+    append_part(p, part);
     return p;
 }
 
@@ -77,13 +84,13 @@ bool read_folder(const std::string& dir, std::vector<std::string>& names) {
 // case-insensitive match in byte order. `found` learns what the look saw of it.
 // `spelt_errno` is the host's answer when the exact spelling was already looked up in vain.
 // `listing`, when it lists `dir`, stands for reading it.
-Entry match_entry(const std::string& dir, const std::string& name, DosFiles::Found* found,
+Entry match_entry(const std::string& dir, std::string_view name, DosFiles::Found* found,
                   int spelt_errno, DosFiles::Listing* listing) {
     if (spelt_errno == 0) {
         struct stat st {};
         if (::lstat(joined(dir, name).c_str(), &st) == 0) {
             if (found != nullptr && !S_ISLNK(st.st_mode)) found->mode = st.st_mode;
-            return {name, S_ISDIR(st.st_mode)};
+            return {std::string(name), S_ISDIR(st.st_mode)};
         }
         spelt_errno = errno;
     }
@@ -172,11 +179,15 @@ std::string DosFiles::host_name(std::string_view name, Found* found) const {
                   std::string(dos_name) + ": the drive's directory " + root + " does not exist");
     };
 
-    std::vector<std::string> parts;
-    std::string part;
-    auto flush = [&] {
-        if (part.empty() || part == ".") {
-        } else if (part == "..") {
+    // The parts of the name, as views of it; "." and ".." are worked out here.
+    std::vector<std::string_view> parts;
+    parts.reserve(8);
+    for (std::size_t from = 0, at = 0; at <= name.size(); ++at) {
+        if (at < name.size() && name[at] != '\\' && name[at] != '/') continue;
+        const std::string_view part = name.substr(from, at - from);
+        from = at + 1;
+        if (part.empty() || part == ".") continue;
+        if (part == "..") {
             if (parts.empty()) {
                 check_root();
                 raise(err::path_not_found, std::string(dos_name) + ": climbs out of its drive");
@@ -185,17 +196,8 @@ std::string DosFiles::host_name(std::string_view name, Found* found) const {
         } else {
             parts.push_back(part);
         }
-        part.clear();
-    };
-    for (char c : name) {
-        if (c == '\\' || c == '/') {
-            flush();
-        } else {
-            part += c;
-        }
     }
-    flush();
-    const auto blank = [](const std::string& s) {
+    const auto blank = [](std::string_view s) {
         return std::all_of(s.begin(), s.end(), [](char c) { return c == ' '; });
     };
     if (parts.empty() || blank(parts.back())) {
@@ -203,18 +205,21 @@ std::string DosFiles::host_name(std::string_view name, Found* found) const {
         raise(err::bad_file_name, "\"" + std::string(dos_name) + "\" names no file");
     }
 
-    std::string host = root;
-    while (host.size() > 1 && host.back() == '/') host.pop_back();
+    std::string_view root_dir_part = root;
+    while (root_dir_part.size() > 1 && root_dir_part.back() == '/') root_dir_part.remove_suffix(1);
     // Names as the program spells them are the common case: when the whole name is there as
     // spelt, every part of it is its own exact match, and one look settles it.
-    std::string spelt = host;
-    for (const std::string& p : parts) spelt = joined(spelt, p);
+    std::string spelt;
+    spelt.reserve(root_dir_part.size() + name.size() + 1);
+    spelt = root_dir_part;
+    for (const std::string_view p : parts) append_part(spelt, p);
     struct stat st {};
     if (::lstat(spelt.c_str(), &st) == 0) {
         if (found != nullptr && !S_ISLNK(st.st_mode)) found->mode = st.st_mode;
         return spelt;
     }
     const int spelt_errno = errno;
+    std::string host(root_dir_part);
     // Parts so far matched as spelt: the last part's own spelling was looked up above.
     bool as_spelt = true;
     for (std::size_t i = 0; i < parts.size(); ++i) {
@@ -537,11 +542,12 @@ TextIn::TextIn(const DosFiles& fs, std::string_view name) {
     std::uint64_t size = 0;
     const int fd = open_checked(path_, seen, O_RDONLY, true, &size);
     // Read in one go: room for the whole file and one byte more, so that a read that comes
-    // back short has met the end (a file that grows meanwhile is read on to its end).
-    std::size_t done = 0;
+    // back short has met the end (a file that grows meanwhile is read on to its end). The room
+    // is read over, so it is not cleared first.
+    std::size_t room = static_cast<std::size_t>(size) + 1, done = 0;
+    data_ = std::make_unique_for_overwrite<char[]>(room);
     for (;;) {
-        data_.resize(std::max<std::size_t>(done + 1, static_cast<std::size_t>(size) + 1));
-        const ssize_t n = ::read(fd, data_.data() + done, data_.size() - done);
+        const ssize_t n = ::read(fd, data_.get() + done, room - done);
         if (n < 0) {
             if (errno == EINTR) continue;
             const int e = errno;
@@ -549,13 +555,16 @@ TextIn::TextIn(const DosFiles& fs, std::string_view name) {
             raise(err::device_io_error, host_said(path_, e));
         }
         done += static_cast<std::size_t>(n);
-        if (n == 0 || done < data_.size()) break;
-        size = done + 65536;
+        if (n == 0 || done < room) break;
+        auto more = std::make_unique_for_overwrite<char[]>(room + 65536);
+        std::memcpy(more.get(), data_.get(), done);
+        data_ = std::move(more);
+        room += 65536;
     }
-    data_.resize(done);
     ::close(fd);
     // A DOS text file ends at its first end-of-file mark.
-    if (const auto z = data_.find('\x1a'); z != std::string::npos) data_.resize(z);
+    const void* z = std::memchr(data_.get(), '\x1a', done);
+    size_ = z != nullptr ? static_cast<std::size_t>(static_cast<const char*>(z) - data_.get()) : done;
 }
 
 std::string_view TextIn::next_line() {
@@ -563,18 +572,18 @@ std::string_view TextIn::next_line() {
     // The line ends at its first CR or LF. The next LF is remembered, so that neither search
     // runs on past the line it is needed for.
     if (next_lf_ < pos_ || next_lf_ == std::string::npos) {
-        const void* lf = std::memchr(data_.data() + pos_, '\n', data_.size() - pos_);
+        const void* lf = std::memchr(data_.get() + pos_, '\n', size_ - pos_);
         next_lf_ = lf != nullptr
-                       ? static_cast<std::size_t>(static_cast<const char*>(lf) - data_.data())
-                       : data_.size();
+                       ? static_cast<std::size_t>(static_cast<const char*>(lf) - data_.get())
+                       : size_;
     }
     std::size_t end = next_lf_;
-    if (const void* cr = std::memchr(data_.data() + pos_, '\r', end - pos_))
-        end = static_cast<std::size_t>(static_cast<const char*>(cr) - data_.data());
-    const std::string_view line(data_.data() + pos_, end - pos_);
+    if (const void* cr = std::memchr(data_.get() + pos_, '\r', end - pos_))
+        end = static_cast<std::size_t>(static_cast<const char*>(cr) - data_.get());
+    const std::string_view line(data_.get() + pos_, end - pos_);
     pos_ = end;
-    if (pos_ < data_.size() && data_[pos_] == '\r') ++pos_;
-    if (pos_ < data_.size() && data_[pos_] == '\n') ++pos_;
+    if (pos_ < size_ && data_[pos_] == '\r') ++pos_;
+    if (pos_ < size_ && data_[pos_] == '\n') ++pos_;
     return line;
 }
 

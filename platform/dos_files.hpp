@@ -172,7 +172,7 @@ private:
 class TextIn {
 public:
     TextIn(const DosFiles& fs, std::string_view dos_name);
-    bool eof() const { return pos_ >= data_.size(); }
+    bool eof() const { return pos_ >= size_; }
     std::string read_line() { return std::string(next_line()); }
     // The same line as a view of the file's bytes, good while this TextIn lives.
     std::string_view next_line();
@@ -182,10 +182,11 @@ public:
     }
 
 private:
-  std::string path_;
-  std::string data_;
-  std::size_t pos_ = 0;
-  std::size_t next_lf_ = std::string::npos;  // the first LF at or after pos_, or the end
+    std::string path_;
+    std::unique_ptr<char[]> data_;  // the file's bytes up to its end-of-file mark
+    std::size_t size_ = 0;
+    std::size_t pos_ = 0;
+    std::size_t next_lf_ = std::string::npos;  // the first LF at or after pos_, or the end
 };
 
 // A text file opened for output (written anew) or append.
