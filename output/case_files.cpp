@@ -19,14 +19,6 @@ Record::Record(std::string bytes, const FieldTable& table)
     if (bytes_.size() < covered) bytes_.resize(covered, ' ');
 }
 
-std::string_view Record::field_view(int k) const {
-    if (table_ == nullptr) return {};
-    const int w = table_->width(k);
-    if (w == 0) return {};
-    return std::string_view(bytes_).substr(static_cast<std::size_t>(table_->start(k)),
-                                           static_cast<std::size_t>(w));
-}
-
 void Record::set_field(int k, std::string_view value) {
     if (table_ == nullptr) return;
     const int w = table_->width(k);

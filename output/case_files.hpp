@@ -22,7 +22,13 @@ class Record {
     // Field k as stored (its full width).
     std::string field(int k) const { return std::string(field_view(k)); }
     // The same, as a view into the record (valid while the record lives and is unchanged).
-    std::string_view field_view(int k) const;
+    std::string_view field_view(int k) const {
+        if (table_ == nullptr) return {};
+        const int w = table_->width(k);
+        if (w == 0) return {};
+        return std::string_view(bytes_).substr(static_cast<std::size_t>(table_->start(k)),
+                                               static_cast<std::size_t>(w));
+    }
     // Replaces field k, padded with blanks or cut to its width (working copies only).
     void set_field(int k, std::string_view value);
     // The bytes as given, with the fields set since.

@@ -179,16 +179,6 @@ FieldTable::FieldTable(int first, std::vector<int> field_widths)
     for (const int w : widths_) offsets_.push_back(offsets_.back() + w);
 }
 
-int FieldTable::width(int field) const {
-    if (field < first_ || field > last_field()) return 0;
-    return widths_[static_cast<std::size_t>(field - first_)];
-}
-
-int FieldTable::start(int field) const {
-    if (field < first_ || field > last_field()) return -1;
-    return offsets_[static_cast<std::size_t>(field - first_)];
-}
-
 const FieldTable& bsc_table() {
     static const FieldTable t = make_bsc();
     return t;

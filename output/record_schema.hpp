@@ -18,8 +18,16 @@ public:
     int first_field() const { return first_; }
     int last_field() const { return first_ + static_cast<int>(widths_.size()) - 1; }
     const std::vector<int>& widths() const { return widths_; }
-    int width(int field) const;
-    int start(int field) const;  // 0-based offset of the field in the record; -1 outside
+    // Inline: every field read asks for both.
+    int width(int field) const {
+        if (field < first_ || field > last_field()) return 0;
+        return widths_[static_cast<std::size_t>(field - first_)];
+    }
+    // 0-based offset of the field in the record; -1 outside.
+    int start(int field) const {
+        if (field < first_ || field > last_field()) return -1;
+        return offsets_[static_cast<std::size_t>(field - first_)];
+    }
     int covered_bytes() const { return offsets_.back(); }  // sum of all widths
 
 private:
