@@ -69,45 +69,50 @@ NumericField parse_field(std::string_view pic, std::size_t i) {
     return f;
 }
 
-std::string with_thousands(const std::string& whole) {
-    std::string out;
+// The digits before the point, a comma before each group of three when `thousands` is set.
+void append_whole(std::string& out, std::string_view whole, bool thousands) {
     const std::size_t n = whole.size();
     for (std::size_t k = 0; k < n; ++k) {
-        if (k > 0 && (n - k) % 3 == 0) out.push_back(',');
+        if (thousands && k > 0 && (n - k) % 3 == 0) out.push_back(',');
         out.push_back(whole[k]);
     }
-    return out;
 }
 
-std::string format_field(const Decimal& v, const NumericField& f) {
+// Appends the field's text for the value to `out`.
+void append_field(std::string& out, const Decimal& v, const NumericField& f) {
     const Decimal r = v.round_half_away(f.decimals);
     const bool negative = r.is_negative();
-    // The magnitude's digits with exactly f.decimals places.
-    std::string digits = (negative ? -r : r).digits_text();
-    std::string whole = digits, fraction;
-    if (const std::size_t dot = digits.find('.'); dot != std::string::npos) {
-        whole = digits.substr(0, dot);
-        fraction = digits.substr(dot + 1);
-    }
-    fraction.resize(static_cast<std::size_t>(f.decimals), '0');
+    // The magnitude's digits: at most f.decimals places after the point.
+    const std::string text = r.digits_text();
+    std::string_view digits(text);
+    if (negative) digits.remove_prefix(1);
+    const std::size_t dot = digits.find('.');
+    const std::string_view whole = digits.substr(0, dot);
+    const std::string_view fraction =
+        dot == std::string_view::npos ? std::string_view() : digits.substr(dot + 1);
     const bool below_one = whole.empty() || whole == "0";
-    if (below_one) whole.clear();
-    if (f.thousands) whole = with_thousands(whole);
 
-    const std::string sign = negative ? "-" : "";
-    const std::string tail = f.point ? "." + fraction : std::string();
+    // The sign and what stands before the point.
+    std::string before;
+    if (negative) before.push_back('-');
     const auto room = static_cast<std::size_t>(f.before_point);
-    std::string text;
     if (!below_one) {
-        text = sign + whole;
-    } else if (sign.size() + 1 <= room || (!f.point && sign.empty())) {
+        append_whole(before, whole, f.thousands);
+    } else if (before.size() + 1 <= room || (!f.point && !negative)) {
         // A zero before the point when there is room for it (an integer field always shows one).
-        text = sign + "0";
-    } else {
-        text = sign;
+        before.push_back('0');
     }
-    if (text.size() > room) return "%" + text + tail;  // too wide: printed whole
-    return std::string(room - text.size(), ' ') + text + tail;
+    if (before.size() > room)
+        out.push_back('%');  // too wide: printed whole
+    else
+        out.append(room - before.size(), ' ');
+    out += before;
+    if (f.point) {
+        const auto decimals = static_cast<std::size_t>(f.decimals);
+        out.push_back('.');
+        out += fraction.substr(0, decimals);
+        if (fraction.size() < decimals) out.append(decimals - fraction.size(), '0');
+    }
 }
 
 }  // namespace
@@ -121,7 +126,7 @@ std::string picture(const Decimal& v, std::string_view pic) {
             // One value fills the first field; output stops where a second one begins.
             if (used) break;
             const NumericField f = parse_field(pic, i);
-            out += format_field(v, f);
+            append_field(out, v, f);
             used = true;
             i = f.end;
         } else {
