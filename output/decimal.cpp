@@ -131,12 +131,11 @@ bool is_digit(char c) {
 
 Decimal::Decimal(long long v) {
     negative_ = v < 0;
-    // Through unsigned so that the most negative value has a magnitude too.
-    unsigned long long mag =
+    // Through unsigned so that the most negative value has a magnitude too; the digits of an
+    // integer have no leading zeros and no point.
+    const unsigned long long mag =
         negative_ ? 0ULL - static_cast<unsigned long long>(v) : static_cast<unsigned long long>(v);
-    digits_ = std::to_string(mag);
-    scale_ = 0;
-    normalise();
+    digits_ = mag_of(mag);
 }
 
 void Decimal::normalise() {
@@ -165,23 +164,26 @@ Decimal Decimal::value_of(std::string_view text) {
         negative = text[i] == '-';
         ++i;
     }
-    Decimal d;
     // The digits before the point and after it, each run taken whole.
     const std::size_t whole_from = i;
     while (i < text.size() && is_digit(text[i])) ++i;
-    std::string digits(text.substr(whole_from, i - whole_from));
-    int scale = 0;
+    std::string_view whole = text.substr(whole_from, i - whole_from);
+    std::string_view fraction;
     if (i < text.size() && text[i] == '.') {
         const std::size_t fraction_from = ++i;
         while (i < text.size() && is_digit(text[i])) ++i;
-        digits.append(text.substr(fraction_from, i - fraction_from));
-        scale = static_cast<int>(i - fraction_from);
+        fraction = text.substr(fraction_from, i - fraction_from);
     }
-    if (digits.empty()) return d;  // no number: 0
+    // Zeros before the first digit and after the last decimal carry no value: left out here,
+    // no digits are copied to be cut.
+    while (!whole.empty() && whole.front() == '0') whole.remove_prefix(1);
+    while (!fraction.empty() && fraction.back() == '0') fraction.remove_suffix(1);
+    Decimal d;
+    if (whole.empty() && fraction.empty()) return d;  // no number, or zero: 0
     d.negative_ = negative;
-    d.digits_ = std::move(digits);
-    d.scale_ = scale;
-    d.normalise();
+    d.digits_.assign(whole).append(fraction);
+    d.scale_ = static_cast<int>(fraction.size());
+    if (whole.empty()) d.normalise();  // a value below one: the fraction's leading zeros
     return d;
 }
 
