@@ -42,7 +42,7 @@ std::vector<PaymentRun> runs_of(const std::array<Decimal, plan_months>& amounts,
 std::array<Decimal, plan_months> creditor_months(const Record& creditor) {
     std::array<Decimal, plan_months> out;
     for (int k = 0; k < plan_months; ++k)
-        out[static_cast<std::size_t>(k)] = value(creditor.field(rec::pl::month_1 + k));
+        out[static_cast<std::size_t>(k)] = value(creditor.field_view(rec::pl::month_1 + k));
     return out;
 }
 
@@ -105,8 +105,8 @@ Plan load_plan(Machine& m, const CommonValues& cv, int plan_number) {
     plan.record = read_record(file, plan_number, plo_table());
     for (std::size_t r = 0; r < 5; ++r)
         for (std::size_t k = 0; k < plan_months; ++k)
-            plan.monthly[r][k] = value(
-                plan.record.field(rec::plo::first_monthly + static_cast<int>(r * plan_months + k)));
+            plan.monthly[r][k] = value(plan.record.field_view(
+                rec::plo::first_monthly + static_cast<int>(r * plan_months + k)));
     return plan;
 }
 
@@ -168,10 +168,10 @@ PlanPayments plan_payment_runs(const Plan& plan, char rounding) {
 AttorneyFees attorney_fees(const PlanCreditors& creditors) {
     AttorneyFees out;
     for (const Record& c : creditors) {
-        if (c.field(rec::pl::attorney) == "Y" && c.field(rec::pl::klass) == "A" &&
-            c.field(rec::pl::contingent) == "N") {
-            out.fees = (out.fees + value(c.field(rec::pl::value))).floor();
-            out.through_plan = (out.through_plan + value(c.field(rec::pl::scheduled))).floor();
+        if (c.field_view(rec::pl::attorney) == "Y" && c.field_view(rec::pl::klass) == "A" &&
+            c.field_view(rec::pl::contingent) == "N") {
+            out.fees = (out.fees + value(c.field_view(rec::pl::value))).floor();
+            out.through_plan = (out.through_plan + value(c.field_view(rec::pl::scheduled))).floor();
         }
     }
     return out;
@@ -243,7 +243,7 @@ std::vector<UnsecuredRow> unsecured_rows(const PlanCreditors& creditors) {
     };
     std::vector<Entry> entries;
     for (const Record& c : creditors) {
-        if (c.field(rec::pl::klass) != "U") continue;
+        if (c.field_view(rec::pl::klass) != "U") continue;
         Entry e;
         e.name = c.field(rec::pl::name) + blanks(15);
         e.key = upper(e.name);
@@ -284,7 +284,8 @@ std::vector<PaymentRun> creditor_payment_runs(const Record& creditor) {
 bool in_payment_summary(const PlanCreditors& creditors, std::size_t index) {
     // Records 1 to 4 and the last four are not part of the summary.
     if (index < 4 || index + 4 >= creditors.size()) return false;
-    const std::string klass = creditors[index].field(rec::pl::klass);
+    const Record c = creditors[index];
+    const std::string_view klass = c.field_view(rec::pl::klass);
     return klass != "E" && klass != "U";
 }
 
