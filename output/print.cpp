@@ -1,6 +1,7 @@
 #include "output/print.hpp"
 
 #include <algorithm>
+#include <cstring>
 
 namespace fd {
 
@@ -22,15 +23,28 @@ void print_empty_lines(Machine& m, int n) {
         m.printer.send(many.substr(0, 2 * static_cast<std::size_t>(std::min(n, at_once))));
 }
 
+void print_run(Machine& m, CharRun run) {
+    // Sent in pieces of a small buffer: rules and gaps are rarely wider than a line.
+    constexpr int at_once = 64;
+    char bytes[at_once];
+    std::memset(bytes, run.c, static_cast<std::size_t>(std::min(run.n, at_once)));
+    for (int n = run.n; n > 0; n -= at_once)
+        m.printer.send(std::string_view(bytes, static_cast<std::size_t>(std::min(n, at_once))));
+}
+
 std::string code_char(const PrinterCodes& codes, int k) {
     const std::string& c = codes.at(k);
     if (c.empty()) raise(err::illegal_function_call);
     return c.substr(0, 1);
 }
 
+CharRun rule_run(const PrinterCodes& codes, int k, int n) {
+    return {code_char(codes, k)[0], n};
+}
+
 std::string rule(const PrinterCodes& codes, int k, int n) {
-    const std::string c = code_char(codes, k);
-    return n > 0 ? std::string(static_cast<std::size_t>(n), c[0]) : std::string();
+    const CharRun r = rule_run(codes, k, n);
+    return r.n > 0 ? std::string(static_cast<std::size_t>(r.n), r.c) : std::string();
 }
 
 std::string code_repeated(const PrinterCodes& codes, int k, int n) {

@@ -18,9 +18,21 @@ void print_text(Machine& m, std::string_view bytes);
 void print_code_line(Machine& m, const PrinterCodes& codes, int k);
 // n empty lines (none for n <= 0).
 void print_empty_lines(Machine& m, int n);
+// n copies of one character as a piece of a printed line (none for n <= 0): blanks and rules
+// printed without building their text.
+struct CharRun {
+    char c;
+    int n;
+};
+inline CharRun blank_run(int n) { return {' ', n}; }
+// The bytes of a run.
+void print_run(Machine& m, CharRun run);
+
 // n copies of the first character of printer code k (none for n <= 0). An empty code is a
 // run-time error 5.
 std::string rule(const PrinterCodes& codes, int k, int n);
+// The same rule as a piece of a line.
+CharRun rule_run(const PrinterCodes& codes, int k, int n);
 // Printer code k itself, n times over (an empty code gives an empty text).
 std::string code_repeated(const PrinterCodes& codes, int k, int n);
 // The first character of printer code k as a one-character text; empty code: error 5.

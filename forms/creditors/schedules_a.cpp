@@ -64,17 +64,11 @@ std::string last_set_word(const Record& rec, int first_field, const std::string_
     return word;
 }
 
-std::string contingency_words(const std::string& c) {
+std::string_view contingency_words(std::string_view c) {
     if (c == "C") return "    CONTINGENT       ";
     if (c == "D") return "     DISPUTED        ";
     if (c == "B") return "CONTINGENT & DISPUTED";
-    return blanks(21);
-}
-
-std::string collateral_line(const Record& rec, int k, bool blank_none) {
-    const std::string text = rec.field(k);
-    if (blank_none && is_none(text)) return blanks(79);
-    return text + blanks(19);
+    return "                     ";
 }
 
 // "PAGE" stands two columns before where the continuation headings put it.
@@ -116,64 +110,70 @@ void print_section_heading(PageWriter& w, const Section& s, int page) {
 }
 
 void print_creditor_box(PageWriter& w, const Record& rec, BoxMode mode) {
-    const std::string v = w.code(code::vertical);
-    auto h = [&](int n) { return rule(w.codes, code::horizontal, n); };
-    const std::string on = w.code(code::caption_on), off = w.code(code::caption_off);
+    const std::string& v = w.code(code::vertical);
+    auto h = [&](int n) { return rule_run(w.codes, code::horizontal, n); };
+    const std::string& on = w.code(code::caption_on);
+    const std::string& off = w.code(code::caption_off);
+    const std::string& tee_down = w.code(code::tee_down);
+    const std::string& tee_up = w.code(code::tee_up);
     const bool fee = mode == BoxMode::fee, secured = mode == BoxMode::secured;
 
     std::string intent = blanks(14);
     if (secured && is_set(rec, field::schedule_a2))
         intent = last_set_word(rec, field::first_intent, intent_words, 10, 14);
-    const std::string whose = rec.field(field::whose_debt);
+    const std::string_view whose = rec.field_view(field::whose_debt);
 
-    w.line(w.code(code::boxed_form_start) + w.code(code::heading_start) + w.code(code::upper_left) +
-           h(49) + w.code(code::tee_down) + h(14) + w.code(code::tee_down) + h(16) +
-           w.code(code::tee_down) + h(9) + w.code(code::tee_down) + h(15) + w.code(code::tee_down) +
-           h(22) + w.code(code::upper_right));
-    w.line(on + v + "        NAME, ADDRESS AND ACCOUNT NUMBER         " + v +
-           (fee ? "    OWE       " : " CLAIM AMOUNT ") + v +
-           (fee ? "EST. TOTAL FEES " : "VALUE COLLATERAL") + v + "   TYPE  " + v +
-           " DATE INCURRED " + v + " CONTINGENT/DISPUTED  " + v + off);
+    w.line_of(w.code(code::boxed_form_start), w.code(code::heading_start),
+              w.code(code::upper_left), h(49), tee_down, h(14), tee_down, h(16), tee_down, h(9),
+              tee_down, h(15), tee_down, h(22), w.code(code::upper_right));
+    w.line_of(on, v, "        NAME, ADDRESS AND ACCOUNT NUMBER         ", v,
+              fee ? "    OWE       " : " CLAIM AMOUNT ", v,
+              fee ? "EST. TOTAL FEES " : "VALUE COLLATERAL", v, "   TYPE  ", v,
+              " DATE INCURRED ", v, " CONTINGENT/DISPUTED  ", v, off);
     w.empty(2);
-    w.line(v + rec.field(field::name) + blanks(14) + v + "$ " + rec.field(field::amount) + "  " +
-           v + "$ " + rec.field(field::collateral_value) + "    " + v +
-           last_set_word(rec, field::first_type, type_words, 6, 9) + v + "   " +
-           rec.field(field::date_incurred) + "    " + v +
-           contingency_words(rec.field(field::contingency)) + " " + v);
+    w.line_of(v, rec.field_view(field::name), blank_run(14), v, "$ ",
+              rec.field_view(field::amount), "  ", v, "$ ", rec.field_view(field::collateral_value),
+              "    ", v, last_set_word(rec, field::first_type, type_words, 6, 9), v, "   ",
+              rec.field_view(field::date_incurred), "    ", v,
+              contingency_words(rec.field_view(field::contingency)), " ", v);
     w.empty(2);
-    w.line(v + rec.field(field::account) + blanks(14) + w.code(code::left_tee) + h(14) +
-           w.code(code::tee_up) + h(16) + w.code(code::tee_up) + h(9) + w.code(code::tee_up) +
-           h(15) + w.code(code::tee_up) + h(22) + w.code(code::right_tee));
-    w.line(on + v + blanks(49) + v + "COLLATERAL (IF ANY)" + blanks(61) + v + off);
+    w.line_of(v, rec.field_view(field::account), blank_run(14), w.code(code::left_tee), h(14),
+              tee_up, h(16), tee_up, h(9), tee_up, h(15), tee_up, h(22), w.code(code::right_tee));
+    w.line_of(on, v, blank_run(49), v, "COLLATERAL (IF ANY)", blank_run(61), v, off);
     w.empty(1);
     const int addresses[] = {field::address_1, field::address_2, field::address_3};
     const int collaterals[] = {field::collateral_1, field::collateral_2, field::collateral_3};
     for (int i = 0; i < 3; ++i) {
-        w.line(v + rec.field(addresses[i]) + blanks(14) + v + blanks(80) + v);
-        // A "NONE" in the first collateral line is printed: it says there is none.
-        w.line(v + blanks(49) + v + collateral_line(rec, collaterals[i], i > 0) + " " + v);
-        w.line(v + blanks(49) + v + blanks(80) + v);
+        w.line_of(v, rec.field_view(addresses[i]), blank_run(14), v, blank_run(80), v);
+        // A "NONE" in the first collateral line is printed: it says there is none; in the
+        // others it leaves the line blank.
+        const std::string_view collateral = rec.field_view(collaterals[i]);
+        if (i > 0 && is_none(collateral))
+            w.line_of(v, blank_run(49), v, blank_run(79), " ", v);
+        else
+            w.line_of(v, blank_run(49), v, collateral, blank_run(19), " ", v);
+        w.line_of(v, blank_run(49), v, blank_run(80), v);
     }
-    w.line(w.code(code::left_tee) + h(49) + w.code(code::tee_up) + h(80) + w.code(code::right_tee));
+    w.line_of(w.code(code::left_tee), h(49), tee_up, h(80), w.code(code::right_tee));
     if (secured) {
-        w.line(on + v + "CO-SIGNER (IF ANY)" + blanks(72) + "INTENT" + blanks(16) + "HWJ " +
-               blanks(14) + v);
+        w.line_of(on, v, "CO-SIGNER (IF ANY)", blank_run(72), "INTENT", blank_run(16), "HWJ ",
+                  blank_run(14), v);
     } else {
-        w.line(on + v + "CO-SIGNER (IF ANY)" + blanks(94) + "HWJ " + blanks(14) + v);
+        w.line_of(on, v, "CO-SIGNER (IF ANY)", blank_run(94), "HWJ ", blank_run(14), v);
     }
-    w.line(off + v + blanks(20) + rec.field(field::cosigner) + blanks(60) + v);
-    w.line(v + blanks(130) + v);
-    w.line(on + v + "REMARKS" + blanks(123) + v);
+    w.line_of(off, v, blank_run(20), rec.field_view(field::cosigner), blank_run(60), v);
+    w.line_of(v, blank_run(130), v);
+    w.line_of(on, v, "REMARKS", blank_run(123), v);
     if (secured) {
-        w.line(off + v + blanks(20) + rec.field(field::remarks) + blanks(20) + intent + blanks(8) +
-               whose + blanks(17) + v);
+        w.line_of(off, v, blank_run(20), rec.field_view(field::remarks), blank_run(20), intent,
+                  blank_run(8), whose, blank_run(17), v);
     } else {
-        w.line(off + v + blanks(20) + rec.field(field::remarks) + blanks(42) + whose + blanks(17) +
-               v);
+        w.line_of(off, v, blank_run(20), rec.field_view(field::remarks), blank_run(42), whose,
+                  blank_run(17), v);
     }
     w.empty(1);
-    w.line(w.code(code::lower_left) + rule(w.codes, code::separator, 130) +
-           w.code(code::lower_right) + w.code(code::boxed_form_end) + w.code(code::body_start));
+    w.line_of(w.code(code::lower_left), rule_run(w.codes, code::separator, 130),
+              w.code(code::lower_right), w.code(code::boxed_form_end), w.code(code::body_start));
 }
 
 // The page's own footer: the unused slots' lines, then the case number and debtor lines
