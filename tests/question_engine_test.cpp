@@ -32,7 +32,7 @@ TEST(QuestionEngine, DescriptorFieldsAndChain) {
     EXPECT_EQ(q.n, 3);
     EXPECT_EQ(q.widths, (std::vector<int>{10, 6, 5}));
     EXPECT_EQ(q.types, "012");
-    EXPECT_EQ(q.labels, (std::vector<std::string>{"NAME:", "AMOUNT $", "X:"}));
+    EXPECT_EQ(q.labels, (std::vector<std::string_view>{"NAME:", "AMOUNT $", "X:"}));
     EXPECT_EQ(read_question(index, 2, labels).n, 0);
     // A third question reads past the labels.
     EXPECT_THROW(
@@ -88,6 +88,21 @@ TEST(QuestionEngine, DescriptorOfThirtyThreeFields) {
     EXPECT_EQ(q.type(33), '2');
     EXPECT_EQ(q.label(1), "LABEL 1");
     EXPECT_EQ(q.label(33), "LABEL 33");
+}
+
+// Counts and widths are the value of their text: blanks before it, a sign, a point and what
+// follows the number do not hinder.
+TEST(QuestionEngine, DescriptorNumbersAsTheirValue) {
+    StatementCase sc(0);
+    const std::string rec = "XXXX +4 +12 7.3 4012" + std::string(24, ' ') + "0101";
+    test::write_file(sc.c.t.path("Q.IDX"), pad(rec, reclen::question_index));
+    test::write_file(sc.c.t.path("Q.ID2"), "A\r\nB\r\nC\r\nD\r\n");
+    const RandomFile index(sc.c.t.m.files, "Q.IDX", reclen::question_index);
+    TextIn labels(sc.c.t.m.files, "Q.ID2");
+    const Question q = read_question(index, 1, labels);
+    EXPECT_EQ(q.n, 4);
+    EXPECT_EQ(q.widths, (std::vector<int>{12, 7, 3, 12}));
+    EXPECT_EQ(q.types, "0101");
 }
 
 TEST(QuestionEngine, TooManyFieldsInADescriptor) {
@@ -249,20 +264,25 @@ TEST(QuestionEngine, DeclarationNamesAsStored) {
     }
 }
 
-// Copies a spool of `lines` lines "L1", "L2", ... to the printer, for the case number
-// 93-10442 and the debtor SMITH, JOHN Q.
-void copy_numbered_spool(StatementCase& sc, int lines) {
+// Copies a spool file of these bytes to the printer, for the case number 93-10442 and the
+// debtor SMITH, JOHN Q.
+void copy_spool_file(StatementCase& sc, const std::string& spool) {
     auto& m = sc.c.t.m;
     sc.c.cv.case_number = right_justify("93-10442", 21);
     sc.c.cv.debtor_caption = "SMITH, JOHN Q";
-    std::string spool;
-    for (int i = 1; i <= lines; ++i) spool += "L" + std::to_string(i) + "\r\n";
     test::write_file(sc.c.t.path("SPOOL.TMP"), spool);
     PrinterCodes codes;
     LayoutNumbers layout{50, 50, 35};
     set_up_printer(m, codes, sc.c.cv.printer_type, layout);
     TextIn in(m.files, "SPOOL.TMP");
     copy_spool(m, codes, sc.c.cv, sc.sk, in);
+}
+
+// A spool of `lines` lines "L1", "L2", ...
+void copy_numbered_spool(StatementCase& sc, int lines) {
+    std::string spool;
+    for (int i = 1; i <= lines; ++i) spool += "L" + std::to_string(i) + "\r\n";
+    copy_spool_file(sc, spool);
 }
 
 // The heading of a statement's page `page` after the first: kind 0 (not engaged in business)
@@ -313,6 +333,17 @@ TEST(QuestionEngine, SpoolCopiedWithPageBreaks) {
         for (std::size_t i = last + 20; i < last + 235; ++i) EXPECT_EQ(out[i], "") << i;
         EXPECT_EQ(out.back(), "<11>");
     }
+}
+
+// Every spool line goes to the printer ended by CR LF, whatever ended it in the file: CR LF, a
+// lone LF or CR, or the end of the file.
+TEST(QuestionEngine, SpoolLinesPrintedWithTheirOwnLineEnds) {
+    StatementCase sc(1);
+    copy_spool_file(sc, "A\r\nB\nC\rD\r\n\r\nE");
+    test::LineList want;
+    want({"<INIT>", "A", "B", "C", "D", "", "E"});
+    want.E(217 - (45 + 6)).add(test::footer_lines("SMITH, JOHN Q", "07"));
+    EXPECT_EQ(test::printed_lines(sc.c.t.m.printer.captured()), want.lines);
 }
 
 // A page breaks when a spool line brings the counter past 215: the line that leaves it at 215

@@ -26,8 +26,22 @@ int answer_data_width() {
     return answer_layout().width(rec::answer::data);
 }
 
+bool is_digit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// Record numbers, field counts, widths and section numbers are digits after blanks as a rule,
+// read here directly; any other text is read as a number text is.
 long number_in(std::string_view text) {
-    return Decimal::value_of(text).to_integer();
+    std::size_t i = 0;
+    while (i < text.size() && text[i] == ' ') ++i;
+    const std::size_t from = i;
+    long value = 0;
+    for (; i < text.size() && is_digit(text[i]) && i - from < 18; ++i)
+        value = 10 * value + (text[i] - '0');
+    const bool plain = i == text.size() || (!is_digit(text[i]) && text[i] != '.' &&
+                                            (i > from || (text[i] != '+' && text[i] != '-')));
+    return plain ? value : Decimal::value_of(text).to_integer();
 }
 
 bool ends_free_text(std::string_view field_1) {
@@ -50,12 +64,6 @@ std::string caption_name(const Record& bsc, int last_field) {
 
 std::string padded_60(const std::string& name) {
     return name + blanks(60 - static_cast<int>(name.size()));
-}
-
-std::string repeated(const std::string& code, int times) {
-    std::string out;
-    for (int i = 0; i < times; ++i) out += code;
-    return out;
 }
 
 std::string empty_answer_record(const Question& q) {
@@ -112,7 +120,7 @@ Question read_question(const RandomFile& index, long q, TextIn& labels) {
         out.widths.push_back(static_cast<int>(w));
         out.types += area[static_cast<std::size_t>(9 * out.n + i - 1)];
     }
-    for (int i = 1; i <= out.n; ++i) out.labels.push_back(labels.read_line());
+    for (int i = 1; i <= out.n; ++i) out.labels.push_back(labels.next_line());
     return out;
 }
 
@@ -252,6 +260,19 @@ void Staging::line(std::string_view text) {
     ++counts_.back();
 }
 
+namespace {
+
+// n line ends, sent in pieces: most of the spool's lines are blank.
+void write_line_ends(TextOut& out, int n) {
+    constexpr std::string_view many =
+        "\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n";
+    constexpr int at_once = static_cast<int>(many.size() / 2);
+    for (; n > 0; n -= at_once)
+        out.write(many.substr(0, 2 * static_cast<std::size_t>(std::min(n, at_once))));
+}
+
+}  // namespace
+
 void merge_sections(const PrinterCodes& codes, TextIn& questions, TextIn& staged,
                     const std::vector<int>& counts, int sections, int blank_lines_after_answer,
                     TextOut& spool) {
@@ -267,8 +288,8 @@ void merge_sections(const PrinterCodes& codes, TextIn& questions, TextIn& staged
             const bool emphasis = ahead[0] == '1', underline = ahead[1] == '1';
             if (emphasis) spool.write(codes[code::heading_on]);
             if (underline) spool.write(codes[code::caption_on]);
-            spool.write_line(ahead.substr(4));
-            spool.write_line("");
+            spool.write(ahead.substr(4));
+            write_line_ends(spool, 2);  // the line's own and one blank line
             if (underline) spool.write(codes[code::caption_off]);
             if (emphasis) spool.write(codes[code::heading_off]);
             // The last line must belong to the last section; before it, reading on fails.
@@ -278,18 +299,18 @@ void merge_sections(const PrinterCodes& codes, TextIn& questions, TextIn& staged
                 ahead = questions.next_line();
             }
         }
-        for (int i = 0; i < 3; ++i) spool.write_line("");
+        write_line_ends(spool, 3);
         const int count = static_cast<std::size_t>(s - 1) < counts.size()
                               ? counts[static_cast<std::size_t>(s - 1)]
                               : 0;
         for (int i = 0; i < count; ++i) {
             spool.write(codes[code::heading_on]);
             spool.write(staged.next_line());
-            spool.write_line(codes[code::heading_off]);
-            for (int b = 0; b < blank_lines_after_answer; ++b) spool.write_line("");
+            spool.write(codes[code::heading_off]);
+            write_line_ends(spool, 1 + blank_lines_after_answer);
         }
     }
-    for (int i = 0; i < 3; ++i) spool.write_line("");
+    write_line_ends(spool, 3);
 }
 
 void append_declaration(TextOut& spool, const Record& bsc) {
@@ -363,7 +384,7 @@ void print_title(PageWriter& w, const StatementKind& sk) {
     for (int i = 0; i < 8; ++i) w.line(head.read_line(), 1);
     if (sk.kind == 0) {
         w.line("DEBTOR" + blanks(59) + "SPOUSE", 1);
-        w.line(repeated(w.code(code::horizontal), 133), 1);
+        w.line(code_repeated(w.codes, code::horizontal, 133), 1);
     }
     w.text(w.code(code::caption_off));
     w.empty(2);
@@ -391,16 +412,33 @@ void print_continuation_heading(PageWriter& w, int kind) {
         w.line(w.code(code::caption_on) + "DEBTOR" + blanks(59) + "SPOUSE" +
                w.code(code::caption_off));
     w.empty(1);
-    w.line(repeated(w.code(code::horizontal), 133), 5);
+    w.line(code_repeated(w.codes, code::horizontal, 133), 5);
 }
 
 void copy_spool(PageWriter& w, const StatementKind& sk, TextIn& spool) {
     w.counter = sk.first_page_counter;
     w.page = 1;
+    // Lines that stand one after the other in the file, each ended by CR LF, go to the printer
+    // in one piece: `run` holds them, the last one without its line end.
+    std::string_view run;
+    bool held = false;
+    auto print_run = [&] {
+        if (held) w.line(run);
+        held = false;
+    };
     while (!spool.eof()) {
-        w.line(spool.next_line());
+        const std::string_view line = spool.next_line();
+        const char* const after_run = run.data() + run.size();
+        if (held && line.data() == after_run + 2 && after_run[0] == '\r' && after_run[1] == '\n') {
+            run = std::string_view(run.data(), run.size() + 2 + line.size());
+        } else {
+            print_run();
+            run = line;
+            held = true;
+        }
         ++w.counter;
         if (w.counter > last_counted_line - 1) {
+            print_run();
             w.empty(last_counted_line + 1 - w.counter);
             w.page_footer();
             ++w.page;
@@ -408,6 +446,7 @@ void copy_spool(PageWriter& w, const StatementKind& sk, TextIn& spool) {
             w.counter = sk.later_page_counter;
         }
     }
+    print_run();
     w.empty(last_counted_line + 1 - w.counter);
     w.page_footer();
 }

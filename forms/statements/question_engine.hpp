@@ -61,13 +61,14 @@ struct Question {
     bool described = true;
     int n = 0;
     std::vector<int> widths;
-    std::string types;                // type of field i at [i - 1]: '0' text, '1' amount
-    std::vector<std::string> labels;  // label of field i at [i - 1]
+    std::string types;                     // type of field i at [i - 1]: '0' text, '1' amount
+    std::vector<std::string_view> labels;  // label of field i at [i - 1], in the label file
     char type(int i) const { return types[static_cast<std::size_t>(i - 1)]; }
-    const std::string& label(int i) const { return labels[static_cast<std::size_t>(i - 1)]; }
+    std::string_view label(int i) const { return labels[static_cast<std::size_t>(i - 1)]; }
 };
 
-// Record q of the question index, with its n labels read from the label file.
+// Record q of the question index, with its n labels read from the label file (looked at in
+// the file's bytes: good while `labels` lives).
 Question read_question(const RandomFile& index, long q, TextIn& labels);
 
 // A described question whose layout reads fewer fields than `fewest` (or more than `most`,
