@@ -25,16 +25,22 @@ void Screen::locate(int row, int col) {
 }
 
 void Screen::print(std::string_view bytes) {
-    for (char c : bytes) {
-        if (row_ > rows) return;
-        cells_[row_ - 1][col_ - 1] =
-            Cell{static_cast<std::uint8_t>(c), static_cast<std::uint8_t>(fg_),
-                 static_cast<std::uint8_t>(bg_)};
-        if (++col_ > cols) {
-            if (row_ == rows) {
-                col_ = cols;
-                return;
-            }
+    const auto fg = static_cast<std::uint8_t>(fg_), bg = static_cast<std::uint8_t>(bg_);
+    // A row at a time: the text runs on to the next row, and stops at the last cell of the
+    // screen.
+    while (!bytes.empty() && row_ <= rows) {
+        const std::size_t room = static_cast<std::size_t>(cols - col_ + 1);
+        const std::size_t n = std::min(room, bytes.size());
+        Cell* cell = &cells_[row_ - 1][col_ - 1];
+        for (std::size_t i = 0; i < n; ++i)
+            cell[i] = Cell{static_cast<std::uint8_t>(bytes[i]), fg, bg};
+        bytes.remove_prefix(n);
+        if (n < room) {
+            col_ += static_cast<int>(n);
+        } else if (row_ == rows) {
+            col_ = cols;
+            return;
+        } else {
             col_ = 1;
             ++row_;
         }

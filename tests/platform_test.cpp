@@ -94,6 +94,30 @@ std::u32string decode(const std::string& s) {
     return out;
 }
 
+// Text runs on from column 80 to the next row and stops at the last cell of the screen,
+// the cursor then staying on that cell.
+TEST(Screen, PrintRunsOnToTheNextRowAndStopsAtTheLastCell) {
+    Screen s;
+    s.colour(14, 1);
+    s.print_at(1, 78, "ABCDE");
+    EXPECT_EQ(s.row_text(1).substr(77), "ABC");
+    EXPECT_EQ(s.row_text(2).substr(0, 3), "DE ");
+    EXPECT_EQ(s.cell(2, 2), (Cell{'E', 14, 1}));
+    EXPECT_EQ(s.cursor_row(), 2);
+    EXPECT_EQ(s.cursor_col(), 3);
+    s.print_at(3, 1, std::string(80, 'x'));
+    EXPECT_EQ(s.row_text(3), std::string(80, 'x'));
+    EXPECT_EQ(s.cursor_row(), 4);
+    EXPECT_EQ(s.cursor_col(), 1);
+    s.print_at(25, 79, "XYZ");
+    EXPECT_EQ(s.row_text(25).substr(78), "XY");
+    EXPECT_EQ(s.cursor_row(), 25);
+    EXPECT_EQ(s.cursor_col(), 80);
+    s.print("Q");
+    EXPECT_EQ(s.char_at(25, 80), 'Q');
+    EXPECT_EQ(s.row_text(24), std::string(80, ' '));
+}
+
 TEST(ScreenDump, TextAndColours) {
     Screen s;
     s.colour(0, 11);
