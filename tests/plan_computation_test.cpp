@@ -47,7 +47,8 @@ TEST(PlanComputation, RoundingRaisesCentsToTheNextDollarOnly) {
     } cases[] = {
         {"10050", 'Y', "10100"}, {"10000", 'Y', "10000"}, {"10001", 'Y', "10100"},
         {"99", 'Y', "100"},      {"0", 'Y', "0"},         {"10050", 'N', "10050"},
-        {"10099", 'Y', "10100"}, {"-150", 'Y', "-100"},
+        {"10099", 'Y', "10100"}, {"-150", 'Y', "-100"},  {"100.5", 'Y', "100.5"},
+        {"-100.5", 'Y', "-100"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(round_payment(d(c.cents), c.choice), d(c.expected)) << c.cents << c.choice;

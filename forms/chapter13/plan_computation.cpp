@@ -145,12 +145,16 @@ Record PlanCreditors::operator[](std::size_t i) const {
 
 Decimal round_payment(const Decimal& cents, char rounding) {
     if (rounding != 'Y') return cents;
-    const Decimal dollars = cents.divided(100, 0).floor();
+    static const Decimal hundred(100), one(1);
     // divided() cuts toward zero; floor of the exact quotient is wanted.
-    Decimal whole = dollars;
-    if (whole * 100 > cents) whole -= 1;
-    if (cents.floor() == whole * 100) return cents;
-    return (whole + 1) * 100;
+    Decimal whole = cents.divided(hundred, 0).floor();
+    Decimal whole_cents = whole * hundred;
+    if (whole_cents > cents) {
+        whole -= one;
+        whole_cents = whole * hundred;
+    }
+    if (cents.floor() == whole_cents) return cents;
+    return whole_cents + hundred;
 }
 
 PlanPayments plan_payment_runs(const Plan& plan, char rounding) {
