@@ -6,12 +6,6 @@ namespace fd {
 
 namespace field = rec::bsc;
 
-std::string boxed_name_line(const std::string& name, const std::string& beside,
-                            const PrinterCodes& codes) {
-    return name + blanks(60 - static_cast<int>(name.size())) + beside + "  " +
-           codes[code::vertical];
-}
-
 std::string last_first_middle(const Record& bsc, int last_field) {
     return rtrim(bsc.field(last_field)) + ", " + rtrim(bsc.field(last_field + 1)) + " " +
            rtrim(bsc.field(last_field + 2));
@@ -39,9 +33,16 @@ InReCaption in_re_caption(const Record& bsc, std::string_view no_joint) {
 namespace {
 
 void print_court_line(PageWriter& w) {
-    w.line(w.code(code::heading_start) + w.code(code::heading_on) +
-           "UNITED STATES BANKRUPTCY COURT FOR THE " + w.cv.district + " DISTRICT OF " +
-           w.cv.state);
+    w.line_of(w.code(code::heading_start), w.code(code::heading_on),
+              "UNITED STATES BANKRUPTCY COURT FOR THE ", w.cv.district, " DISTRICT OF ",
+              w.cv.state);
+}
+
+// A name line with the vertical line of the caption box after it. A name longer than 60
+// characters is printed whole and pushes the line to the right.
+void print_boxed_name_line(PageWriter& w, const std::string& name, const std::string& beside) {
+    w.line_of(name, blank_run(60 - static_cast<int>(name.size())), beside, "  ",
+              w.code(code::vertical));
 }
 
 // "IN RE:" and the names in their box beside the case number, down to "CASE NUMBER"; the case
@@ -51,20 +52,20 @@ void print_names_box(PageWriter& w, const InReCaption& c, int gap, int number_in
     w.line("IN RE:");
     w.empty(gap);
     w.code_line(code::caption_off);
-    w.line(boxed_name_line(c.name_1, c.beside_1, w.codes));
+    print_boxed_name_line(w, c.name_1, c.beside_1);
     w.empty(1);
-    w.line(blanks(number_indent) + w.code(code::vertical) + blanks(30) + c.number);
-    w.line(boxed_name_line(c.name_2, c.beside_2, w.codes));
-    w.line(blanks(100) + std::string(28, '_') + w.code(code::caption_on));
+    w.line_of(blank_run(number_indent), w.code(code::vertical), blank_run(30), c.number);
+    print_boxed_name_line(w, c.name_2, c.beside_2);
+    w.line_of(blank_run(100), CharRun{'_', 28}, w.code(code::caption_on));
     w.empty(2);
-    w.line(blanks(100) + "        CASE NUMBER");
+    w.line_of(blank_run(100), "        CASE NUMBER");
 }
 
 }  // namespace
 
 void print_in_re_caption(PageWriter& w, const InReCaption& c, int court_gap) {
     print_court_line(w);
-    w.line(blanks(75) + w.cv.comment);
+    w.line_of(blank_run(75), w.cv.comment);
     w.code_line(code::heading_off);
     w.empty(court_gap);
     print_names_box(w, c, 2, static_cast<int>(c.beside_2.size()) + 62);
@@ -73,7 +74,7 @@ void print_in_re_caption(PageWriter& w, const InReCaption& c, int court_gap) {
 void print_income_caption(PageWriter& w, const InReCaption& c, int gap) {
     print_court_line(w);
     w.code_line(code::heading_off);
-    w.line(blanks(75) + w.cv.comment);
+    w.line_of(blank_run(75), w.cv.comment);
     w.empty(gap);
     print_names_box(w, c, gap, 73);
 }
@@ -98,9 +99,9 @@ std::string district_page_line(const CommonValues& cv, std::string_view page, in
 
 void print_court_lines(PageWriter& w, int gap, std::string_view form_name, std::string_view page,
                        int page_column) {
-    w.line(w.code(code::heading_start) + w.code(code::heading_on) +
-           "UNITED STATES BANKRUPTCY COURT" + blanks(gap) + std::string(form_name));
-    w.line(blanks(50) + w.cv.comment);
+    w.line_of(w.code(code::heading_start), w.code(code::heading_on),
+              "UNITED STATES BANKRUPTCY COURT", blank_run(gap), form_name);
+    w.line_of(blank_run(50), w.cv.comment);
     w.empty(1);
     w.line(district_page_line(w.cv, page, page_column));
     w.empty(2);
@@ -109,23 +110,25 @@ void print_court_lines(PageWriter& w, int gap, std::string_view form_name, std::
 
 void print_continuation_title(PageWriter& w, std::string_view title) {
     w.empty(1);
-    w.line(blanks(36) + std::string(title));
+    w.line_of(blank_run(36), title);
     w.code_line(code::heading_off);
     w.empty(4);
 }
 
 void print_other_names(PageWriter& w, const Record& bsc, std::string_view no_joint_first) {
     for (int i = 0; i < 5; ++i) {
-        const std::string own = bsc.field(field::other_names + i);
-        const std::string joint = bsc.field(field::joint_other_names + i);
-        std::string line;
+        const std::string_view own = bsc.field_view(field::other_names + i);
+        const std::string_view joint = bsc.field_view(field::joint_other_names + i);
+        // A missing name: on the first line "NONE" and blanks (the joint debtor's as the form
+        // gives it), on the others 50 blanks.
+        const bool own_none = is_none(own), joint_none = is_none(joint);
         if (i == 0) {
-            line = (is_none(own) ? "NONE" + blanks(46) : own) + "  " +
-                   (is_none(joint) ? std::string(no_joint_first) : joint);
+            w.line_of(own_none ? "NONE" : own, blank_run(own_none ? 46 : 0), "  ",
+                      joint_none ? no_joint_first : joint);
         } else {
-            line = (is_none(own) ? blanks(50) : own) + "  " + (is_none(joint) ? blanks(50) : joint);
+            w.line_of(own_none ? "" : own, blank_run(own_none ? 50 : 0), "  ",
+                      joint_none ? "" : joint, blank_run(joint_none ? 50 : 0));
         }
-        w.line(line);
         w.empty(2);
     }
 }

@@ -26,11 +26,6 @@ std::string last_first_middle(const Record& bsc, int last_field);
 // "FIRST MIDDLE LAST".
 std::string first_middle_last(const Record& bsc, int last_field);
 
-// A name line with the vertical line of the caption box after it. A name longer than 60
-// characters is printed whole and pushes the line to the right.
-std::string boxed_name_line(const std::string& name, const std::string& beside,
-                            const PrinterCodes& codes);
-
 // The caption from the case record; `no_joint` is what a form prints for a missing joint
 // debtor's name line.
 InReCaption in_re_caption(const Record& bsc, std::string_view no_joint);

@@ -27,10 +27,6 @@ void PageWriter::text(std::string_view bytes) {
     print_text(m, bytes);
 }
 
-void PageWriter::put(CharRun piece) {
-    print_run(m, piece);
-}
-
 void PageWriter::empty(int n) {
     print_empty_lines(m, n);
 }

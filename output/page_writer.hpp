@@ -31,18 +31,14 @@ struct PageWriter {
     const std::string& code(int k) const { return codes.at(static_cast<std::size_t>(k)); }
     // The text followed by CR LF, then `empty_after` empty lines.
     void line(std::string_view text, int empty_after = 0);
-    // The pieces one after another, then CR LF: each piece is a text or a CharRun. The line is
-    // sent piece by piece, never built.
+    // The pieces one after another, then CR LF: each piece is a text or a CharRun (see
+    // print_line_of).
     template <typename... Pieces>
     void line_of(const Pieces&... pieces) {
-        (put(pieces), ...);
-        text("\r\n");
+        print_line_of(m, pieces...);
     }
     // Bytes without a line end.
     void text(std::string_view bytes);
-    // A piece of a line.
-    void put(std::string_view piece) { m.printer.send(piece); }
-    void put(CharRun piece);
     // n empty lines (none for n <= 0).
     void empty(int n);
     // Printer code k on a line of its own.

@@ -26,6 +26,7 @@ void print_empty_lines(Machine& m, int n) {
 void print_run(Machine& m, CharRun run) {
     // Sent in pieces of a small buffer: rules and gaps are rarely wider than a line.
     constexpr int at_once = 64;
+    if (run.n <= 0) return;
     char bytes[at_once];
     std::memset(bytes, run.c, static_cast<std::size_t>(std::min(run.n, at_once)));
     for (int n = run.n; n > 0; n -= at_once)

@@ -28,6 +28,16 @@ inline CharRun blank_run(int n) { return {' ', n}; }
 // The bytes of a run.
 void print_run(Machine& m, CharRun run);
 
+// A piece of a printed line: a text or a run.
+inline void print_piece(Machine& m, std::string_view text) { m.printer.send(text); }
+inline void print_piece(Machine& m, CharRun run) { print_run(m, run); }
+// The pieces one after another, then CR LF. The line is sent piece by piece, never built.
+template <typename... Pieces>
+void print_line_of(Machine& m, const Pieces&... pieces) {
+    (print_piece(m, pieces), ...);
+    m.printer.send("\r\n");
+}
+
 // n copies of the first character of printer code k (none for n <= 0). An empty code is a
 // run-time error 5.
 std::string rule(const PrinterCodes& codes, int k, int n);

@@ -38,6 +38,19 @@ TEST(PrintHelpers, WhatEachSends) {
          "\r\n\r\n\r\n"},
         {"0 empty lines", [](Machine& m, const PrinterCodes&) { print_empty_lines(m, 0); }, ""},
         {"-2 empty lines", [](Machine& m, const PrinterCodes&) { print_empty_lines(m, -2); }, ""},
+        {"line of pieces",
+         [](Machine& m, const PrinterCodes& c) {
+             print_line_of(m, "A", blank_run(3), std::string("B"), rule_run(c, 21, 2), c[3]);
+         },
+         "A   B\xc4\xc4<3>\r\n"},
+        {"runs of none",
+         [](Machine& m, const PrinterCodes&) {
+             print_line_of(m, "[", blank_run(0), blank_run(-5), CharRun{'x', -70}, "]");
+         },
+         "[]\r\n"},
+        {"run wider than a line",
+         [](Machine& m, const PrinterCodes&) { print_run(m, CharRun{'=', 150}); },
+         std::string(150, '=')},
     };
     for (const auto& c : cases) {
         test::TestMachine t;
@@ -57,6 +70,7 @@ TEST(PrintHelpers, RulesAndRepeatedCodes) {
     EXPECT_EQ(code_repeated(c, 3, 0), "");
     // A rule or a character of an empty code is an illegal function call.
     for (const auto& f : {std::function<void()>([&] { rule(c, 22, 5); }),
+                          std::function<void()>([&] { rule_run(c, 22, 5); }),
                           std::function<void()>([&] { code_char(c, 22); })}) {
         try {
             f();

@@ -182,10 +182,10 @@ void print_page_end(PageWriter& w, int slot) {
     if (slot < full_page_slot) w.empty((full_page_slot - slot) * lines_per_slot);
     w.empty(3);
     w.text(w.code(code::heading_start));
-    w.line(case_number_line(w.cv.case_number));
+    print_case_number_line(w.m, w.cv.case_number);
     w.text(w.code(code::caption_on));
     w.empty(2);
-    w.line("DEBTOR - " + w.cv.debtor_caption + "  ***** CHAPTER " + w.cv.chapter + " *****");
+    w.line_of("DEBTOR - ", w.cv.debtor_caption, "  ***** CHAPTER ", w.cv.chapter, " *****");
     w.text(w.code(code::caption_off) + w.code(code::body_start));
     w.code_line(code::page_end);
 }
