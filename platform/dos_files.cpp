@@ -424,6 +424,7 @@ RandomFile::RandomFile(const DosFiles& fs, std::string_view name, int record_len
             not_a_file(p, seen.mode);
         }
         fd_ = open_regular(p, O_RDONLY, false, &size_);
+        read_only_ = true;
     } else {
         fd_ = open_checked(p, seen, O_RDWR | O_CREAT | (mode == Mode::fresh ? O_TRUNC : 0), false,
                            &size_);
@@ -440,7 +441,8 @@ RandomFile::RandomFile(RandomFile&& other) noexcept
       window_room_(other.window_room_),
       window_size_(other.window_size_),
       window_at_(other.window_at_),
-      read_ahead_(other.read_ahead_) {
+      read_ahead_(other.read_ahead_),
+      read_only_(other.read_only_) {
     other.fd_ = -1;
     other.window_room_ = other.window_size_ = 0;
 }
@@ -454,6 +456,11 @@ void RandomFile::fill_window(std::uint64_t at) const {
     const auto length = static_cast<std::uint64_t>(record_length_);
     const bool in_order = at == window_at_ + window_size_;
     read_ahead_ = in_order ? std::clamp(read_ahead_ * 2, first_block, largest_block) : 0;
+    // A small file only read is read whole at the first look, wherever that is.
+    if (read_only_ && size_ <= first_block) {
+        at = 0;
+        read_ahead_ = size_;
+    }
     const auto want = static_cast<std::size_t>(std::min(std::max(read_ahead_, length), size_ - at));
     // The bytes are read over, so the room is taken as it is.
     if (want > window_room_) {

@@ -134,7 +134,8 @@ private:
     // Records are read through a window of the file: a run of reads in file order fetches
     // ever larger blocks (up to a megabyte), a read elsewhere fetches little, so that a file
     // read from start to end costs a few reads and a file read here and there no more than
-    // one record a read.
+    // one record a read. A file opened only to be read and no larger than the first block is
+    // read whole at once.
     void fill_window(std::uint64_t at) const;
 
     std::string path_;  // the host file, for the reasons of failures
@@ -146,6 +147,7 @@ private:
     mutable std::size_t window_size_ = 0;  // bytes it holds, from window_at_ on
     mutable std::uint64_t window_at_ = 0;
     mutable std::uint64_t read_ahead_ = 0;  // bytes of the next window in file order
+    bool read_only_ = false;                // opened to be read only (Mode::read)
 };
 
 // Appends records to a random-access file in large writes, from record `first` on.
