@@ -62,8 +62,16 @@ std::string caption_name(const Record& bsc, int last_field) {
     return name;
 }
 
-std::string padded_60(const std::string& name) {
-    return name + blanks(60 - static_cast<int>(name.size()));
+// The blanks that fill a name's column of 60.
+CharRun gap_to_60(std::string_view name) {
+    return blank_run(60 - static_cast<int>(name.size()));
+}
+
+// Code 21 repeated 133 times as one line.
+void print_horizontal_line(PageWriter& w, int empty_after) {
+    const std::string& horizontal = w.code(code::horizontal);
+    for (int i = 0; i < 133; ++i) w.text(horizontal);
+    w.line("", empty_after);
 }
 
 std::string empty_answer_record(const Question& q) {
@@ -141,8 +149,8 @@ bool AnswerChain::seen(long r) {
     if (r <= answers_.records()) {
         const auto k = static_cast<std::size_t>(r);
         if (read_.size() <= k) read_.resize(static_cast<std::size_t>(answers_.records()) + 1);
-        const bool was = read_[k];
-        read_[k] = true;
+        const bool was = read_[k] != 0;
+        read_[k] = 1;
         return was;
     }
     if (std::find(read_past_.begin(), read_past_.end(), r) != read_past_.end()) return true;
@@ -339,24 +347,40 @@ namespace {
 void print_caption(PageWriter& w, const Record& bsc, const StatementKind& sk) {
     namespace b = rec::bsc;
     const std::string& vertical = w.code(code::vertical);
-    w.line(w.code(code::heading_start) + w.code(code::heading_on) +
-           "United States Bankruptcy Court for the " + w.cv.district + " District of " +
-           w.cv.state);
+    w.line_of(w.code(code::heading_start), w.code(code::heading_on),
+              "United States Bankruptcy Court for the ", w.cv.district, " District of ",
+              w.cv.state);
     w.code_line(code::heading_off);
     w.empty(1);
-    w.line(w.code(code::caption_on) + "IN RE:", 2);
-    const std::string caption = bsc.field(b::caption);
-    const std::string debtor = is_none(caption) ? caption_name(bsc, b::last_name) : caption;
-    std::string ssn = bsc.field(b::ssn);
-    if (sk.kind == 0 && is_none(ssn)) ssn = blanks(11);
-    w.line(w.code(code::caption_off) + padded_60(debtor) + ssn + "  " + vertical, 1);
-    const std::string number = bsc.field(b::case_number);
-    w.line(blanks(73) + vertical + blanks(30) + (is_none(number) ? blanks(21) : number));
-    const std::string spouse_ssn = bsc.field(b::joint_ssn);
-    w.line(padded_60(caption_name(bsc, b::joint_last_name)) +
-           (is_none(spouse_ssn) ? blanks(11) : spouse_ssn) + "  " + vertical);
-    w.line(blanks(100) + std::string(30, '_') + w.code(code::caption_on), 2);
-    w.line(blanks(100) + "         CASE NUMBER");
+    w.line_of(w.code(code::caption_on), "IN RE:");
+    w.empty(2);
+    const std::string_view caption = bsc.field_view(b::caption);
+    const std::string debtor =
+        is_none(caption) ? caption_name(bsc, b::last_name) : std::string(caption);
+    const std::string_view ssn = bsc.field_view(b::ssn);
+    if (sk.kind == 0 && is_none(ssn)) {
+        w.line_of(w.code(code::caption_off), debtor, gap_to_60(debtor), blank_run(11), "  ",
+                  vertical);
+    } else {
+        w.line_of(w.code(code::caption_off), debtor, gap_to_60(debtor), ssn, "  ", vertical);
+    }
+    w.empty(1);
+    const std::string_view number = bsc.field_view(b::case_number);
+    if (is_none(number)) {
+        w.line_of(blank_run(73), vertical, blank_run(30), blank_run(21));
+    } else {
+        w.line_of(blank_run(73), vertical, blank_run(30), number);
+    }
+    const std::string spouse = caption_name(bsc, b::joint_last_name);
+    const std::string_view spouse_ssn = bsc.field_view(b::joint_ssn);
+    if (is_none(spouse_ssn)) {
+        w.line_of(spouse, gap_to_60(spouse), blank_run(11), "  ", vertical);
+    } else {
+        w.line_of(spouse, gap_to_60(spouse), spouse_ssn, "  ", vertical);
+    }
+    w.line_of(blank_run(100), CharRun{'_', 30}, w.code(code::caption_on));
+    w.empty(2);
+    w.line_of(blank_run(100), "         CASE NUMBER");
     w.code_line(code::caption_off);
     w.empty(1);
 }
@@ -383,8 +407,9 @@ void print_title(PageWriter& w, const StatementKind& sk) {
     w.line(w.code(code::heading_off) + w.code(code::title_off) + w.code(code::caption_on));
     for (int i = 0; i < 8; ++i) w.line(head.read_line(), 1);
     if (sk.kind == 0) {
-        w.line("DEBTOR" + blanks(59) + "SPOUSE", 1);
-        w.line(code_repeated(w.codes, code::horizontal, 133), 1);
+        w.line_of("DEBTOR", blank_run(59), "SPOUSE");
+        w.empty(1);
+        print_horizontal_line(w, 1);
     }
     w.text(w.code(code::caption_off));
     w.empty(2);
@@ -402,17 +427,19 @@ void print_continuation_heading(PageWriter& w, int kind) {
     print_court_lines(w, 92, "STATEMENT", "PAGE " + number_text(Decimal(w.page)));
     w.empty(1);
     if (kind == 1) {
-        w.line(blanks(36) + "    STATEMENT OF FINANCIAL AFFAIRS FOR DEBTOR ENGAGED IN BUSINESS");
+        w.line_of(blank_run(36),
+                  "    STATEMENT OF FINANCIAL AFFAIRS FOR DEBTOR ENGAGED IN BUSINESS");
     } else if (kind == 0) {
-        w.line(blanks(36) + "STATEMENT OF FINANCIAL AFFAIRS FOR DEBTOR NOT ENGAGED IN BUSINESS");
+        w.line_of(blank_run(36),
+                  "STATEMENT OF FINANCIAL AFFAIRS FOR DEBTOR NOT ENGAGED IN BUSINESS");
     }
     w.code_line(code::heading_off);
     w.empty(2);
     if (kind == 0)
-        w.line(w.code(code::caption_on) + "DEBTOR" + blanks(59) + "SPOUSE" +
-               w.code(code::caption_off));
+        w.line_of(w.code(code::caption_on), "DEBTOR", blank_run(59), "SPOUSE",
+                  w.code(code::caption_off));
     w.empty(1);
-    w.line(code_repeated(w.codes, code::horizontal, 133), 5);
+    print_horizontal_line(w, 5);
 }
 
 void copy_spool(PageWriter& w, const StatementKind& sk, TextIn& spool) {

@@ -134,7 +134,7 @@ class AnswerChain {
     int limit_;
     int count_ = 0;
     bool started_ = false;
-    std::vector<bool> read_;       // records of the file already read
+    std::vector<char> read_;       // records of the file already read
     std::vector<long> read_past_;  // record numbers past the end already read
 };
 

@@ -345,16 +345,11 @@ void stage_answers(const Stage& st, const Record& bsc, const RandomFile& index, 
     }
 }
 
-Record read_case_record(Machine& m, const CommonValues& cv) {
-    const RandomFile bsc(m.files, cv.case_file(".BSC"), reclen::bsc);
-    return read_record(bsc, 1, bsc_table());
-}
-
 // Every question's answer staged, then merged with the question texts into the spool file
-// with the declaration after them.
-void write_spool(PageWriter& w, const StatementKind& sk, const StatementWorkFiles& work) {
+// with the declaration after them. Returns the case record as read for the declaration.
+Record write_spool(PageWriter& w, const StatementKind& sk, const StatementWorkFiles& work) {
     Machine& m = w.m;
-    const Record bsc = read_case_record(m, w.cv);
+    const Record bsc = read_case_record(m.files, w.cv);
     const RandomFile index(m.files, sk.index_file, reclen::question_index);
     TextIn labels(m.files, sk.label_file);
     TextIn questions(m.files, sk.question_file);
@@ -375,8 +370,10 @@ void write_spool(PageWriter& w, const StatementKind& sk, const StatementWorkFile
     merge_sections(w.codes, questions, staged, staging.counts(), sk.sections,
                    sk.blank_lines_after_answer, spool);
     // The declaration and the first page take the case record fresh from the file.
-    append_declaration(spool, read_case_record(m, w.cv));
+    Record fresh = read_case_record(m.files, w.cv);
+    append_declaration(spool, fresh);
     spool.close();
+    return fresh;
 }
 
 }  // namespace
@@ -386,8 +383,7 @@ void print_statement_not_in_business(Machine& m, const CommonValues& cv) {
     PageWriter w(m, cv);
     const WorkFileLock lock(m.files);
     const StatementWorkFiles work = statement_work_files(m.files, cv, sk);
-    write_spool(w, sk, work);
-    print_statement_first_page(w, read_case_record(m, cv), sk);
+    print_statement_first_page(w, write_spool(w, sk, work), sk);
     {
         TextIn spool(m.files, work.spool);
         copy_spool(w, sk, spool);
