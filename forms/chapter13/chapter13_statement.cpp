@@ -31,13 +31,14 @@ Residence residence(const Record& bsc, int street_field) {
                 rtrim(bsc.field(street_field + 4))};
 }
 
-// The answers as the questions page prints them, prepared from the record.
+// The answers as the questions page prints them, prepared from the record: its fields looked
+// at in place (the record outlives the answers).
 struct Answers {
     std::array<std::string, 2> q1;  // entry, blanks, "$" and amount
     int q1_count = 0;
-    std::array<std::vector<std::string>, 4> lines;  // questions 4 to 7, filled lines first
+    std::array<std::vector<std::string_view>, 4> lines;  // questions 4 to 7, filled lines first
     std::array<int, 4> line_count{};
-    std::vector<std::vector<std::string>> q2, q3;  // whole entries, filled entries first
+    std::vector<std::vector<std::string_view>> q2, q3;  // whole entries, filled entries first
     int q2_count = 0, q3_count = 0;
 };
 
@@ -60,22 +61,24 @@ int filled_first(std::vector<T>& items, Filled filled) {
     return count;
 }
 
-std::vector<std::vector<std::string>> entries(const Record& s13, int first, int count, int fields) {
-    std::vector<std::vector<std::string>> out;
+std::vector<std::vector<std::string_view>> entries(const Record& s13, int first, int count,
+                                                   int fields) {
+    std::vector<std::vector<std::string_view>> out(static_cast<std::size_t>(count));
     for (int e = 0; e < count; ++e) {
-        std::vector<std::string> entry;
-        for (int k = 0; k < fields; ++k) entry.push_back(s13.field(first + e * fields + k));
-        out.push_back(std::move(entry));
+        std::vector<std::string_view>& entry = out[static_cast<std::size_t>(e)];
+        entry.reserve(static_cast<std::size_t>(fields));
+        for (int k = 0; k < fields; ++k) entry.push_back(s13.field_view(first + e * fields + k));
     }
     return out;
 }
 
-int filled_entries_first(std::vector<std::vector<std::string>>& list) {
+int filled_entries_first(std::vector<std::vector<std::string_view>>& list) {
+    static constexpr std::string_view blanks_28 = "                            ";
     const int count =
-        filled_first(list, [](const std::vector<std::string>& e) { return !is_none(e[0]); });
+        filled_first(list, [](const std::vector<std::string_view>& e) { return !is_none(e[0]); });
     for (auto& e : list) {
         for (int a = 1; a <= 3; ++a) {
-            if (is_none(e[a])) e[a] = blanks(28);
+            if (is_none(e[a])) e[a] = blanks_28;
         }
     }
     return count;
@@ -83,23 +86,27 @@ int filled_entries_first(std::vector<std::vector<std::string>>& list) {
 
 Answers prepare_answers(const Record& s13) {
     Answers a;
-    std::string entry_1 = s13.field(f::question_1), amount_1 = s13.field(f::question_1 + 1);
-    std::string entry_2 = s13.field(f::question_1 + 2), amount_2 = s13.field(f::question_1 + 3);
+    std::string_view entry_1 = s13.field_view(f::question_1),
+                     amount_1 = s13.field_view(f::question_1 + 1);
+    std::string_view entry_2 = s13.field_view(f::question_1 + 2),
+                     amount_2 = s13.field_view(f::question_1 + 3);
     a.q1_count = (is_none(entry_1) ? 0 : 1) + (is_none(entry_2) ? 0 : 1);
     if (a.q1_count == 1 && is_none(entry_1)) {
         std::swap(entry_1, entry_2);
         std::swap(amount_1, amount_2);
     }
-    a.q1[0] = is_none(entry_1) ? blanks(4) : entry_1 + blanks(10) + "$" + ltrim(amount_1);
-    a.q1[1] = is_none(entry_2) ? blanks(4) : entry_2 + blanks(10) + "$" + ltrim(amount_2);
+    a.q1[0] =
+        is_none(entry_1) ? blanks(4) : std::string(entry_1) + blanks(10) + "$" + ltrim(amount_1);
+    a.q1[1] =
+        is_none(entry_2) ? blanks(4) : std::string(entry_2) + blanks(10) + "$" + ltrim(amount_2);
 
     constexpr std::array<int, 4> first_line{f::question_4, f::question_5, f::question_6,
                                             f::question_7};
     constexpr std::array<int, 4> line_total{3, 4, 4, 4};
     for (std::size_t g = 0; g < 4; ++g) {
-        for (int i = 0; i < line_total[g]; ++i) a.lines[g].push_back(s13.field(first_line[g] + i));
-        a.line_count[g] =
-            filled_first(a.lines[g], [](const std::string& l) { return !is_none(l); });
+        for (int i = 0; i < line_total[g]; ++i)
+            a.lines[g].push_back(s13.field_view(first_line[g] + i));
+        a.line_count[g] = filled_first(a.lines[g], [](std::string_view l) { return !is_none(l); });
     }
 
     a.q2 = entries(s13, f::question_2, 6, 8);
@@ -119,8 +126,12 @@ int answer_count(const Answers& a, int q) {
 struct Statement {
     PageWriter& w;
 
-    std::string between(const std::string& item) const {
-        return w.code(code::heading_on) + item + w.code(code::heading_off);
+    // A line of the label and the answer between codes 18 and 19, then `empty_after` empty
+    // lines; the answer is sent in its pieces.
+    template <typename Label, typename... Answer>
+    void answer(int empty_after, const Label& label, const Answer&... pieces) {
+        w.line_of(label, w.code(code::heading_on), pieces..., w.code(code::heading_off));
+        w.empty(empty_after);
     }
     void heading() {
         statement_heading(w.m, w.codes, w.cv.district, w.cv.state, w.page, w.cv.comment,
@@ -131,178 +142,131 @@ struct Statement {
 };
 
 void person_page(Statement& st, const Record& s13, int o, bool spouse, const Residence& home) {
-    Machine& m = st.w.m;
-    const PrinterCodes& codes = st.w.codes;
-    auto field = [&](int k) { return s13.field(k + o); };
-    auto blank_if_none = [](const std::string& s) { return is_none(s) ? blanks(4) : s; };
+    PageWriter& w = st.w;
+    auto field = [&](int k) { return s13.field_view(k + o); };
+    auto blank_if_none = [](std::string_view s) {
+        return is_none(s) ? std::string_view("    ") : s;
+    };
 
-    print_code_line(m, codes, code::heading_on);
-    print_line(m, blanks(59) + (spouse ? "SPOUSE" : "DEBTOR") + codes[code::heading_off]);
-    print_empty_lines(m, 4);
+    w.code_line(code::heading_on);
+    w.line_of(blank_run(59), spouse ? "SPOUSE" : "DEBTOR", w.code(code::heading_off));
+    w.empty(4);
 
-    print_line(m, "What do you consider your permanent residence,");
-    print_empty_lines(m, 2);
-    print_line(m, "if different from that listed on the Petition?" + codes[code::heading_on] +
-                      "        " + home[0]);
-    print_empty_lines(m, 3);
-    print_line(m, blanks(54) + home[1]);
-    print_empty_lines(m, 3);
-    print_line(m, blanks(54) + home[2]);
-    print_code_line(m, codes, code::heading_off);
-    print_empty_lines(m, 6);
+    w.line("What do you consider your permanent residence,", 2);
+    w.line_of("if different from that listed on the Petition?", w.code(code::heading_on),
+              "        ", home[0]);
+    w.empty(3);
+    w.line_of(blank_run(54), home[1]);
+    w.empty(3);
+    w.line_of(blank_run(54), home[2]);
+    w.code_line(code::heading_off);
+    w.empty(6);
 
-    print_line(m, "Present Occupation: ..............................    " +
-                      st.between(field(f::occupation)));
-    print_empty_lines(m, 3);
+    st.answer(3, "Present Occupation: ..............................    ", field(f::occupation));
+    st.answer(3, "EMPLOYER .........................................    ", field(f::employer));
+    for (int k = f::employer + 1; k <= f::employer + 3; ++k)
+        st.answer(3, blank_run(54), blank_if_none(field(k)));
+    st.answer(3, "Work Phone Number ................................    ", field(f::work_phone));
+    st.answer(3, "Badge Number .....................................    ", field(f::badge));
+    st.answer(5, "How long Employed ................................    ", field(f::years_employed),
+              " YEARS ", field(f::months_employed), " MONTHS");
 
-    print_line(m, "EMPLOYER .........................................    " +
-                      st.between(field(f::employer)));
-    print_empty_lines(m, 3);
-    for (int k = f::employer + 1; k <= f::employer + 3; ++k) {
-        print_line(m, blanks(54) + st.between(blank_if_none(field(k))));
-        print_empty_lines(m, 3);
-    }
-
-    print_line(m, "Work Phone Number ................................    " +
-                      st.between(field(f::work_phone)));
-    print_empty_lines(m, 3);
-    print_line(
-        m, "Badge Number .....................................    " + st.between(field(f::badge)));
-    print_empty_lines(m, 3);
-    print_line(m, "How long Employed ................................    " +
-                      st.between(field(f::years_employed) + " YEARS " + field(f::months_employed) +
-                                 " MONTHS"));
-    print_empty_lines(m, 5);
-
-    print_line(m, "Last Employer if employed for less than 1 year        ");
-    print_empty_lines(m, 2);
-    print_line(m, "with current employer ............................    " +
-                      st.between(field(f::last_employer)));
-    print_empty_lines(m, 3);
-    for (int k = f::last_employer + 1; k <= f::last_employer + 3; ++k) {
-        print_line(m, blanks(54) + st.between(blank_if_none(field(k))));
-        print_empty_lines(m, k == f::last_employer + 3 ? 5 : 3);
-    }
+    w.line("Last Employer if employed for less than 1 year        ", 2);
+    st.answer(3, "with current employer ............................    ", field(f::last_employer));
+    for (int k = f::last_employer + 1; k <= f::last_employer + 3; ++k)
+        st.answer(k == f::last_employer + 3 ? 5 : 3, blank_run(54), blank_if_none(field(k)));
 
     // The last marked pay period counts; none marked leaves the text empty.
-    constexpr std::array<const char*, 4> periods{"WEEKLY", "BI-WEEKLY", "SEMI-MONTHLY", "MONTHLY"};
-    std::string period;
+    constexpr std::array<std::string_view, 4> periods{"WEEKLY", "BI-WEEKLY", "SEMI-MONTHLY",
+                                                      "MONTHLY"};
+    std::string_view period;
     for (int i = 0; i < 4; ++i) {
         if (field(f::first_pay_period + i) == "X") period = periods[static_cast<std::size_t>(i)];
     }
 
-    print_line(m, "Gross Earnings: ..................................                " +
-                      st.between("$" + field(f::gross_pay) + " " + period));
-    print_empty_lines(m, 3);
+    st.answer(3, "Gross Earnings: ..................................                ", "$",
+              field(f::gross_pay), " ", period);
 
-    print_line(m, "DEDUCTIONS:");
-    print_empty_lines(m, 3);
+    w.line("DEDUCTIONS:", 3);
     constexpr std::array<const char*, 4> deductions{
         "     Social Security and Other taxes .............",
         "     Insurance ...................................",
         "     Credit Union ................................",
         "     Union Dues .................................."};
     for (int i = 0; i < 4; ++i) {
-        print_line(m, deductions[static_cast<std::size_t>(i)] +
-                          st.between(dollar_text(field(f::first_deduction + i))));
-        print_empty_lines(m, 3);
+        st.answer(3, deductions[static_cast<std::size_t>(i)],
+                  dollar_text(field(f::first_deduction + i)));
     }
-    print_line(m, "     Other ......................................." +
-                      st.between("$" + field(f::other_deductions)));
-    print_empty_lines(m, 6);
+    st.answer(6, "     Other .......................................", "$",
+              field(f::other_deductions));
 
-    print_line(
-        m, "Net Earnings .....................................                " +
-               st.between("$" + s13.field(spouse ? f::spouse_net_earnings : f::net_earnings) + " " +
-                          period));
-    print_empty_lines(m, 4);
-    print_line(m, "NET AVERAGE MONTLY INCOME........................." +
-                      st.between("$" + s13.field(spouse ? f::spouse_take_home : f::take_home)));
-    print_empty_lines(m, 6);
+    st.answer(4, "Net Earnings .....................................                ", "$",
+              s13.field_view(spouse ? f::spouse_net_earnings : f::net_earnings), " ", period);
+    st.answer(6, "NET AVERAGE MONTLY INCOME.........................", "$",
+              s13.field_view(spouse ? f::spouse_take_home : f::take_home));
 
-    print_line(m, "Is employement subject to seasonal or other");
-    print_empty_lines(m, 3);
-    print_line(m, "changes? If yes describe.  .......................    " +
-                      st.between(field(f::changes)));
-    print_empty_lines(m, 7);
+    w.line("Is employement subject to seasonal or other", 3);
+    st.answer(7, "changes? If yes describe.  .......................    ", field(f::changes));
 
-    // Six businesses of name, two places and a date each; an unnamed one prints blank.
-    std::array<std::string, 6> business;
-    for (int e = 0; e < 6; ++e) {
+    // Six businesses of name, two places and a date each; an unnamed one prints blank, the
+    // first keeping its name field: the blanks stand for the places and the date with the
+    // blanks between them.
+    auto business = [&](int empty_after, const auto& label, int e) {
         const int k = f::past_businesses + 4 * e;
-        std::array<std::string, 4> parts{field(k), field(k + 1), field(k + 2), field(k + 3)};
-        if (is_none(parts[0])) {
-            if (e > 0) parts[0] = blanks(40);
-            parts[1] = blanks(19);
-            parts[2] = blanks(9);
-            parts[3] = blanks(9);
+        if (!is_none(field(k))) {
+            st.answer(empty_after, label, field(k), " ", field(k + 1), " ", field(k + 2), " ",
+                      field(k + 3));
+        } else if (e == 0) {
+            st.answer(empty_after, label, field(k), blank_run(40));
+        } else {
+            st.answer(empty_after, label, blank_run(80));
         }
-        business[static_cast<std::size_t>(e)] =
-            parts[0] + " " + parts[1] + " " + parts[2] + " " + parts[3];
-    }
-    print_line(m, "Have you operated a business in parnership or     ");
-    print_empty_lines(m, 3);
-    print_line(m,
-               "or otherwise during the past three (3) years? ....    " + st.between(business[0]));
-    print_empty_lines(m, 3);
-    for (std::size_t e = 1; e < 6; ++e) {
-        print_line(m, blanks(54) + st.between(business[e]));
-        print_empty_lines(m, e == 5 ? 8 : 3);
-    }
+    };
+    w.line("Have you operated a business in parnership or     ", 3);
+    business(3, "or otherwise during the past three (3) years? ....    ", 0);
+    for (int e = 1; e < 6; ++e) business(e == 5 ? 8 : 3, blank_run(54), e);
 
-    print_line(m, "What was the amount of your gross income last year?   " +
-                      st.between("$" + field(f::last_year_income)));
-    print_empty_lines(m, 5);
+    st.answer(5, "What was the amount of your gross income last year?   ", "$",
+              field(f::last_year_income));
 
-    print_line(m, "Have you made any wage assignment or allotment?   ");
-    print_empty_lines(m, 3);
-    print_line(m, "If so indicate the person to whom assigned (full  ");
-    print_empty_lines(m, 3);
-    print_line(m, "name and address should be on list of creditors)..    " +
-                      st.between(field(f::wage_assignee)));
-    print_empty_lines(m, 20);
+    w.line("Have you made any wage assignment or allotment?   ", 3);
+    w.line("If so indicate the person to whom assigned (full  ", 3);
+    st.answer(20, "name and address should be on list of creditors)..    ",
+              field(f::wage_assignee));
 
-    st.w.page_footer();
-    ++st.w.page;
+    w.page_footer();
+    ++w.page;
 }
 
-void print_answers(Machine& m, const Answers& a, int q) {
+void print_answers(PageWriter& w, const Answers& a, int q) {
     const int count = answer_count(a, q);
     if (count == 0) {
-        print_line(m, "NONE");
-        print_empty_lines(m, 5);
+        w.line("NONE", 5);
         return;
     }
     if (q == 2 || q == 3) {
         const auto& list = q == 2 ? a.q2 : a.q3;
         for (int i = 0; i < count; ++i) {
             const auto& e = list[static_cast<std::size_t>(i)];
-            print_line(m, e[0] + " " + e[1] + " " + e[2] + " " + e[3]);
-            print_empty_lines(m, 3);
+            w.line_of(e[0], " ", e[1], " ", e[2], " ", e[3]);
+            w.empty(3);
             if (q == 2) {
-                print_line(
-                    m, e[4] + " ACCT " + e[5] + " BALANCE $ " + ltrim(e[6]) + "    STATUS " + e[7]);
+                w.line_of(e[4], " ACCT ", e[5], " BALANCE $ ", ltrim(e[6]), "    STATUS ", e[7]);
             } else {
-                print_line(m, e[4] + "    BOX NUMBER " + e[5]);
+                w.line_of(e[4], "    BOX NUMBER ", e[5]);
             }
-            print_empty_lines(m, 3);
+            w.empty(3);
         }
-        print_empty_lines(m, 6);
+        w.empty(6);
         return;
     }
     if (q == 1) {
-        for (const auto& line : a.q1) {
-            print_line(m, line);
-            print_empty_lines(m, 3);
-        }
+        for (const auto& line : a.q1) w.line(line, 3);
     } else {
         const auto& lines = a.lines[static_cast<std::size_t>(q - 4)];
-        for (int i = 0; i < count; ++i) {
-            print_line(m, lines[static_cast<std::size_t>(i)]);
-            print_empty_lines(m, 3);
-        }
+        for (int i = 0; i < count; ++i) w.line(lines[static_cast<std::size_t>(i)], 3);
     }
-    print_empty_lines(m, 6);
+    w.empty(6);
 }
 
 }  // namespace
@@ -312,16 +276,16 @@ void statement_heading(Machine& m, const PrinterCodes& codes, const std::string&
                        const std::string& case_number) {
     print_code_line(m, codes, code::heading_start);
     print_code_line(m, codes, code::heading_on);
-    print_line(m, "UNITED STATES BANKRUPTCY COURT" + blanks(93) + "STATEMENT");
-    print_line(m, blanks(50) + comment);
+    print_line_of(m, "UNITED STATES BANKRUPTCY COURT", blank_run(93), "STATEMENT");
+    print_line_of(m, blank_run(50), comment);
     print_empty_lines(m, 1);
-    print_line(
-        m, district + " DISTRICT OF " + state + "    " +
-               blanks(106 - static_cast<int>(state.size()) - static_cast<int>(district.size())) +
-               "PAGE " + (page < 0 ? "-" : " ") + std::to_string(page < 0 ? -page : page));
+    print_line_of(
+        m, district, " DISTRICT OF ", state, "    ",
+        blank_run(106 - static_cast<int>(state.size()) - static_cast<int>(district.size())),
+        page < 0 ? "PAGE -" : "PAGE  ", std::to_string(page < 0 ? -page : page));
     print_empty_lines(m, 2);
     print_line(m, case_number);
-    print_line(m, blanks(54) + "CHAPTER 13 STATEMENT");
+    print_line_of(m, blank_run(54), "CHAPTER 13 STATEMENT");
     print_empty_lines(m, 2);
     print_code_line(m, codes, code::heading_off);
     print_empty_lines(m, 1);
@@ -333,7 +297,7 @@ void statement_heading(Machine& m, const PrinterCodes& codes, const std::string&
                "question a seperate sheet, properly identified and made a part hereof should be "
                "used and attached.");
     print_empty_lines(m, 4);
-    print_line(m, rule(codes, code::horizontal, 132));
+    print_line_of(m, rule_run(codes, code::horizontal, 132));
     print_empty_lines(m, 5);
 }
 
@@ -382,7 +346,7 @@ void print_statement_chapter13(Machine& m, const CommonValues& cv) {
             print_empty_lines(m, 4);
             // The codes lead the next line rather than taking lines of their own.
             print_text(m, w.codes[code::heading_on]);
-            print_answers(m, answers, q);
+            print_answers(w, answers, q);
             print_text(m, w.codes[code::heading_off]);
         }
     }
