@@ -180,7 +180,7 @@ public:
     std::string_view next_line();
     // Reads and drops n lines.
     void skip_lines(int n) {
-        for (int i = 0; i < n; ++i) read_line();
+        for (int i = 0; i < n; ++i) next_line();
     }
 
 private:
