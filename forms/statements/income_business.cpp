@@ -13,8 +13,15 @@ namespace {
 namespace f = rec::in2;
 
 // The left margin of the income and expense lines.
-std::string indent() {
-    return blanks(15);
+CharRun indent() {
+    return blank_run(15);
+}
+
+// A line of the pieces, then `empty_after` empty lines.
+template <typename... Pieces>
+void print_spaced(PageWriter& w, int empty_after, const Pieces&... pieces) {
+    w.line_of(pieces...);
+    w.empty(empty_after);
 }
 
 void print_title(PageWriter& w, TextIn& texts) {
@@ -26,27 +33,29 @@ void print_title(PageWriter& w, TextIn& texts) {
 }
 
 void print_section_title(PageWriter& w, std::string_view title) {
-    w.line(w.code(code::heading_on) + indent() + std::string(title) + w.code(code::heading_off), 5);
+    print_spaced(w, 5, w.code(code::heading_on), indent(), title, w.code(code::heading_off));
 }
 
 void print_income(PageWriter& w, const Record& in) {
     print_section_title(w, "CURRENT MONTHLY INCOME:");
-    w.line(indent() + "     Source of income is...> " + in.field(f::source), 10);
-    w.line(indent() + blanks(56) + "Total monthly income   $" + in.field(f::total_income), 10);
+    print_spaced(w, 10, indent(), "     Source of income is...> ", in.field_view(f::source));
+    print_spaced(w, 10, indent(), blank_run(56), "Total monthly income   $",
+                 in.field_view(f::total_income));
 }
 
 void print_expenses(PageWriter& w, TextIn& texts, const Record& in) {
     print_section_title(w, "CURRENT MONTHLY EXPENSES:");
     for (int k = f::first_item; k <= f::last_item; ++k)
-        w.line(indent() + texts.read_line() + in.field(k), 3);
-    w.line(indent() + texts.read_line() + in.field(f::further) + "..........$" +
-               in.field(f::further + 1),
-           3);
+        print_spaced(w, 3, indent(), texts.next_line(), in.field_view(k));
+    print_spaced(w, 3, indent(), texts.next_line(), in.field_view(f::further), "..........$",
+                 in.field_view(f::further + 1));
     for (int k = f::further + 2; k <= f::last_further; k += 2)
-        w.line(blanks(34) + in.field(k) + "..........$" + in.field(k + 1),
-               k == f::last_further ? 10 : 3);
-    w.line(indent() + blanks(54) + "Total monthly expenses   $" + in.field(f::total_expenses), 5);
-    w.line(indent() + blanks(48) + "Net monthly profit or (-) loss $" + in.field(f::net), 5);
+        print_spaced(w, k == f::last_further ? 10 : 3, blank_run(34), in.field_view(k),
+                     "..........$", in.field_view(k + 1));
+    print_spaced(w, 5, indent(), blank_run(54), "Total monthly expenses   $",
+                 in.field_view(f::total_expenses));
+    print_spaced(w, 5, indent(), blank_run(48), "Net monthly profit or (-) loss $",
+                 in.field_view(f::net));
 }
 
 void print_signatures(PageWriter& w, bool spouse) {

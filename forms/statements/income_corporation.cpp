@@ -41,11 +41,13 @@ void print_period(PageWriter& w, TextIn& texts, const Record& in, int begin, int
                   int amounts) {
     for (int i = 0; i < 3; ++i) w.line(texts.read_line(), 2);
     w.empty(3);
-    w.line(blanks(20) + "Beginning date > " + in.field(begin) + "    Ending date > " +
-               in.field(begin + 1),
-           7);
-    for (int k = first_amount; k < first_amount + amounts; ++k)
-        w.line(texts.read_line() + " " + in.field(k), 4);
+    w.line_of(blank_run(20), "Beginning date > ", in.field_view(begin), "    Ending date > ",
+              in.field_view(begin + 1));
+    w.empty(7);
+    for (int k = first_amount; k < first_amount + amounts; ++k) {
+        w.line_of(texts.next_line(), " ", in.field_view(k));
+        w.empty(4);
+    }
     w.empty(8);
 }
 

@@ -21,23 +21,29 @@ struct Items {
     const Record& inc;
 
     // A caption line of the form text with its field after it, then two empty lines.
-    void item(int field) { w.line(captions.read_line() + inc.field(field), 2); }
+    void item(int field) {
+        w.line_of(captions.next_line(), inc.field_view(field));
+        w.empty(2);
+    }
     void items(int first, int last) {
         for (int field = first; field <= last; ++field) item(field);
     }
     // A caption line of the form text alone.
-    void caption() { w.line(captions.read_line(), 2); }
+    void caption() { w.line(captions.next_line(), 2); }
     // Six persons of name, relationship and age from field `first`; the first always prints,
     // an empty one of the others keeps its three lines.
     void persons(int first) {
-        w.line("NAME" + blanks(31) + "RELATIONSHIP" + blanks(13) + "AGE", 2);
+        w.line_of("NAME", blank_run(31), "RELATIONSHIP", blank_run(13), "AGE");
+        w.empty(2);
         for (int slot = 0; slot < 6; ++slot) {
             const int k = first + 3 * slot;
-            if (slot > 0 && is_none(inc.field(k))) {
+            if (slot > 0 && is_none(inc.field_view(k))) {
                 w.empty(3);
                 continue;
             }
-            w.line(inc.field(k) + blanks(5) + inc.field(k + 1) + blanks(5) + inc.field(k + 2), 2);
+            w.line_of(inc.field_view(k), blank_run(5), inc.field_view(k + 1), blank_run(5),
+                      inc.field_view(k + 2));
+            w.empty(2);
         }
     }
     // A section's closing items: four items from field `first`, the persons from field
@@ -53,12 +59,13 @@ struct Items {
     // The first of six text-and-amount pairs from field `first`, then the five slots that
     // follow it; an empty slot keeps its three lines so the total stays in its place.
     void text_amounts(int first) {
-        w.line(inc.field(first) + blanks(29) + "$" + inc.field(first + 1), 2);
+        w.line_of(inc.field_view(first), blank_run(29), "$", inc.field_view(first + 1));
+        w.empty(2);
         for (int k = first + 2; k <= first + 10; k += 2) {
-            if (is_none(inc.field(k))) {
+            if (is_none(inc.field_view(k))) {
                 w.empty(1);
             } else {
-                w.line(inc.field(k) + blanks(29) + "$" + inc.field(k + 1));
+                w.line_of(inc.field_view(k), blank_run(29), "$", inc.field_view(k + 1));
             }
             w.empty(2);
         }
@@ -77,14 +84,15 @@ void print_heading(PageWriter& w, const Record& b) {
 }
 
 void print_title(PageWriter& w) {
-    w.line(w.code(code::heading_on) + w.code(code::title_on) + w.title_indent(8, 14) +
-           "SCHEDULE OF CURRENT INCOME AND CURRENT EXPENDITURES");
+    w.line_of(w.code(code::heading_on), w.code(code::title_on), blank_run(w.hp() ? 14 : 8),
+              "SCHEDULE OF CURRENT INCOME AND CURRENT EXPENDITURES");
     w.code_line(code::title_off);
-    w.line(code_repeated(w.codes, code::horizontal, 132), 1);
+    for (int i = 0; i < 132; ++i) w.text(w.code(code::horizontal));
+    w.line("", 1);
 }
 
 void print_section_title(PageWriter& w, int indent, std::string_view title, int empty_after) {
-    w.line(blanks(indent) + std::string(title));
+    w.line_of(blank_run(indent), title);
     w.code_line(code::heading_off);
     w.empty(empty_after);
 }
@@ -95,7 +103,8 @@ void print_income(Items& s) {
     print_section_title(w, 55, "CURRENT INCOME", 1);
     s.closing_items(f::income_items, f::income_persons, f::other_income);
     w.empty(3);
-    w.line(blanks(66) + "TOTAL INCOME $" + inc.field(f::total_income), 2);
+    w.line_of(blank_run(66), "TOTAL INCOME $", inc.field_view(f::total_income));
+    w.empty(2);
     w.empty(2);
 }
 
@@ -105,27 +114,31 @@ void print_expenditures(Items& s) {
     w.code_line(code::heading_on);
     print_section_title(w, 50, "CURRENT EXPENDITURES", 3);
     s.item(f::expense_line_7);
-    w.line("ELECTRICITY.$" + inc.field(f::electricity), 2);
-    w.line("HEAT........$" + inc.field(f::heat), 2);
-    w.line("WATER.......$" + inc.field(f::water), 2);
-    w.line("TELEPHONE...$" + inc.field(f::telephone), 2);
-    w.line("OTHER.......$" + inc.field(f::other_utilities) + blanks(40) + "TOTAL UTILITIES $" +
-               inc.field(f::total_utilities),
-           2);
+    // Each line with its two empty lines.
+    auto spaced = [&w](const auto&... pieces) {
+        w.line_of(pieces...);
+        w.empty(2);
+    };
+    spaced("ELECTRICITY.$", inc.field_view(f::electricity));
+    spaced("HEAT........$", inc.field_view(f::heat));
+    spaced("WATER.......$", inc.field_view(f::water));
+    spaced("TELEPHONE...$", inc.field_view(f::telephone));
+    spaced("OTHER.......$", inc.field_view(f::other_utilities), blank_run(40), "TOTAL UTILITIES $",
+           inc.field_view(f::total_utilities));
     s.items(f::expense_line_8, f::expense_line_8 + 5);
     w.line("INSURANCE......", 2);
-    w.line("                AUTO  $" + inc.field(f::auto_insurance), 2);
-    w.line("                LIFE  $" + inc.field(f::life_insurance), 2);
-    w.line("                HOME  $" + inc.field(f::home_insurance), 2);
+    spaced("                AUTO  $", inc.field_view(f::auto_insurance));
+    spaced("                LIFE  $", inc.field_view(f::life_insurance));
+    spaced("                HOME  $", inc.field_view(f::home_insurance));
     const int further = f::further_insurance;
-    w.line(inc.field(further) + "  $" + inc.field(further + 1), 2);
-    w.line(inc.field(further + 2) + "  $" + inc.field(further + 3), 2);
-    w.line(inc.field(further + 4) + "  $" + inc.field(further + 5) + blanks(30) +
-               "TOTAL INSURANCE $" + inc.field(f::total_insurance),
-           2);
+    spaced(inc.field_view(further), "  $", inc.field_view(further + 1));
+    spaced(inc.field_view(further + 2), "  $", inc.field_view(further + 3));
+    spaced(inc.field_view(further + 4), "  $", inc.field_view(further + 5), blank_run(30),
+           "TOTAL INSURANCE $", inc.field_view(f::total_insurance));
     s.closing_items(f::expense_line_8 + 6, f::expense_persons, f::other_expense);
     w.empty(1);
-    w.line(blanks(64) + "TOTAL EXPENSES $" + inc.field(f::total_expenses), 1);
+    w.line_of(blank_run(64), "TOTAL EXPENSES $", inc.field_view(f::total_expenses));
+    w.empty(1);
 }
 
 }  // namespace
