@@ -1,7 +1,6 @@
 #include "output/print.hpp"
 
 #include <algorithm>
-#include <cstring>
 
 namespace fd {
 
@@ -24,13 +23,7 @@ void print_empty_lines(Machine& m, int n) {
 }
 
 void print_run(Machine& m, CharRun run) {
-    // Sent in pieces of a small buffer: rules and gaps are rarely wider than a line.
-    constexpr int at_once = 64;
-    if (run.n <= 0) return;
-    char bytes[at_once];
-    std::memset(bytes, run.c, static_cast<std::size_t>(std::min(run.n, at_once)));
-    for (int n = run.n; n > 0; n -= at_once)
-        m.printer.send(std::string_view(bytes, static_cast<std::size_t>(std::min(n, at_once))));
+    if (run.n > 0) m.printer.send_run(run.c, static_cast<std::size_t>(run.n));
 }
 
 std::string code_char(const PrinterCodes& codes, int k) {

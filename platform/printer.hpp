@@ -48,6 +48,16 @@ class Printer {
         if (fd_ < 0 || bytes.empty() || !hold(bytes)) send_otherwise(bytes);
     }
 
+    // n copies of one byte, as if sent as a text.
+    void send_run(char c, std::size_t n) {
+        if (fd_ >= 0 && n > 0 && held_ + n < buffer_limit) {
+            std::memset(out_.get() + held_, c, n);
+            held_ += n;
+            return;
+        }
+        if (n > 0) send_otherwise(std::string(n, c));
+    }
+
     // Everything sent to a memory destination.
     const std::string& captured() const { return captured_; }
     void clear_captured() { captured_.clear(); }

@@ -563,18 +563,22 @@ TEST(Printer, BytesKeepTheirOrderAcrossWrites) {
     Printer p;
     p.use_file(file);
     p.begin_job('A');
-    // Lines of every length from 0 to 99 until well past what is held for one write, then a
-    // piece larger than that, then lines again.
+    // Lines of every length from 0 to 99 until well past what is held for one write, every
+    // third sent as a run of its character, then pieces larger than that, then lines again.
     std::string want;
-    for (int i = 0; want.size() < 150000; ++i) {
+    for (int i = 0; want.size() < 250000; ++i) {
         const std::string line(static_cast<std::size_t>(i % 100), static_cast<char>('a' + i % 26));
-        p.send(line);
+        if (i % 3 == 0)
+            p.send_run(line.empty() ? '?' : line[0], line.size());
+        else
+            p.send(line);
         p.send("\r\n");
         want += line + "\r\n";
         if (i == 900) {
             const std::string big(100000, '#');
             p.send(big);
-            want += big;
+            p.send_run('=', 70000);
+            want += big + std::string(70000, '=');
         }
     }
     p.end_job();
