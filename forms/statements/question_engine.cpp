@@ -70,8 +70,13 @@ CharRun gap_to_60(std::string_view name) {
 // Code 21 repeated 133 times as one line.
 void print_horizontal_line(PageWriter& w, int empty_after) {
     const std::string& horizontal = w.code(code::horizontal);
-    for (int i = 0; i < 133; ++i) w.text(horizontal);
-    w.line("", empty_after);
+    // A code of one character, as the printer descriptions have it, goes as a run of it.
+    if (horizontal.size() == 1) {
+        w.line_of(CharRun{horizontal[0], 133});
+    } else {
+        w.line(code_repeated(w.codes, code::horizontal, 133));
+    }
+    w.empty(empty_after);
 }
 
 std::string empty_answer_record(const Question& q) {
@@ -271,12 +276,12 @@ void Staging::line(std::string_view text) {
 namespace {
 
 // n line ends, sent in pieces: most of the spool's lines are blank.
-void write_line_ends(TextOut& out, int n) {
+void add_line_ends(std::string& out, int n) {
     constexpr std::string_view many =
         "\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n";
     constexpr int at_once = static_cast<int>(many.size() / 2);
     for (; n > 0; n -= at_once)
-        out.write(many.substr(0, 2 * static_cast<std::size_t>(std::min(n, at_once))));
+        out.append(many.substr(0, 2 * static_cast<std::size_t>(std::min(n, at_once))));
 }
 
 }  // namespace
@@ -291,15 +296,18 @@ void merge_sections(const PrinterCodes& codes, TextIn& questions, TextIn& staged
         if (line.size() < 4) raise(err::illegal_function_call);
         return number_in(line.substr(2, 2));
     };
+    // Each section goes to the spool file in one piece.
+    std::string section;
     for (int s = 1; s <= sections; ++s) {
+        section.clear();
         while (have_line && section_of(ahead) == s) {
             const bool emphasis = ahead[0] == '1', underline = ahead[1] == '1';
-            if (emphasis) spool.write(codes[code::heading_on]);
-            if (underline) spool.write(codes[code::caption_on]);
-            spool.write(ahead.substr(4));
-            write_line_ends(spool, 2);  // the line's own and one blank line
-            if (underline) spool.write(codes[code::caption_off]);
-            if (emphasis) spool.write(codes[code::heading_off]);
+            if (emphasis) section += codes[code::heading_on];
+            if (underline) section += codes[code::caption_on];
+            section += ahead.substr(4);
+            add_line_ends(section, 2);  // the line's own and one blank line
+            if (underline) section += codes[code::caption_off];
+            if (emphasis) section += codes[code::heading_off];
             // The last line must belong to the last section; before it, reading on fails.
             if (questions.eof() && s == sections) {
                 have_line = false;
@@ -307,18 +315,19 @@ void merge_sections(const PrinterCodes& codes, TextIn& questions, TextIn& staged
                 ahead = questions.next_line();
             }
         }
-        write_line_ends(spool, 3);
+        add_line_ends(section, 3);
         const int count = static_cast<std::size_t>(s - 1) < counts.size()
                               ? counts[static_cast<std::size_t>(s - 1)]
                               : 0;
         for (int i = 0; i < count; ++i) {
-            spool.write(codes[code::heading_on]);
-            spool.write(staged.next_line());
-            spool.write(codes[code::heading_off]);
-            write_line_ends(spool, 1 + blank_lines_after_answer);
+            section += codes[code::heading_on];
+            section += staged.next_line();
+            section += codes[code::heading_off];
+            add_line_ends(section, 1 + blank_lines_after_answer);
         }
+        spool.write(section);
     }
-    write_line_ends(spool, 3);
+    spool.write("\r\n\r\n\r\n");
 }
 
 void append_declaration(TextOut& spool, const Record& bsc) {
