@@ -114,18 +114,25 @@ const StatementKind& statement_kind(int kind) {
 
 Question read_question(const RandomFile& index, long q, TextIn& labels) {
     Question out;
+    read_question(index, q, labels, out);
+    return out;
+}
+
+void read_question(const RandomFile& index, long q, TextIn& labels, Question& out) {
+    out.described = true;
+    out.n = 0;
+    out.widths.clear();
+    out.types.clear();
+    out.labels.clear();
     if (q > index.records()) {
         out.described = false;
         out.labels.assign(most_fields, "");
-        return out;
+        return;
     }
     const Record descriptor = read_record(index, q, idx_layout());
     const long n = number_in(descriptor.field_view(rec::question_index::field_count));
     if (n > most_fields) raise(err::subscript_out_of_range);
     out.n = n > 0 ? static_cast<int>(n) : 0;
-    out.widths.reserve(static_cast<std::size_t>(out.n));
-    out.types.reserve(static_cast<std::size_t>(out.n));
-    out.labels.reserve(static_cast<std::size_t>(out.n));
     const std::string_view area = descriptor.field_view(rec::question_index::descriptors);
     for (int i = 1; i <= out.n; ++i) {
         const long w = number_in(area.substr(static_cast<std::size_t>(3 * i - 3), 3));
@@ -134,7 +141,6 @@ Question read_question(const RandomFile& index, long q, TextIn& labels) {
         out.types += area[static_cast<std::size_t>(9 * out.n + i - 1)];
     }
     for (int i = 1; i <= out.n; ++i) out.labels.push_back(labels.next_line());
-    return out;
 }
 
 void require_fields(const Question& q, int fewest, int most) {

@@ -70,6 +70,9 @@ struct Question {
 // Record q of the question index, with its n labels read from the label file (looked at in
 // the file's bytes: good while `labels` lives).
 Question read_question(const RandomFile& index, long q, TextIn& labels);
+// The same into `out`, whose room serves again: a statement reads its questions one after
+// another.
+void read_question(const RandomFile& index, long q, TextIn& labels, Question& out);
 
 // A described question whose layout reads fewer fields than `fewest` (or more than `most`,
 // when given) cannot be printed.

@@ -75,8 +75,9 @@ std::vector<int> stage_answers(Machine& m, const CommonValues& cv, const Stateme
     const RandomFile answers(m.files, cv.case_file(sk.answer_extension), reclen::st);
     const RandomFile free_text(m.files, cv.case_file(sk.free_text_extension), reclen::ade);
     Staging staging(m.files, work.staging);
+    Question q;
     for (long question = 1; question <= sk.questions; ++question) {
-        const Question q = read_question(index, question, labels);
+        read_question(index, question, labels, q);
         if (question == 5) {
             staging.begin_section();
             stage_numbers(staging, bsc);

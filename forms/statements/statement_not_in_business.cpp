@@ -305,8 +305,9 @@ void stage_payments(const Stage& st, const Question& q, long question) {
 }
 
 void stage_answers(const Stage& st, const Record& bsc, const RandomFile& index, TextIn& labels) {
+    Question q;
     for (long question = 1; question <= st.sk.questions; ++question) {
-        const Question q = read_question(index, question, labels);
+        read_question(index, question, labels, q);
         if (question == 1) {
             st.out.begin_section();
             stage_names(st, bsc);
