@@ -1,6 +1,9 @@
 #include "platform/dos_files.hpp"
 
 #include <dirent.h>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -574,24 +577,36 @@ TextIn::TextIn(const DosFiles& fs, std::string_view name) {
     size_ = z != nullptr ? static_cast<std::size_t>(static_cast<const char*>(z) - data_.get()) : done;
 }
 
+namespace {
+
+// The first CR or LF from `p` on, or `end`: sixteen bytes at a time where the machine can.
+const char* first_line_end(const char* p, const char* end) {
+#if defined(__SSE2__)
+    const __m128i cr = _mm_set1_epi8('\r'), lf = _mm_set1_epi8('\n');
+    while (end - p >= 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const int found =
+            _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(bytes, cr), _mm_cmpeq_epi8(bytes, lf)));
+        if (found != 0) return p + __builtin_ctz(static_cast<unsigned>(found));
+        p += 16;
+    }
+#endif
+    while (p < end && *p != '\r' && *p != '\n') ++p;
+    return p;
+}
+
+}  // namespace
+
 std::string_view TextIn::next_line() {
     if (eof()) raise(err::input_past_end, path_ + ": the file ends before the line read");
-    // The line ends at its first CR or LF. The next LF is remembered, so that neither search
-    // runs on past the line it is needed for.
-    if (next_lf_ < pos_ || next_lf_ == std::string::npos) {
-        const void* lf = std::memchr(data_.get() + pos_, '\n', size_ - pos_);
-        next_lf_ = lf != nullptr
-                       ? static_cast<std::size_t>(static_cast<const char*>(lf) - data_.get())
-                       : size_;
-    }
-    std::size_t end = next_lf_;
-    if (const void* cr = std::memchr(data_.get() + pos_, '\r', end - pos_))
-        end = static_cast<std::size_t>(static_cast<const char*>(cr) - data_.get());
-    const std::string_view line(data_.get() + pos_, end - pos_);
-    pos_ = end;
-    if (pos_ < size_ && data_[pos_] == '\r') ++pos_;
-    if (pos_ < size_ && data_[pos_] == '\n') ++pos_;
-    return line;
+    // The line ends at its first CR or LF; one CR and then one LF after it end the line.
+    const char* const data = data_.get();
+    const char* const begin = data + pos_;
+    const char* const line_end = first_line_end(begin, data + size_);
+    pos_ = static_cast<std::size_t>(line_end - data);
+    if (pos_ < size_ && data[pos_] == '\r') ++pos_;
+    if (pos_ < size_ && data[pos_] == '\n') ++pos_;
+    return {begin, static_cast<std::size_t>(line_end - begin)};
 }
 
 TextOut::TextOut(const DosFiles& fs, std::string_view name, bool append) {

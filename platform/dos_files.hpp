@@ -188,7 +188,6 @@ private:
     std::unique_ptr<char[]> data_;  // the file's bytes up to its end-of-file mark
     std::size_t size_ = 0;
     std::size_t pos_ = 0;
-    std::size_t next_lf_ = std::string::npos;  // the first LF at or after pos_, or the end
 };
 
 // A text file opened for output (written anew) or append.

@@ -521,6 +521,27 @@ TEST(TextIn, LineEndsAndEndOfFileMark) {
     EXPECT_TRUE(in.eof());
 }
 
+// Lines of every length around the widths the reader looks at in one go, each ended by CR LF,
+// LF or CR alone, and a last line with no end at all.
+TEST(TextIn, LongAndShortLinesWithEveryLineEnd) {
+    test::TestMachine t;
+    const char* const ends[] = {"\r\n", "\n", "\r"};
+    std::vector<std::string> lines;
+    std::string bytes;
+    for (int n = 0; n <= 70; ++n) {
+        std::string line;
+        for (int k = 0; k < n; ++k) line += static_cast<char>('a' + (n + k) % 26);
+        lines.push_back(line);
+        bytes += line + ends[n % 3];
+    }
+    lines.push_back(std::string(40, 'z'));
+    bytes += lines.back();
+    test::write_file(t.path("L.OVL"), bytes);
+    TextIn in(t.m.files, "L.OVL");
+    for (const std::string& line : lines) ASSERT_EQ(in.next_line(), line);
+    EXPECT_TRUE(in.eof());
+}
+
 TEST(TextOut, WritesCrLfLinesAndAppends) {
     test::TestMachine t;
     {
