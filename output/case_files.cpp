@@ -79,10 +79,17 @@ std::string trim(std::string_view s) {
 }
 
 std::string pad(std::string_view s, int n) {
-    if (n <= 0) return {};
-    std::string out(s.substr(0, static_cast<std::size_t>(n)));
-    out.resize(static_cast<std::size_t>(n), ' ');
+    std::string out;
+    append_padded(out, s, n);
     return out;
+}
+
+void append_padded(std::string& out, std::string_view s, int n) {
+    if (n <= 0) return;
+    const auto width = static_cast<std::size_t>(n);
+    const std::string_view kept = s.substr(0, width);
+    out.append(kept);
+    out.append(width - kept.size(), ' ');
 }
 
 std::string blanks(int n) {

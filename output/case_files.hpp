@@ -64,6 +64,8 @@ std::string ltrim(std::string_view s);
 std::string trim(std::string_view s);
 // The text padded with blanks or cut to exactly n characters.
 std::string pad(std::string_view s, int n);
+// The same text appended to `out`.
+void append_padded(std::string& out, std::string_view s, int n);
 // n blanks; none for n <= 0.
 std::string blanks(int n);
 

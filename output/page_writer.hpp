@@ -39,6 +39,7 @@ struct PageWriter {
     }
     // Bytes without a line end.
     void text(std::string_view bytes);
+    void text(CharRun run) { print_run(m, run); }
     // n empty lines (none for n <= 0).
     void empty(int n);
     // Printer code k on a line of its own.

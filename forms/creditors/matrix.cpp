@@ -1,5 +1,6 @@
 #include "forms/creditors/matrix.hpp"
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -63,7 +64,7 @@ long select_creditors(Machine& m, const CommonValues& cv, RandomFile& temp) {
 }
 
 // Line i (from 1) of a block as stored in the block file.
-std::string block_line(const std::string& block, int i) {
+std::string_view block_line(std::string_view block, int i) {
     return block.substr(static_cast<std::size_t>((i - 1) * line_width), line_width);
 }
 
@@ -78,18 +79,19 @@ std::vector<std::string> row_blocks(const RandomFile& blocks, long first_of_page
 
 void print_heading(PageWriter& w) {
     const CommonValues& cv = w.cv;
-    w.line("UNITED STATES BANKRUPTCY COURT " + cv.district + " DISTRICT OF " + cv.state + " " +
-           cv.division + " DIVISION" + blanks(44) + "MATRIX");
-    w.line(blanks(75) + cv.comment, 3);
+    w.line_of("UNITED STATES BANKRUPTCY COURT ", cv.district, " DISTRICT OF ", cv.state, " ",
+              cv.division, " DIVISION", blank_run(44), "MATRIX");
+    w.line_of(blank_run(75), cv.comment);
+    w.empty(3);
     // A caption longer than 90 characters simply gets no blanks before the case number.
-    w.line("DEBTOR : " + cv.debtor_caption +
-           blanks(90 - static_cast<int>(cv.debtor_caption.size())) + cv.case_number);
+    w.line_of("DEBTOR : ", cv.debtor_caption,
+              blank_run(90 - static_cast<int>(cv.debtor_caption.size())), cv.case_number);
 }
 
 void print_page_number(PageWriter& w, long page, long pages) {
-    w.line(blanks(114) + "PAGE " + number_text(Decimal(page)) + " OF " +
-               number_text(Decimal(pages)),
-           3);
+    w.line_of(blank_run(114), "PAGE ", number_text(Decimal(page)), " OF ",
+              number_text(Decimal(pages)));
+    w.empty(3);
 }
 
 // One column prints its empty lines as lines of one blank.
@@ -122,15 +124,18 @@ void print_rows(PageWriter& w, const Answers& a, const RandomFile& blocks, long 
         const std::vector<std::string> b = row_blocks(blocks, first, row, a.columns);
         w.text(w.code(code::row_start));
         for (int i = 1; i <= 5; ++i) {
-            std::string line;
             if (a.columns == 1) {
-                line = blanks(w.layout[2]) + block_line(b[0], i);
+                w.line_of(blank_run(w.layout[2]), block_line(b[0], i));
             } else {
-                line = "  " + block_line(b[0], i);
-                for (int c = 1; c < a.columns; ++c)
-                    line += blanks(pitch - line_width) + block_line(b[c], i);
+                w.text("  ");
+                w.text(block_line(b[0], i));
+                for (int c = 1; c < a.columns; ++c) {
+                    w.text(blank_run(pitch - line_width));
+                    w.text(block_line(b[c], i));
+                }
+                w.line("");
             }
-            w.line(line, 3);
+            w.empty(3);
         }
         w.text(w.code(code::row_end));
         w.empty(4);
@@ -183,8 +188,11 @@ void write_text_page(TextOut& out, const LayoutNumbers& layout, int columns,
     for (int row = 1; row <= rows_per_page; ++row) {
         const std::vector<std::string> b = row_blocks(blocks, first, row, columns);
         for (int i = 1; i <= 5; ++i) {
-            std::string line = block_line(b[0], i);
-            for (int c = 1; c < columns; ++c) line += blanks(gap) + block_line(b[c], i);
+            std::string line(block_line(b[0], i));
+            for (int c = 1; c < columns; ++c) {
+                line.append(static_cast<std::size_t>(std::max(gap, 0)), ' ');
+                line += block_line(b[c], i);
+            }
             out.write_line(line);
         }
         out.write_line(columns == 3 ? " " : "  ");
@@ -193,15 +201,18 @@ void write_text_page(TextOut& out, const LayoutNumbers& layout, int columns,
 
 }  // namespace
 
-std::string creditor_block(const std::string& mat_record, bool with_account) {
-    const Record rec(mat_record, mat_table());
-    std::string block = pad(rec.field(field::name), line_width);
+std::string creditor_block(std::string mat_record, bool with_account) {
+    const Record rec(std::move(mat_record), mat_table());
+    std::string block;
+    block.reserve(matrix_block_length);
+    append_padded(block, rec.field_view(field::name), line_width);
     for (int f = field::account; f <= field::address_3; ++f) {
         if (f == field::account && !with_account) continue;
-        const std::string value = rec.field(f);
-        if (!is_none_any_case(value)) block += pad(value, line_width);
+        const std::string_view value = rec.field_view(f);
+        if (!is_none_any_case(value)) append_padded(block, value, line_width);
     }
-    return pad(block, matrix_block_length);
+    block.resize(matrix_block_length, ' ');
+    return block;
 }
 
 void print_matrix(Machine& m, const CommonValues& cv) {
