@@ -32,7 +32,7 @@ const std::string column_heads = "Name/Address of Creditor" + blanks(12) +
 const std::string intention_head = blanks(116) + "Intention";
 
 bool is_set(const Record& rec, int k) {
-    return rec.field(k) == "X";
+    return rec.field_view(k) == "X";
 }
 
 // The flags are tested in order and the last one set gives the word; none set, no word.
@@ -45,17 +45,19 @@ std::string intent_word(const Record& rec) {
 
 void print_column_heads(PageWriter& w) {
     w.code_line(code::caption_on);
-    w.line(rule(w.codes, code::horizontal, 132), 1);
+    w.line_of(rule_run(w.codes, code::horizontal, 132));
+    w.empty(1);
     w.line(column_heads, 1);
     w.line(intention_head, 1);
-    w.line(rule(w.codes, code::horizontal, 132), 1);
+    w.line_of(rule_run(w.codes, code::horizontal, 132));
+    w.empty(1);
     w.code_line(code::caption_off);
 }
 
 void print_first_heading(PageWriter& w, const Record& bsc) {
     print_intent_caption(w, bsc);
-    w.line(w.code(code::heading_on) + w.code(code::title_on) + w.title_indent(18, 24) +
-           "    STATEMENT OF INTENTIONS    ");
+    w.line_of(w.code(code::heading_on), w.code(code::title_on), w.title_indent(18, 24),
+              "    STATEMENT OF INTENTIONS    ");
     w.code_line(code::title_off);
     w.empty(1);
     w.code_line(code::heading_off);
@@ -70,37 +72,45 @@ void print_continuation_heading(PageWriter& w) {
     w.empty(3);
 }
 
-std::string collateral_line(const Record& rec, int k, bool blank_none) {
-    const std::string text = rec.field(k);
-    if (blank_none && is_none(text)) return blanks(79);
-    return text + blanks(19);
-}
-
-// Name, account number and address lines; empty ones close up once, top to bottom.
-std::array<std::string, 5> address_lines(const Record& rec) {
-    std::array<std::string, 5> line;
+// Name, account number and address lines (views of the record or of blanks); empty ones close
+// up once, top to bottom.
+std::array<std::string_view, 5> address_lines(const Record& rec) {
+    static const std::string empty_line = blanks(35);
+    std::array<std::string_view, 5> line;
     for (int p = 0; p < 5; ++p) {
-        const std::string text = rec.field(f::name + p);
-        line[static_cast<std::size_t>(p)] = is_none(text) ? blanks(35) : text;
+        const std::string_view text = rec.field_view(f::name + p);
+        line[static_cast<std::size_t>(p)] = is_none(text) ? empty_line : text;
     }
     for (std::size_t p = 0; p < 5; ++p) {
-        if (line[p] != blanks(35)) continue;
+        if (line[p] != empty_line) continue;
         for (std::size_t q = p; q < 4; ++q) line[q] = line[q + 1];
-        line[4] = blanks(35);
+        line[4] = empty_line;
     }
     return line;
 }
 
+// An address line, a collateral line with 19 blanks after it (a "NONE" line all blanks where
+// `blank_none` is set), then `after`.
+void print_collateral_line(PageWriter& w, std::string_view address, const Record& rec, int k,
+                           bool blank_none, std::string_view after) {
+    const std::string_view text = rec.field_view(k);
+    if (blank_none && is_none(text))
+        w.line_of(address, " ", blank_run(79), after);
+    else
+        w.line_of(address, " ", text, blank_run(19), after);
+    w.empty(2);
+}
+
 void print_entry(PageWriter& w, const Record& rec) {
-    const std::array<std::string, 5> line = address_lines(rec);
-    w.line(line[0] + " " + collateral_line(rec, f::collateral_1, false) + " " + "$ " +
-               ltrim(rec.field(f::amount)),
-           2);
-    w.line(line[1] + " " + collateral_line(rec, f::collateral_2, true) + " " + intent_word(rec), 2);
-    w.line(line[2] + " " + collateral_line(rec, f::collateral_3, true), 2);
-    w.line(line[3] + " " + collateral_line(rec, f::collateral_4, true), 2);
+    const std::array<std::string_view, 5> line = address_lines(rec);
+    print_collateral_line(w, line[0], rec, f::collateral_1, false,
+                          " $ " + ltrim(rec.field_view(f::amount)));
+    print_collateral_line(w, line[1], rec, f::collateral_2, true, " " + intent_word(rec));
+    print_collateral_line(w, line[2], rec, f::collateral_3, true, "");
+    print_collateral_line(w, line[3], rec, f::collateral_4, true, "");
     w.line(line[4], 2);
-    w.line(std::string(132, '-'), 5);
+    w.line_of(CharRun{'-', 132});
+    w.empty(5);
 }
 
 // The creditor records from record 4 on, in name order.
