@@ -42,6 +42,11 @@ public:
     // Deletes the file; 53 when it does not exist.
     void remove(std::string_view dos_name) const;
 
+    // A file just made at host path `p`, or just removed from it: the listing of the current
+    // directory, when one is kept, learns of it.
+    void note_created(const std::string& p) const;
+    void note_removed(const std::string& p) const;
+
     // The entries of the current directory, read once while a form holds the work-file lock
     // (see WorkFileLock) and kept up to date by the files' own creates and removes.
     struct Listing {
@@ -49,14 +54,11 @@ public:
         bool read = false;
         std::vector<std::string> names;
     };
-    // The current directory as a directory part of host names.
-    std::string current_host_dir() const;
-    // A file just made at host path `p`, or just removed from it.
-    void note_created(const std::string& p) const;
-    void note_removed(const std::string& p) const;
 
 private:
     friend class WorkFileLock;
+    // The current directory as a directory part of host names.
+    std::string current_host_dir() const;
     // The listing in use, or null; set by the holder of the work-file lock.
     Listing* listing() const { return listing_.held.load(std::memory_order_acquire); }
     void use_listing(Listing* l) const { listing_.held.store(l, std::memory_order_release); }
