@@ -32,7 +32,10 @@ struct Stage {
         out.line(text);
         out.blank();
     }
-    void none() const { spaced(joint ? "NONE" + blanks(61) + "NONE" : "NONE"); }
+    void none() const {
+        static const std::string both = "NONE" + blanks(61) + "NONE";
+        spaced(joint ? std::string_view(both) : "NONE");
+    }
 };
 
 int length(const std::string& s) {
