@@ -275,8 +275,13 @@ std::array<std::string, 8> payment_entry_lines(const Question& q, const AnswerRe
 }
 
 void Staging::line(std::string_view text) {
-    out_.write_line(text);
+    section_.append(text).append("\r\n");
     ++counts_.back();
+}
+
+void Staging::write_section() {
+    out_.write(section_);
+    section_.clear();
 }
 
 namespace {

@@ -164,15 +164,23 @@ std::array<std::string, 8> payment_entry_lines(const Question& q, const AnswerRe
 class Staging {
   public:
     Staging(const DosFiles& fs, const std::string& name) : out_(fs, name) {}
-    void begin_section() { counts_.push_back(0); }
+    void begin_section() {
+        write_section();
+        counts_.push_back(0);
+    }
     void line(std::string_view text);
     void blank() { line(""); }
     int current_count() const { return counts_.empty() ? 0 : counts_.back(); }
-    void close() { out_.close(); }
+    void close() {
+        write_section();
+        out_.close();
+    }
     const std::vector<int>& counts() const { return counts_; }
 
   private:
+    void write_section();
     TextOut out_;
+    std::string section_;  // the current section's lines, written to the file in one piece
     std::vector<int> counts_;
 };
 
