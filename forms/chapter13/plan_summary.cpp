@@ -22,9 +22,7 @@ constexpr int page_limit = 210;
 
 // n lines of one blank.
 void space_lines(PageWriter& w, int n) {
-    std::string s;
-    for (int i = 0; i < n; ++i) s += " \r\n";
-    w.text(s);
+    for (int i = 0; i < n; ++i) w.text(" \r\n");
 }
 
 // "LAST, FIRST M." from three consecutive fields.
@@ -197,9 +195,9 @@ void print_mortgages(PageWriter& w, const Plan& plan, const PlanCreditors& credi
     const std::string through = date.substr(0, 2) + "/" + date.substr(6, 2);
     for (const Record& c : creditors) {
         if (c.field(rec::pl::klass) != "M") continue;
-        w.line(marker(c, remarks) + c.field(rec::pl::name) + blanks(39) + "$" +
-               amount_cell(c.field(rec::pl::scheduled)) + blanks(8) + through + blanks(6) +
-               c.field(rec::pl::rate) + blanks(6) + payment_text(c));
+        w.line_of(marker(c, remarks), c.field_view(rec::pl::name), blank_run(39), "$",
+                  amount_cell(c.field_view(rec::pl::scheduled)), blank_run(8), through,
+                  blank_run(6), c.field_view(rec::pl::rate), blank_run(6), payment_text(c));
         w.empty(3);
         w.counter += 4;
         // Checked like the secured rows: left unchecked, a long mortgage list would run on
@@ -217,15 +215,16 @@ void print_secured(PageWriter& w, const PlanCreditors& creditors, std::vector<Re
     w.text(w.code(code::heading_on));
     for (const Record& c : creditors) {
         if (c.field(rec::pl::klass) != "S") continue;
-        const std::string collateral = c.field(rec::pl::collateral);
-        w.line(marker(c, remarks) + c.field(rec::pl::name) + " " + collateral.substr(0, 60) + " $" +
-               amount_cell(c.field(rec::pl::claim)) + " $" + amount_cell(c.field(rec::pl::value)) +
-               " " + trim(c.field(rec::pl::rate)) + " " + payment_text(c));
+        const std::string_view collateral = c.field_view(rec::pl::collateral);
+        w.line_of(marker(c, remarks), c.field_view(rec::pl::name), " ", collateral.substr(0, 60),
+                  " $", amount_cell(c.field_view(rec::pl::claim)), " $",
+                  amount_cell(c.field_view(rec::pl::value)), " ", trim(c.field_view(rec::pl::rate)),
+                  " ", payment_text(c));
         int more = 0;
         for (std::size_t at = 60; at < 240; at += 60) {
             if (collateral[at] == ' ') continue;
             space_lines(w, 2);
-            w.line(blanks(37) + collateral.substr(at, 60));
+            w.line_of(blank_run(37), collateral.substr(at, 60));
             ++more;
         }
         w.empty(3);
@@ -242,13 +241,13 @@ void print_classified(PageWriter& w, const PlanCreditors& creditors, std::string
     w.counter += 14;
     for (const Record& c : creditors) {
         if (c.field(rec::pl::klass) != klass) continue;
-        const std::string remarks = c.field(rec::pl::remarks);
-        w.line(" " + c.field(rec::pl::name) + " " + remarks.substr(0, 50) + blanks(19) + " $" +
-               amount_cell(c.field(rec::pl::scheduled)) + " " + payment_text(c));
+        const std::string_view remarks = c.field_view(rec::pl::remarks);
+        w.line_of(" ", c.field_view(rec::pl::name), " ", remarks.substr(0, 50), blank_run(19), " $",
+                  amount_cell(c.field_view(rec::pl::scheduled)), " ", payment_text(c));
         const bool second = remarks[50] != ' ';
         if (second) {
             space_lines(w, 2);
-            w.line(blanks(37) + remarks.substr(50, 50));
+            w.line_of(blank_run(37), remarks.substr(50, 50));
         }
         w.empty(3);
         w.counter += second ? 7 : 4;
@@ -369,6 +368,7 @@ void print_monthly_table(PageWriter& w, const Plan& plan, const PlanCreditors& c
         };
         auto six = [&](auto amount_of) {
             std::string cells;
+            cells.reserve(6 * 12);
             for (int month = g; month < g + 6; ++month)
                 cells += dollars(amount_of(month), "  $##,###.##");
             return cells;
@@ -384,17 +384,17 @@ void print_monthly_table(PageWriter& w, const Plan& plan, const PlanCreditors& c
         block_head();
         w.counter += 9;
         for (const SummaryRow& r : rows) {
-            w.line(r.name + "  " + r.rate + "  " +
-                   six([&](int month) { return r.cents[static_cast<std::size_t>(month - 1)]; }));
+            w.line_of(r.name, "  ", r.rate, "  ",
+                      six([&](int month) { return r.cents[static_cast<std::size_t>(month - 1)]; }));
             w.empty(2);
             w.counter += 3;
             if (w.counter > 215) page_break();
         }
-        w.line("UNSECUREDS" + blanks(32) + six([&](int month) { return plan.unsecured(month); }));
+        w.line_of("UNSECUREDS", blank_run(32), six([&](int month) { return plan.unsecured(month); }));
         w.empty(2);
         w.counter += 3;
-        w.line("TOTAL PAID TO TRUSTEE THIS MONTH          " +
-               six([&](int month) { return plan.trustee(month); }));
+        w.line_of("TOTAL PAID TO TRUSTEE THIS MONTH          ",
+                  six([&](int month) { return plan.trustee(month); }));
         w.empty(2);
         w.counter += 3;
         if (w.counter > 215) page_break();
