@@ -455,12 +455,12 @@ RandomFile::~RandomFile() {
 }
 
 void RandomFile::fill_window(std::uint64_t at) const {
-    constexpr std::uint64_t first_block = 16384, largest_block = 1 << 20;
+    constexpr std::uint64_t first_block = 16384, largest_block = 1 << 20, small_file = 65536;
     const auto length = static_cast<std::uint64_t>(record_length_);
     const bool in_order = at == window_at_ + window_size_;
     read_ahead_ = in_order ? std::clamp(read_ahead_ * 2, first_block, largest_block) : 0;
     // A small file only read is read whole at the first look, wherever that is.
-    if (read_only_ && size_ <= first_block) {
+    if (read_only_ && size_ <= small_file) {
         at = 0;
         read_ahead_ = size_;
     }

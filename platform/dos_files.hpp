@@ -136,8 +136,8 @@ private:
     // Records are read through a window of the file: a run of reads in file order fetches
     // ever larger blocks (up to a megabyte), a read elsewhere fetches little, so that a file
     // read from start to end costs a few reads and a file read here and there no more than
-    // one record a read. A file opened only to be read and no larger than the first block is
-    // read whole at once.
+    // one record a read. A file opened only to be read and of at most 64 KB is read whole at
+    // once.
     void fill_window(std::uint64_t at) const;
 
     std::string path_;  // the host file, for the reasons of failures
