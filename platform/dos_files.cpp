@@ -326,8 +326,30 @@ WorkFileLock::WorkFileLock(const DosFiles& fs)
 WorkFileLock::~WorkFileLock() {
     if (fd_ < 0) return;
     if (files_.listing() == &listing_) files_.use_listing(nullptr);
-    ::unlink(path_.c_str());
+    if (files_.held_.batches.load() > 0)
+        files_.held_.lock_file_left = true;
+    else
+        ::unlink(path_.c_str());
     ::close(fd_);
+}
+
+LockFileKept::LockFileKept(const DosFiles& fs) : files_(fs) {
+    ++files_.held_.batches;
+}
+
+LockFileKept::~LockFileKept() {
+    if (--files_.held_.batches > 0 || !files_.held_.lock_file_left.exchange(false)) return;
+    const fs::path path =
+        (files_.current_dir.empty() ? fs::path(".") : files_.current_dir) / work_file_lock_name;
+    const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0) return;
+    // Only a lock file that no one holds is removed, and only the one still under its name.
+    struct stat held {}, named {};
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &held) == 0 &&
+        ::stat(path.c_str(), &named) == 0 && held.st_dev == named.st_dev &&
+        held.st_ino == named.st_ino)
+        ::unlink(path.c_str());
+    ::close(fd);
 }
 
 int dos_error_code(int e, bool input_file) {

@@ -57,21 +57,27 @@ public:
 
 private:
     friend class WorkFileLock;
+    friend class LockFileKept;
     // The current directory as a directory part of host names.
     std::string current_host_dir() const;
     // The listing in use, or null; set by the holder of the work-file lock.
-    Listing* listing() const { return listing_.held.load(std::memory_order_acquire); }
-    void use_listing(Listing* l) const { listing_.held.store(l, std::memory_order_release); }
+    Listing* listing() const { return held_.listing.load(std::memory_order_acquire); }
+    void use_listing(Listing* l) const { held_.listing.store(l, std::memory_order_release); }
 
-    // A copy of the files starts without a listing: the listing is its lock holder's.
-    struct ListingSlot {
-        ListingSlot() = default;
-        ListingSlot(const ListingSlot&) {}
-        ListingSlot& operator=(const ListingSlot&) { return *this; }
-        std::atomic<Listing*> held{nullptr};
+    // What the work-file lock's holders keep here: the listing, and how many batches keep
+    // the lock file between forms (LockFileKept), and whether one was left so. A copy of the
+    // files starts without either.
+    struct HeldForLock {
+        HeldForLock() = default;
+        HeldForLock(const HeldForLock&) {}
+        HeldForLock& operator=(const HeldForLock&) { return *this; }
+        std::atomic<Listing*> listing{nullptr};
+        std::atomic<int> batches{0};
+        std::atomic<bool> lock_file_left{false};
     };
-    mutable ListingSlot listing_;
+    mutable HeldForLock held_;
 };
+
 
 // Maps a host errno to a DOS run-time error code; `input_file` when opening a text file for
 // input, where a missing file is 53 rather than a missing path.
@@ -87,7 +93,8 @@ std::string work_file_name(const DosFiles& fs, std::string_view standard,
 
 // The work files of one installation belong to one form at a time: a lock on a file in the
 // current directory, held from construction to destruction; another run waits for it. The
-// file is removed again by its holder. While it is held, the names the form makes and removes
+// file is removed again by its holder, or at the end of the batch of forms (LockFileKept).
+// While it is held, the names the form makes and removes
 // in the current directory are its own, so the directory is read once to match them without
 // regard to case rather than once for every name (DosFiles::Listing).
 class WorkFileLock {
@@ -104,6 +111,21 @@ private:
     DosFiles::Listing listing_;
 };
 inline constexpr const char* work_file_lock_name = "FORMDECK.LCK";
+
+// A batch of forms printed one after another: while it lasts, a form that lets go of the
+// work-file lock leaves the lock file for the next one, which then only takes the lock again;
+// at its end the lock file is removed, unless another run holds it at that moment (that run
+// removes it in turn).
+class LockFileKept {
+public:
+    explicit LockFileKept(const DosFiles& fs);
+    LockFileKept(const LockFileKept&) = delete;
+    LockFileKept& operator=(const LockFileKept&) = delete;
+    ~LockFileKept();
+
+private:
+    const DosFiles& files_;
+};
 
 // A random-access file of fixed-length records.
 class RandomFile {

@@ -127,6 +127,7 @@ void set_mark(Machine& m, MenuState& st, int item, bool mark) {
 }
 
 void print_marked(Machine& m, const CommonValues& cv, MenuState& st) {
+    const LockFileKept batch(m.files);
     for (const int item : marked_items(st)) {
         print_form(m, cv, item);
         show_mark(m.screen, item, false);

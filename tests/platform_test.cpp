@@ -367,6 +367,43 @@ TEST(DosFiles, NamesUnderTheWorkFileLockAreMatchedAsOnDisk) {
     EXPECT_EQ(fs::path(t.m.files.host_name("MATTEMP.DAT")).filename(), "mattemp.dat");
 }
 
+// In a batch the forms take the one lock file in turn, and the batch's end removes it; a lock
+// file that another holds at that moment is left to its holder.
+TEST(DosFiles, ABatchKeepsTheLockFileBetweenFormsAndRemovesItAtItsEnd) {
+    namespace fs = std::filesystem;
+    test::TestMachine t;
+    const fs::path lock_file = t.path(work_file_lock_name);
+    const auto inode = [&] {
+        struct stat st {};
+        return ::stat(lock_file.c_str(), &st) == 0 ? st.st_ino : 0;
+    };
+    {
+        const LockFileKept batch(t.m.files);
+        { const WorkFileLock first(t.m.files); }
+        const auto kept = inode();
+        ASSERT_NE(kept, 0u);
+        {
+            const WorkFileLock second(t.m.files);
+            EXPECT_EQ(inode(), kept);
+        }
+        EXPECT_EQ(inode(), kept);
+    }
+    EXPECT_FALSE(fs::exists(lock_file));
+    int other = -1;
+    {
+        const LockFileKept batch(t.m.files);
+        { const WorkFileLock form(t.m.files); }
+        other = ::open(lock_file.c_str(), O_RDWR | O_CLOEXEC);
+        ASSERT_GE(other, 0);
+        ASSERT_EQ(::flock(other, LOCK_EX), 0);
+    }
+    EXPECT_TRUE(fs::exists(lock_file));
+    ::close(other);
+    // A batch in which no form took the lock leaves the file alone.
+    { const LockFileKept batch(t.m.files); }
+    EXPECT_TRUE(fs::exists(lock_file));
+}
+
 // The lock is the lock file's, so that any program holding FORMDECK.LCK keeps the forms from
 // the work files, as another run of the program does.
 TEST(DosFiles, WorkFileLockWaitsForAnyHolderOfTheLockFile) {
