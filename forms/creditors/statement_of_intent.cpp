@@ -103,9 +103,12 @@ void print_collateral_line(PageWriter& w, std::string_view address, const Record
 
 void print_entry(PageWriter& w, const Record& rec) {
     const std::array<std::string_view, 5> line = address_lines(rec);
-    print_collateral_line(w, line[0], rec, f::collateral_1, false,
-                          " $ " + ltrim(rec.field_view(f::amount)));
-    print_collateral_line(w, line[1], rec, f::collateral_2, true, " " + intent_word(rec));
+    // Appended rather than "text" + string: GCC 12 at -O3 misreads that form (bug 105329).
+    std::string amount = " $ ", intent = " ";
+    amount += ltrim(rec.field_view(f::amount));
+    intent += intent_word(rec);
+    print_collateral_line(w, line[0], rec, f::collateral_1, false, amount);
+    print_collateral_line(w, line[1], rec, f::collateral_2, true, intent);
     print_collateral_line(w, line[2], rec, f::collateral_3, true, "");
     print_collateral_line(w, line[3], rec, f::collateral_4, true, "");
     w.line(line[4], 2);
