@@ -123,10 +123,6 @@ std::string times_ten_to(const std::string& mag, int n) {
     return mag + std::string(static_cast<std::size_t>(n), '0');
 }
 
-bool is_digit(char c) {
-    return c >= '0' && c <= '9';
-}
-
 }  // namespace
 
 Decimal::Decimal(long long v) {

@@ -9,6 +9,11 @@
 
 namespace fd {
 
+// A decimal digit, 0 to 9.
+inline bool is_digit(char c) {
+    return c >= '0' && c <= '9';
+}
+
 class Decimal {
   public:
     Decimal() = default;

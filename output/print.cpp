@@ -42,8 +42,13 @@ std::string rule(const PrinterCodes& codes, int k, int n) {
 }
 
 std::string code_repeated(const PrinterCodes& codes, int k, int n) {
+    const std::string& c = codes.at(k);
+    if (n <= 0) return {};
+    // The shipped descriptions' line codes are one character each.
+    if (c.size() == 1) return std::string(static_cast<std::size_t>(n), c[0]);
     std::string r;
-    for (int i = 0; i < n; ++i) r += codes.at(k);
+    r.reserve(c.size() * static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i) r += c;
     return r;
 }
 

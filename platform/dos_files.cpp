@@ -294,10 +294,23 @@ std::string work_file_name(const DosFiles& fs, std::string_view standard,
     raise(err::path_file_access_error);
 }
 
+namespace {
+
 // The lock file is the program's own, always spelt alike, so its name needs no DOS matching.
-WorkFileLock::WorkFileLock(const DosFiles& fs)
-    : files_(fs),
-      path_((fs.current_dir.empty() ? fs::path(".") : fs.current_dir) / work_file_lock_name) {
+fs::path lock_file_path(const DosFiles& fs) {
+    return (fs.current_dir.empty() ? fs::path(".") : fs.current_dir) / work_file_lock_name;
+}
+
+// Whether the open file `fd` is still the file named `path` (not removed or replaced since).
+bool still_named(int fd, const fs::path& path) {
+    struct stat held {}, named {};
+    return ::fstat(fd, &held) == 0 && ::stat(path.c_str(), &named) == 0 &&
+           held.st_dev == named.st_dev && held.st_ino == named.st_ino;
+}
+
+}  // namespace
+
+WorkFileLock::WorkFileLock(const DosFiles& fs) : files_(fs), path_(lock_file_path(fs)) {
     for (;;) {
         const int fd = ::open(path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666);
         if (fd < 0) raise(dos_error_code(errno));
@@ -311,9 +324,7 @@ WorkFileLock::WorkFileLock(const DosFiles& fs)
         }
         // The holder before us removed the file when it was done: a lock on a removed file
         // guards nothing, so take the one now there.
-        struct stat held {}, named {};
-        if (::fstat(fd, &held) == 0 && ::stat(path_.c_str(), &named) == 0 &&
-            held.st_dev == named.st_dev && held.st_ino == named.st_ino) {
+        if (still_named(fd, path_)) {
             fd_ = fd;
             break;
         }
@@ -339,16 +350,11 @@ LockFileKept::LockFileKept(const DosFiles& fs) : files_(fs) {
 
 LockFileKept::~LockFileKept() {
     if (--files_.held_.batches > 0 || !files_.held_.lock_file_left.exchange(false)) return;
-    const fs::path path =
-        (files_.current_dir.empty() ? fs::path(".") : files_.current_dir) / work_file_lock_name;
+    const fs::path path = lock_file_path(files_);
     const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW);
     if (fd < 0) return;
     // Only a lock file that no one holds is removed, and only the one still under its name.
-    struct stat held {}, named {};
-    if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &held) == 0 &&
-        ::stat(path.c_str(), &named) == 0 && held.st_dev == named.st_dev &&
-        held.st_ino == named.st_ino)
-        ::unlink(path.c_str());
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && still_named(fd, path)) ::unlink(path.c_str());
     ::close(fd);
 }
 

@@ -68,6 +68,9 @@ TEST(PrintHelpers, RulesAndRepeatedCodes) {
     EXPECT_EQ(code_repeated(c, 3, 2), "<3><3>");
     EXPECT_EQ(code_repeated(c, 4, 5), "");
     EXPECT_EQ(code_repeated(c, 3, 0), "");
+    PrinterCodes one = c;
+    one[22] = "|";
+    EXPECT_EQ(code_repeated(one, 22, 3), "|||");
     // A rule or a character of an empty code is an illegal function call.
     for (const auto& f : {std::function<void()>([&] { rule(c, 22, 5); }),
                           std::function<void()>([&] { rule_run(c, 22, 5); }),

@@ -106,10 +106,6 @@ const Wording& law_wording(const FormText& text, const Record& item, int law_fie
     return entry(text.first_list, code);
 }
 
-bool is_digit(char c) {
-    return c >= '0' && c <= '9';
-}
-
 struct Exemption {
     std::string cell;
     const Wording* wording;

@@ -26,10 +26,6 @@ int answer_data_width() {
     return answer_layout().width(rec::answer::data);
 }
 
-bool is_digit(char c) {
-    return c >= '0' && c <= '9';
-}
-
 // Record numbers, field counts, widths and section numbers are digits after blanks as a rule,
 // read here directly; any other text is read as a number text is.
 long number_in(std::string_view text) {
@@ -65,18 +61,6 @@ std::string caption_name(const Record& bsc, int last_field) {
 // The blanks that fill a name's column of 60.
 CharRun gap_to_60(std::string_view name) {
     return blank_run(60 - static_cast<int>(name.size()));
-}
-
-// Code 21 repeated 133 times as one line.
-void print_horizontal_line(PageWriter& w, int empty_after) {
-    const std::string& horizontal = w.code(code::horizontal);
-    // A code of one character, as the printer descriptions have it, goes as a run of it.
-    if (horizontal.size() == 1) {
-        w.line_of(CharRun{horizontal[0], 133});
-    } else {
-        w.line(code_repeated(w.codes, code::horizontal, 133));
-    }
-    w.empty(empty_after);
 }
 
 std::string empty_answer_record(const Question& q) {
@@ -429,7 +413,7 @@ void print_title(PageWriter& w, const StatementKind& sk) {
     if (sk.kind == 0) {
         w.line_of("DEBTOR", blank_run(59), "SPOUSE");
         w.empty(1);
-        print_horizontal_line(w, 1);
+        w.line(code_repeated(w.codes, code::horizontal, 133), 1);
     }
     w.text(w.code(code::caption_off));
     w.empty(2);
@@ -459,7 +443,7 @@ void print_continuation_heading(PageWriter& w, int kind) {
         w.line_of(w.code(code::caption_on), "DEBTOR", blank_run(59), "SPOUSE",
                   w.code(code::caption_off));
     w.empty(1);
-    print_horizontal_line(w, 5);
+    w.line(code_repeated(w.codes, code::horizontal, 133), 5);
 }
 
 void copy_spool(PageWriter& w, const StatementKind& sk, TextIn& spool) {
