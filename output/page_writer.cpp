@@ -1,5 +1,7 @@
 #include "output/page_writer.hpp"
 
+#include <algorithm>
+
 #include "output/case_files.hpp"
 #include "output/page_footer.hpp"
 #include "output/print.hpp"
@@ -19,8 +21,8 @@ PageWriter::PageWriter(Machine& machine, const CommonValues& values, const Print
     : m(machine), cv(values), codes(set_up) {}
 
 void PageWriter::line(std::string_view text, int empty_after) {
-    print_line(m, text);
-    print_empty_lines(m, empty_after);
+    m.printer.send(text);
+    print_line_ends(m, 1 + std::max(empty_after, 0));
 }
 
 void PageWriter::text(std::string_view bytes) {

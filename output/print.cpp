@@ -13,7 +13,7 @@ void print_text(Machine& m, std::string_view bytes) { m.printer.send(bytes); }
 
 void print_code_line(Machine& m, const PrinterCodes& codes, int k) { print_line(m, codes.at(k)); }
 
-void print_empty_lines(Machine& m, int n) {
+void print_many_line_ends(Machine& m, int n) {
     // Sent as one piece: pages are filled with dozens at a time.
     constexpr std::string_view many =
         "\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n";
@@ -21,6 +21,8 @@ void print_empty_lines(Machine& m, int n) {
     for (; n > 0; n -= at_once)
         m.printer.send(many.substr(0, 2 * static_cast<std::size_t>(std::min(n, at_once))));
 }
+
+void print_empty_lines(Machine& m, int n) { print_line_ends(m, n); }
 
 void print_run(Machine& m, CharRun run) {
     if (run.n > 0) m.printer.send_run(run.c, static_cast<std::size_t>(run.n));

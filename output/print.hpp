@@ -18,6 +18,16 @@ void print_text(Machine& m, std::string_view bytes);
 void print_code_line(Machine& m, const PrinterCodes& codes, int k);
 // n empty lines (none for n <= 0).
 void print_empty_lines(Machine& m, int n);
+// n line ends in one piece (none for n <= 0): a line's own end and the empty lines after it.
+// One line end, the most frequent, is sent as a constant.
+void print_many_line_ends(Machine& m, int n);
+inline void print_line_ends(Machine& m, int n) {
+    if (n == 1) {
+        m.printer.send("\r\n");
+    } else {
+        print_many_line_ends(m, n);
+    }
+}
 // n copies of one character as a piece of a printed line (none for n <= 0): blanks and rules
 // printed without building their text.
 struct CharRun {

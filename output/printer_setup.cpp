@@ -1,5 +1,6 @@
 #include "output/printer_setup.hpp"
 
+#include <optional>
 #include <string_view>
 
 #include "output/decimal.hpp"
@@ -21,6 +22,30 @@ std::string_view drop_trailing_blanks(std::string_view s) {
     return s;
 }
 
+// The numbers of a description are plain digits as a rule (one to three), read here
+// directly; any other text is read as a number text is.
+std::optional<int> plain_number(std::string_view text) {
+    if (text.empty() || text.size() > 3) return std::nullopt;
+    int value = 0;
+    for (const char c : text) {
+        if (!is_digit(c)) return std::nullopt;
+        value = 10 * value + (c - '0');
+    }
+    return value;
+}
+
+// The byte value of a token's number; a fraction rounds as a DOS integer would.
+char byte_of(std::string_view text) {
+    if (const std::optional<int> plain = plain_number(text)) {
+        if (*plain > 255) raise(err::illegal_function_call);
+        return static_cast<char>(static_cast<unsigned char>(*plain));
+    }
+    static const Decimal lowest(0), highest(255);
+    const Decimal v = Decimal::value_of(text).round_half_even();
+    if (v < lowest || v > highest) raise(err::illegal_function_call);
+    return static_cast<char>(static_cast<unsigned char>(v.to_integer()));
+}
+
 enum class Terminator { none, line_end, no_line_end };
 
 // Appends the bytes of a line's tokens to `bytes` (section 1 carries them from line to line).
@@ -31,14 +56,9 @@ Terminator parse_tokens(std::string_view line, std::string& bytes) {
         const std::string_view token = line.substr(at, 4);
         const std::string_view rest = token.substr(1);
         switch (token[0]) {
-            case 'D': {
-                // The byte value as a number; a fraction rounds as a DOS integer would.
-                static const Decimal lowest(0), highest(255);
-                const Decimal v = Decimal::value_of(rest).round_half_even();
-                if (v < lowest || v > highest) raise(err::illegal_function_call);
-                bytes += static_cast<char>(static_cast<unsigned char>(v.to_integer()));
+            case 'D':
+                bytes += byte_of(rest);
                 break;
-            }
             case 'L':
                 bytes += rest.substr(0, rest.find('-'));
                 break;
@@ -63,6 +83,10 @@ void apply_layout_numbers(std::string_view line, LayoutNumbers& layout) {
         const std::string_view text = at < line.size() ? line.substr(at, 3) : std::string_view();
         // Any value but 0 replaces the default, a fraction such as 0.4 too: it is rounded only
         // when stored. Three columns hold at most 999 or -99, so the value fits an int.
+        if (const std::optional<int> plain = plain_number(text)) {
+            if (*plain != 0) layout[i] = *plain;
+            continue;
+        }
         const Decimal v = Decimal::value_of(text);
         if (!v.is_zero()) layout[i] = static_cast<int>(v.round_half_even().to_integer());
     }
@@ -128,9 +152,9 @@ void set_up_printer(Machine& m, PrinterCodes& codes, const std::string& printer_
             if (!next_line(line)) return false;
             if (ends_section(line)) return true;
             if (n > limit) raise(err::subscript_out_of_range);
-            std::string bytes;
+            std::string& bytes = codes[static_cast<std::size_t>(code_of(n))];
+            bytes.clear();
             parse_tokens(line, bytes);
-            codes[static_cast<std::size_t>(code_of(n))] = std::move(bytes);
         }
     };
 
