@@ -12,30 +12,39 @@ void print_caption_page(PageWriter& w, const PetitionValues& v) {
     const std::string& bar = w.code(code::vertical);
 
     w.line(w.code(code::heading_on));
-    w.line("United States Bankruptcy Court for the " + v.district + " District of " + v.state +
-           blanks(10) + v.comment);
+    w.line_of("United States Bankruptcy Court for the ", v.district, " District of ", v.state,
+              blank_run(10), v.comment);
     w.empty(3);
-    w.line(w.code(code::heading_off) + "In re:" + blanks(59) + bar, 1);
-    w.line(blanks(65) + bar);
-    w.line(v.debtor_line + blanks(65 - static_cast<int>(v.debtor_line.size())), 1);
-    w.line(blanks(65) + bar);
+    w.line_of(w.code(code::heading_off), "In re:", blank_run(59), bar);
+    w.empty(1);
+    w.line_of(blank_run(65), bar);
+    w.line_of(v.debtor_line, blank_run(65 - static_cast<int>(v.debtor_line.size())));
+    w.empty(1);
+    w.line_of(blank_run(65), bar);
     const std::string joint = joint_caption_line(v.joint_line);
-    w.line(joint + blanks(65 - static_cast<int>(joint.size())), 1);
-    w.line(blanks(65) + bar + blanks(10) + working_field(v, rec::bsc::case_number));
-    w.line(w.code(code::caption_on) + blanks(70) + "__________________________________", 1);
-    w.line(blanks(65) + bar);
-    w.line(blanks(70) + "           CASE NUMBER");
+    w.line_of(joint, blank_run(65 - static_cast<int>(joint.size())));
+    w.empty(1);
+    w.line_of(blank_run(65), bar, blank_run(10), working_text(v, rec::bsc::case_number));
+    w.line_of(w.code(code::caption_on), blank_run(70), "__________________________________");
+    w.empty(1);
+    w.line_of(blank_run(65), bar);
+    w.line_of(blank_run(70), "           CASE NUMBER");
     w.line(w.code(code::caption_off));
 
-    const std::string ssn = working_field(v, rec::bsc::ssn);
-    w.line("SSN " + ssn + blanks(61 - static_cast<int>(ssn.size())) + bar, 1);
-    w.line(blanks(65) + bar, 1);
+    const std::string_view ssn = working_text(v, rec::bsc::ssn);
+    w.line_of("SSN ", ssn, blank_run(61 - static_cast<int>(ssn.size())), bar);
+    w.empty(1);
+    w.line_of(blank_run(65), bar);
+    w.empty(1);
     // No joint debtor: no "SSN " label either.
-    const std::string joint_ssn = working_field(v, rec::bsc::joint_ssn);
-    const std::string joint_ssn_line =
-        is_none(joint_ssn) || joint_ssn.starts_with("    ") ? blanks(15) : "SSN " + joint_ssn;
-    w.line(joint_ssn_line + blanks(65 - static_cast<int>(joint_ssn_line.size())) + bar, 2);
-    w.line(working_field(v, rec::bsc::tax_id), 1);
+    const std::string_view joint_ssn = working_text(v, rec::bsc::joint_ssn);
+    if (is_none(joint_ssn) || joint_ssn.starts_with("    ")) {
+        w.line_of(blank_run(65), bar);
+    } else {
+        w.line_of("SSN ", joint_ssn, blank_run(61 - static_cast<int>(joint_ssn.size())), bar);
+    }
+    w.empty(2);
+    w.line(working_text(v, rec::bsc::tax_id), 1);
     w.line(w.code(code::caption_on));
     w.line("Include here all names used by debtor within the last 6 years.");
     w.line(w.code(code::caption_off), 1);
@@ -54,10 +63,12 @@ void print_services(PageWriter& w, const RandomFile& services, long from, long t
 
 void print_statement_heading(PageWriter& w) {
     w.line(w.code(code::heading_on));
-    w.line(blanks(62) + "STATEMENT", 2);
-    w.line(blanks(55) + "Pursuant to Rule 2016(b)", 2);
-    w.line(w.code(code::heading_off) + w.code(code::body_start));
-    w.line(w.hp() ? std::string() : w.code(code::body_on), 1);
+    w.line_of(blank_run(62), "STATEMENT");
+    w.empty(2);
+    w.line_of(blank_run(55), "Pursuant to Rule 2016(b)");
+    w.empty(2);
+    w.line_of(w.code(code::heading_off), w.code(code::body_start));
+    w.line(w.hp() ? std::string_view() : w.code(code::body_on), 1);
 }
 
 void print_compensation(PageWriter& w, const PetitionValues& v) {
@@ -65,11 +76,13 @@ void print_compensation(PageWriter& w, const PetitionValues& v) {
     w.line("states that the compensation paid or promised by the Debtor(s), to the", 2);
     w.line("undersigned, is as follows:", 4);
     w.line("  (1) For the legal services set forth below, Debtor agreed", 2);
-    w.line("      to pay (including spouse, if both file)                    $ " + v.agreed_fee, 2);
+    w.line_of("      to pay (including spouse, if both file)                    $ ", v.agreed_fee);
+    w.empty(2);
     w.line("  (2) Prior to the filing this statement, debtor has paid", 2);
-    w.line("      to the undersigned                                         $ " + v.fee_paid, 2);
-    w.line("  (3) Balance due                                                $ " + v.balance_due,
-           3);
+    w.line_of("      to the undersigned                                         $ ", v.fee_paid);
+    w.empty(2);
+    w.line_of("  (3) Balance due                                                $ ", v.balance_due);
+    w.empty(3);
     w.line("The filing fee has been paid.", 4);
 }
 
@@ -88,8 +101,8 @@ void print_services_and_sources(PageWriter& w, const RandomFile& services) {
 }
 
 void print_attorney_signature(PageWriter& w, const PetitionValues& v) {
-    w.line((w.hp() ? std::string() : w.code(code::body_end)) + w.code(code::caption_on) +
-           w.code(code::heading_start));
+    w.line_of(w.hp() ? std::string_view() : w.code(code::body_end), w.code(code::caption_on),
+              w.code(code::heading_start));
     w.line("ATTORNEY FOR PETITIONER(S):");
     w.line(w.code(code::caption_off), 3);
     for (const std::string& line : v.attorney_lines) {
@@ -114,10 +127,11 @@ void print_notice_page(PageWriter& w) {
     TextIn notice(w.m.files, "NOTICE.OVL");
     w.empty(10);
     for (int n = 1; n <= 57; ++n) {
-        const std::string line = notice.read_line();
+        const std::string_view line = notice.next_line();
         const bool emphasised = n == 1 || n == 3 || n == 12 || n == 27 || n == 40 || n == 46;
         if (emphasised) {
-            w.line(w.code(code::heading_on) + line, 2);
+            w.line_of(w.code(code::heading_on), line);
+            w.empty(2);
             w.line(w.code(code::heading_off));
         } else {
             w.line(line, 2);

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "output/case_files.hpp"
@@ -36,6 +37,8 @@ struct PetitionValues {
 
 // Field k of the working copy: `fields[k]` when present, else `working` as stored.
 std::string working_field(const PetitionValues& v, int k);
+// The same as a view, good until the field is set again.
+std::string_view working_text(const PetitionValues& v, int k);
 // Sets field k in `fields` (filling it from `working` first when it is still empty).
 void set_working_field(PetitionValues& v, int k, std::string text);
 

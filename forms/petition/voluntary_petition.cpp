@@ -33,8 +33,8 @@ const ChapterText* chapter_text(const std::string& chapter) {
     return nullptr;
 }
 
-std::string mark(const PageWriter& w, const PetitionValues& v, int field) {
-    return w.code(working_field(v, field) == "X" ? code::marked_box : code::empty_box);
+const std::string& mark(const PageWriter& w, const PetitionValues& v, int field) {
+    return w.code(working_text(v, field) == "X" ? code::marked_box : code::empty_box);
 }
 
 // The signer's name as the declarations print it: first, middle, last, right-trimmed.
@@ -46,41 +46,47 @@ std::string signer(const PetitionValues& v, int last) {
 // Every declaration reads form-text lines 16 to 25, printing only its own, so that
 // exhibit B always begins at line 26.
 void print_declaration(PageWriter& w, const PetitionValues& v, TextIn& text) {
-    auto text_line = [&] { w.line(text.read_line(), 2); };
+    auto text_line = [&] { w.line(text.next_line(), 2); };
     switch (declaration_kind(v.working)) {
         case DeclarationKind::individual:
-            w.line("INDIVIDUAL:  I, " + signer(v, field::last_name) + " " + text.read_line(), 2);
+            w.line_of("INDIVIDUAL:  I, ", signer(v, field::last_name), " ", text.next_line());
+            w.empty(2);
             text_line();
             text.skip_lines(8);
             break;
         case DeclarationKind::joint:
             text.skip_lines(2);
-            w.line("JOINT INDIVIDUAL:  I, " + signer(v, field::last_name) + " and I, " +
-                       signer(v, field::joint_last_name) + " the",
-                   2);
+            w.line_of("JOINT INDIVIDUAL:  I, ", signer(v, field::last_name), " and I, ",
+                      signer(v, field::joint_last_name), " the");
+            w.empty(2);
             text_line();
             text_line();
             text.skip_lines(6);
             break;
         case DeclarationKind::corporation:
             text.skip_lines(4);
-            w.line("CORPORATION:  I, " + signer(v, field::last_name) + " " +
-                       rtrim(working_field(v, field::signer_title)) + " " + text.read_line() + " " +
-                       v.debtor_line,
-                   2);
+            w.line_of("CORPORATION:  I, ", signer(v, field::last_name), " ",
+                      rtrim(working_text(v, field::signer_title)), " ", text.next_line(), " ",
+                      v.debtor_line);
+            w.empty(2);
             text_line();
             text_line();
             text.skip_lines(3);
             break;
         case DeclarationKind::partnership:
             text.skip_lines(7);
-            w.line("PARTNERSHIP:  I, " + signer(v, field::last_name) + ", " +
-                       rtrim(working_field(v, field::signer_title)) + " " + text.read_line(),
-                   2);
+            w.line_of("PARTNERSHIP:  I, ", signer(v, field::last_name), ", ",
+                      rtrim(working_text(v, field::signer_title)), " ", text.next_line());
+            w.empty(2);
             text_line();
             text_line();
             break;
     }
+}
+
+// The blanks before a title: `plain` of them, `wide` on the laser and ink-jet printers.
+CharRun title_indent(const PageWriter& w, int plain, int wide) {
+    return blank_run(w.hp() ? wide : plain);
 }
 
 constexpr const char* executed = "EXECUTED ON ____________________________ 19 __________";
@@ -91,36 +97,38 @@ constexpr const char* signature_rule = "________________________________________
 // them.
 void print_caption(PageWriter& w, PetitionValues& v) {
     w.line(w.code(code::heading_on));
-    w.line("UNITED STATES BANKRUPTCY COURT FOR THE " + v.district + " DISTRICT OF " + v.state +
-           blanks(10) + v.comment);
+    w.line_of("UNITED STATES BANKRUPTCY COURT FOR THE ", v.district, " DISTRICT OF ", v.state,
+              blank_run(10), v.comment);
     w.line(w.code(code::heading_off), 2);
     w.line(w.code(code::caption_on));
     w.line("IN RE:", 2);
     w.line(w.code(code::caption_off));
 
-    const std::string ssn = working_field(v, field::ssn);
-    w.line(v.debtor_line + blanks(60 - static_cast<int>(v.debtor_line.size())) + ssn + "  " +
-               w.code(code::vertical),
-           1);
+    const std::string_view ssn = working_text(v, field::ssn);
+    w.line_of(v.debtor_line, blank_run(60 - static_cast<int>(v.debtor_line.size())), ssn, "  ",
+              w.code(code::vertical));
+    w.empty(1);
 
     const std::string joint = joint_caption_line(v.joint_line);
-    if (is_none(working_field(v, field::joint_ssn)))
+    if (is_none(working_text(v, field::joint_ssn)))
         set_working_field(v, field::joint_ssn, blanks(11));
-    const std::string joint_ssn = working_field(v, field::joint_ssn);
-    w.line(blanks(static_cast<int>(joint_ssn.size()) + 62) + w.code(code::vertical) + blanks(30) +
-           working_field(v, field::case_number));
-    w.line(joint + blanks(60 - static_cast<int>(joint.size())) + joint_ssn + "  " +
-           w.code(code::vertical));
-    w.line(blanks(100) + "____________________________" + w.code(code::caption_on), 2);
-    w.line(blanks(100) + "        CASE NUMBER");
+    const std::string_view joint_ssn = working_text(v, field::joint_ssn);
+    w.line_of(blank_run(static_cast<int>(joint_ssn.size()) + 62), w.code(code::vertical),
+              blank_run(30), working_text(v, field::case_number));
+    w.line_of(joint, blank_run(60 - static_cast<int>(joint.size())), joint_ssn, "  ",
+              w.code(code::vertical));
+    w.line_of(blank_run(100), "____________________________", w.code(code::caption_on));
+    w.empty(2);
+    w.line_of(blank_run(100), "        CASE NUMBER");
     w.line(w.code(code::caption_off), 1);
 
-    const std::string tax_id = working_field(v, field::tax_id);
-    set_working_field(v, field::tax_id, is_none(tax_id) ? blanks(10) : "TAX ID # " + tax_id);
-    w.line(working_field(v, field::tax_id), 2);
+    const std::string_view tax_id = working_text(v, field::tax_id);
+    set_working_field(v, field::tax_id,
+                      is_none(tax_id) ? blanks(10) : std::string("TAX ID # ").append(tax_id));
+    w.line(working_text(v, field::tax_id), 2);
 
-    w.line(w.code(code::caption_on) +
-           "Other names used by petitioner(s) within the last 6 years.  ");
+    w.line_of(w.code(code::caption_on),
+              "Other names used by petitioner(s) within the last 6 years.  ");
     w.line(w.code(code::caption_off), 2);
     print_other_names(w, v);
     w.empty(4);
@@ -128,41 +136,51 @@ void print_caption(PageWriter& w, PetitionValues& v) {
 
 // The form text's opening lines and the chapter's title.
 void print_introduction(PageWriter& w, const ChapterText& chapter, TextIn& text) {
-    w.line(w.code(code::caption_on) + text.read_line(), 2);
-    w.line(text.read_line(), 4);
+    w.line_of(w.code(code::caption_on), text.next_line());
+    w.empty(2);
+    w.line(text.next_line(), 4);
 
     w.line(w.code(code::caption_off));
-    w.line(w.code(code::heading_on) + w.code(code::title_on) + w.title_indent(11, 17) +
-           std::string(chapter.title));
-    w.line(w.code(code::title_off) + w.code(code::heading_off), 2);
+    w.line_of(w.code(code::heading_on), w.code(code::title_on), title_indent(w, 11, 17),
+              chapter.title);
+    w.line_of(w.code(code::title_off), w.code(code::heading_off));
+    w.empty(2);
 }
 
 void print_mailing_address(PageWriter& w, const PetitionValues& v) {
     w.line("1. Petitioner's mailing address, including county, is:", 4);
-    w.line("   " + working_field(v, field::street), 2);
-    w.line("   " + working_field(v, field::street_2), 2);
-    const std::string city = working_field(v, field::city);
-    w.line("   " + city);
-    w.line(w.code(code::caption_on) + blanks(66 - static_cast<int>(city.size())) +
-               "COUNTY OF RESIDENCE" + w.code(code::caption_off) + "  " +
-               working_field(v, field::county),
-           3);
+    w.line_of("   ", working_text(v, field::street));
+    w.empty(2);
+    w.line_of("   ", working_text(v, field::street_2));
+    w.empty(2);
+    const std::string_view city = working_text(v, field::city);
+    w.line_of("   ", city);
+    w.line_of(w.code(code::caption_on), blank_run(66 - static_cast<int>(city.size())),
+              "COUNTY OF RESIDENCE", w.code(code::caption_off), "  ",
+              working_text(v, field::county));
+    w.empty(3);
 }
 
 void print_statements(PageWriter& w, const PetitionValues& v, const ChapterText& chapter,
                       bool plan_attached, TextIn& text) {
     w.line("2. Petitioner has ");
     for (int k = field::first_petition_statement; k < field::first_petition_statement + 5; ++k) {
-        w.line(blanks(20) + mark(w, v, k) + "  " + text.read_line(), 2);
+        w.line_of(blank_run(20), mark(w, v, k), "  ", text.next_line());
+        w.empty(2);
     }
-    w.line(blanks(23) + text.read_line(), 2);
-    w.line(blanks(20) + mark(w, v, field::sixth_petition_statement) + "  " + text.read_line(), 4);
+    w.line_of(blank_run(23), text.next_line());
+    w.empty(2);
+    w.line_of(blank_run(20), mark(w, v, field::sixth_petition_statement), "  ", text.next_line());
+    w.empty(4);
 
     for (const char* item : {"3. ", "4. "}) {
-        w.line(item + text.read_line(), 2);
-        w.line("   " + text.read_line(), 4);
+        w.line_of(item, text.next_line());
+        w.empty(2);
+        w.line_of("   ", text.next_line());
+        w.empty(4);
     }
-    w.line("5. " + text.read_line(), 4);
+    w.line_of("5. ", text.next_line());
+    w.empty(4);
 
     if (chapter.chapter == "13") {
         w.line(plan_attached ? "6. A copy of petitioner's proposed plan dated "
@@ -172,27 +190,32 @@ void print_statements(PageWriter& w, const PetitionValues& v, const ChapterText&
                5);
     }
 
-    w.line(text.read_line(), 5);
+    w.line(text.next_line(), 5);
 }
 
 void print_attorney_signature(PageWriter& w, const PetitionValues& v) {
-    w.line(w.code(code::caption_on) + "Signed : __________________________________________________",
-           2);
-    w.line(blanks(8) + "(ATTORNEY FOR PETITIONER)", 1);
+    w.line_of(w.code(code::caption_on),
+              "Signed : __________________________________________________");
+    w.empty(2);
+    w.line_of(blank_run(8), "(ATTORNEY FOR PETITIONER)");
+    w.empty(1);
     for (const std::string& line : v.attorney_lines) {
-        w.line(blanks(9) + line, 1);
+        w.line_of(blank_run(9), line);
+        w.empty(1);
     }
     w.line(w.code(code::caption_off), 3);
 }
 
 void print_declaration_and_signatures(PageWriter& w, const PetitionValues& v, TextIn& text) {
-    w.line(w.code(code::heading_on) + w.code(code::title_on) + w.title_indent(26, 32) +
-           "DECLARATION");
-    w.line(w.code(code::title_off) + w.code(code::heading_off), 5);
+    w.line_of(w.code(code::heading_on), w.code(code::title_on), title_indent(w, 26, 32),
+              "DECLARATION");
+    w.line_of(w.code(code::title_off), w.code(code::heading_off));
+    w.empty(5);
     print_declaration(w, v, text);
     w.empty(6);
 
-    w.line(w.code(code::caption_on) + executed, 8);
+    w.line_of(w.code(code::caption_on), executed);
+    w.empty(8);
     w.line(signature_rule, 2);
     w.line("(SIGNATURE OF PETITIONER)", 8);
     // Printed for a single debtor too: the joint petitioner's line stays empty.
@@ -202,14 +225,17 @@ void print_declaration_and_signatures(PageWriter& w, const PetitionValues& v, Te
 }
 
 void print_exhibit_b(PageWriter& w, const PetitionValues& v, TextIn& text) {
-    w.line(w.code(code::heading_on) + w.code(code::title_on) + w.title_indent(26, 32) +
-           "EXHIBIT -B-");
-    w.line(w.code(code::title_off) + w.code(code::heading_off), 4);
-    w.line("     I, " + rtrim(v.attorney_lines[0]) + " " + text.read_line(), 2);
-    w.line(text.read_line(), 2);
-    w.line(text.read_line(), 7);
+    w.line_of(w.code(code::heading_on), w.code(code::title_on), title_indent(w, 26, 32),
+              "EXHIBIT -B-");
+    w.line_of(w.code(code::title_off), w.code(code::heading_off));
+    w.empty(4);
+    w.line_of("     I, ", rtrim(v.attorney_lines[0]), " ", text.next_line());
+    w.empty(2);
+    w.line(text.next_line(), 2);
+    w.line(text.next_line(), 7);
 
-    w.line(w.code(code::caption_on) + executed, 6);
+    w.line_of(w.code(code::caption_on), executed);
+    w.empty(6);
     w.line(signature_rule, 2);
     w.line("(ATTORNEY FOR PETITIONER)");
 }
@@ -229,8 +255,12 @@ void print_page(PageWriter& w, PetitionValues& v, const ChapterText& chapter, bo
 }  // namespace
 
 std::string working_field(const PetitionValues& v, int k) {
+    return std::string(working_text(v, k));
+}
+
+std::string_view working_text(const PetitionValues& v, int k) {
     if (k >= 0 && static_cast<std::size_t>(k) < v.fields.size()) return v.fields[k];
-    return v.working.field(k);
+    return v.working.field_view(k);
 }
 
 void set_working_field(PetitionValues& v, int k, std::string text) {
@@ -249,20 +279,23 @@ std::string joint_caption_line(const std::string& joint_line) {
 }
 
 void print_other_names(PageWriter& w, const PetitionValues& v) {
-    const std::string first = working_field(v, field::other_names);
-    const std::string joint_first = working_field(v, field::joint_other_names);
-    w.line((is_none(first) ? "NONE" + blanks(46) : first) + "  " +
-               (is_none(joint_first) ? blanks(10) : joint_first),
-           2);
+    const std::string_view first = working_text(v, field::other_names);
+    const std::string_view joint_first = working_text(v, field::joint_other_names);
+    const CharRun none_first = is_none(first) ? blank_run(46) : blank_run(0);
+    w.line_of(is_none(first) ? "NONE" : first, none_first, "  ",
+              is_none(joint_first) ? std::string_view() : joint_first,
+              blank_run(is_none(joint_first) ? 10 : 0));
+    w.empty(2);
     for (int k = 11; k <= 14; ++k) {
-        w.line(working_field(v, k) + "  " + working_field(v, k + 22), 2);
+        w.line_of(working_text(v, k), "  ", working_text(v, k + 22));
+        w.empty(2);
     }
 }
 
 void print_maker_line_and_page_end(PageWriter& w) {
     w.empty(3);
-    w.line(w.code(code::caption_on) + blanks(77) + "      Tidewell Ink    -FULL DOCKET DESK- " +
-           std::string(maker_telephone));
+    w.line_of(w.code(code::caption_on), blank_run(77), "      Tidewell Ink    -FULL DOCKET DESK- ",
+              maker_telephone);
     w.line(w.code(code::caption_off));
     w.line(w.code(code::page_end));
 }
