@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "output/decimal.hpp"
+
 namespace fd {
 
 namespace {
@@ -26,7 +28,10 @@ void Record::set_field(int k, std::string_view value) {
     const auto from = static_cast<std::size_t>(table_->start(k));
     const std::size_t end = from + static_cast<std::size_t>(w);
     length_ = std::max(length_, end);
-    bytes_.replace(from, static_cast<std::size_t>(w), pad(value, w));
+    const std::string_view kept = value.substr(0, static_cast<std::size_t>(w));
+    kept.copy(bytes_.data() + from, kept.size());
+    std::fill(bytes_.begin() + static_cast<std::ptrdiff_t>(from + kept.size()),
+              bytes_.begin() + static_cast<std::ptrdiff_t>(end), ' ');
 }
 
 Record read_record(const RandomFile& file, long n, const FieldTable& table) {
@@ -59,13 +64,17 @@ bool is_none_any_case(std::string_view text) {
 }
 
 bool is_joint(const Record& bsc) {
-    return !is_none(bsc.field(rec::bsc::joint_last_name));
+    return !is_none(bsc.field_view(rec::bsc::joint_last_name));
+}
+
+std::string_view rtrim_view(std::string_view s) {
+    std::size_t n = s.size();
+    while (n > 0 && is_blank(s[n - 1])) --n;
+    return s.substr(0, n);
 }
 
 std::string rtrim(std::string_view s) {
-    std::size_t n = s.size();
-    while (n > 0 && is_blank(s[n - 1])) --n;
-    return std::string(s.substr(0, n));
+    return std::string(rtrim_view(s));
 }
 
 std::string ltrim(std::string_view s) {
@@ -75,12 +84,15 @@ std::string ltrim(std::string_view s) {
 }
 
 std::string trim(std::string_view s) {
-    return ltrim(rtrim(s));
+    return ltrim(rtrim_view(s));
 }
 
 std::string pad(std::string_view s, int n) {
-    std::string out;
-    append_padded(out, s, n);
+    if (n <= 0) return {};
+    // Made at its full width at once: one allocation, the text copied over the blanks.
+    std::string out(static_cast<std::size_t>(n), ' ');
+    const std::string_view kept = s.substr(0, out.size());
+    kept.copy(out.data(), kept.size());
     return out;
 }
 
@@ -88,12 +100,21 @@ void append_padded(std::string& out, std::string_view s, int n) {
     if (n <= 0) return;
     const auto width = static_cast<std::size_t>(n);
     const std::string_view kept = s.substr(0, width);
-    out.append(kept);
-    out.append(width - kept.size(), ' ');
+    const std::size_t at = out.size();
+    out.resize(at + width, ' ');
+    kept.copy(out.data() + at, kept.size());
 }
 
 std::string blanks(int n) {
     return n <= 0 ? std::string() : std::string(static_cast<std::size_t>(n), ' ');
+}
+
+int code_in_range(std::string_view field, int first, int last) {
+    const Decimal v = Decimal::value_of(field);
+    if (v.floor() != v) return -1;
+    // A whole number too large for a long long is clamped, and so still out of range.
+    const long long n = v.to_integer();
+    return n >= first && n <= last ? static_cast<int>(n) : -1;
 }
 
 }  // namespace fd

@@ -60,6 +60,8 @@ bool is_none_any_case(std::string_view text);
 bool is_joint(const Record& bsc);
 
 std::string rtrim(std::string_view s);
+// The same text without its trailing blanks, as a view of `s`.
+std::string_view rtrim_view(std::string_view s);
 std::string ltrim(std::string_view s);
 std::string trim(std::string_view s);
 // The text padded with blanks or cut to exactly n characters.
@@ -68,5 +70,9 @@ std::string pad(std::string_view s, int n);
 void append_padded(std::string& out, std::string_view s, int n);
 // n blanks; none for n <= 0.
 std::string blanks(int n);
+
+// The value of a code field as a whole number from `first` to `last`; -1 for any other value
+// (a fraction, a number outside the range, a text).
+int code_in_range(std::string_view field, int first, int last);
 
 }  // namespace fd

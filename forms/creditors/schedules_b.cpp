@@ -1,9 +1,11 @@
 #include "forms/creditors/schedules_b.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "output/case_files.hpp"
@@ -27,15 +29,6 @@ constexpr int page_end_count = page_lines + 1;
 // Law code 23 takes the exemption from the second list.
 constexpr int second_list_code = 23;
 constexpr int description_width = 31, description_lines = 6;
-
-using Wording = std::vector<std::string>;
-
-// PRPEXMPT.OVL: three sections of entries, each entry one or more fixed-width lines.
-struct FormText {
-    std::vector<Wording> first_list;   // 23 exemption law wordings
-    std::vector<Wording> captions;     // 22 category captions
-    std::vector<Wording> second_list;  // 33 exemption law wordings
-};
 
 int first_list_lines(int entry) {
     if (entry == 2 || entry == 7 || entry == 18) return 2;
@@ -66,113 +59,160 @@ int caption_lines(int category) {
     }
 }
 
-std::vector<Wording> read_section(TextIn& in, int entries, int (*lines_of)(int), int width) {
-    std::vector<Wording> section;
-    for (int e = 1; e <= entries; ++e) {
-        Wording w;
-        for (int k = 0; k < lines_of(e); ++k) w.push_back(pad(in.read_line(), width));
-        section.push_back(std::move(w));
+// The lines of one entry of the form text, each padded or cut to the list's width.
+class Wording {
+  public:
+    Wording() = default;
+    Wording(std::string_view lines, std::size_t width) : lines_(lines), width_(width) {}
+    std::size_t size() const { return width_ == 0 ? 0 : lines_.size() / width_; }
+    bool empty() const { return lines_.empty(); }
+    std::string_view operator[](std::size_t k) const { return lines_.substr(k * width_, width_); }
+
+  private:
+    std::string_view lines_;
+    std::size_t width_ = 0;
+};
+
+// One section of PRPEXMPT.OVL: its entries of one or more fixed-width lines, held end to end
+// in one text.
+class WordingList {
+  public:
+    WordingList(TextIn& in, int entries, int (*lines_of)(int), int width)
+        : width_(static_cast<std::size_t>(width)) {
+        first_line_.reserve(static_cast<std::size_t>(entries) + 1);
+        std::size_t line = 0;
+        for (int e = 1; e <= entries; ++e) {
+            first_line_.push_back(line);
+            for (int k = 0; k < lines_of(e); ++k, ++line) append_padded(text_, in.next_line(), width);
+        }
+        first_line_.push_back(line);
     }
-    return section;
+    int size() const { return static_cast<int>(first_line_.size()) - 1; }
+    // Entry e, from 1.
+    Wording entry(int e) const {
+        const auto i = static_cast<std::size_t>(e - 1);
+        return {std::string_view(text_).substr(first_line_[i] * width_,
+                                               (first_line_[i + 1] - first_line_[i]) * width_),
+                width_};
+    }
+
+  private:
+    std::string text_;
+    std::size_t width_;
+    std::vector<std::size_t> first_line_;  // of each entry, and one past the last line
+};
+
+int one_line(int) {
+    return 1;
 }
 
-FormText read_form_text(const Machine& m) {
-    TextIn in(m.files, "PRPEXMPT.OVL");
-    FormText t;
-    t.first_list = read_section(in, 23, first_list_lines, 36);
-    t.captions = read_section(in, categories, caption_lines, 53);
-    t.second_list = read_section(
-        in, 33, [](int) { return 1; }, 36);
-    return t;
-}
+// PRPEXMPT.OVL: three sections of entries, each entry one or more fixed-width lines.
+struct FormText {
+    explicit FormText(TextIn&& in)
+        : first_list(in, 23, first_list_lines, 36),
+          captions(in, categories, caption_lines, 53),
+          second_list(in, 33, one_line, 36) {}
+    WordingList first_list;   // 23 exemption law wordings
+    WordingList captions;     // 22 category captions
+    WordingList second_list;  // 33 exemption law wordings
+};
 
 Decimal value(const Record& item, int k) {
-    return Decimal::value_of(item.field(k));
+    return Decimal::value_of(item.field_view(k));
 }
 
 // Entry `code` of a list; a code that names no entry has no wording.
-const Wording& entry(const std::vector<Wording>& list, const Decimal& code) {
-    static const Wording none;
-    if (code.floor() != code || code < Decimal(1) ||
-        code > Decimal(static_cast<long long>(list.size())))
-        return none;
-    return list[static_cast<std::size_t>(code.to_integer() - 1)];
+Wording entry(const WordingList& list, std::string_view code) {
+    const int e = code_in_range(code, 1, list.size());
+    return e < 0 ? Wording() : list.entry(e);
 }
 
-const Wording& law_wording(const FormText& text, const Record& item, int law_field,
-                           int other_field) {
-    const Decimal code = value(item, law_field);
-    if (code == Decimal(second_list_code)) return entry(text.second_list, value(item, other_field));
+Wording law_wording(const FormText& text, const Record& item, int law_field, int other_field) {
+    const std::string_view code = item.field_view(law_field);
+    if (code_in_range(code, second_list_code, second_list_code) == second_list_code)
+        return entry(text.second_list, item.field_view(other_field));
     return entry(text.first_list, code);
 }
 
+// An exemption claimed: its amount as stored and its law's wording.
 struct Exemption {
-    std::string cell;
-    const Wording* wording;
+    std::string_view amount;
+    Wording wording;
+    // Lines it takes: an amount without wording still takes one of its own.
+    std::size_t lines() const { return std::max<std::size_t>(wording.size(), 1); }
 };
 
-// The printed lines of one item: the description in columns 1-31, the amount cells from
-// column 34, the exemption amounts in column 73 and their law wording from column 86. The item
-// ends before its first empty line.
-std::vector<std::string> item_lines(const FormText& text, const Record& item) {
-    std::vector<std::string> work(20);
-    const std::string description = item.field(rec::exp::description);
-    for (int i = 0; i < description_lines; ++i)
-        work[static_cast<std::size_t>(i)] =
-            description.substr(static_cast<std::size_t>(i * description_width), description_width);
-
-    const std::string secured = dollar_text(item.field(rec::exp::secured_amount));
-    const std::string market = dollar_text(item.field(rec::exp::market_value));
+// Prints one item and returns the lines it printed: the description in columns 1-31, the
+// amount cells from column 34, the exemption amounts in column 73 and their law wording from
+// column 86. The item ends before its first empty line.
+int print_item(PageWriter& w, const FormText& text, const Record& item) {
+    const std::string_view description = item.field_view(rec::exp::description);
+    const std::string_view market = item.field_view(rec::exp::market_value);
     // A value stored as text ("UNKNOWN") leaves no equity to show but the same text. Amounts
     // are stored left-aligned, so the test looks at the value's last character, not the
     // cell's padding.
-    const std::string shown_market = rtrim(market);
-    const std::string equity =
-        is_digit(shown_market.back()) ? dollar_text(item.field(rec::exp::equity)) : market;
-    work[0] += "  " + secured + "  " + market + "  " + equity + "  ";
+    const std::string_view shown_market = rtrim_view(market);
+    const std::string_view equity = !shown_market.empty() && is_digit(shown_market.back())
+                                        ? item.field_view(rec::exp::equity)
+                                        : market;
 
-    const Exemption first{dollar_text(item.field(rec::exp::exempt_1)),
-                          &law_wording(text, item, rec::exp::law_1, rec::exp::other_law_1)};
-    const Exemption second{dollar_text(item.field(rec::exp::exempt_2)),
-                           &law_wording(text, item, rec::exp::law_2, rec::exp::other_law_2)};
-    const bool first_zero = value(item, rec::exp::exempt_1).is_zero();
-    const bool second_zero = value(item, rec::exp::exempt_2).is_zero();
-    std::vector<Exemption> shown{first};
-    if (!first_zero && !second_zero) shown.push_back(second);
+    const Exemption first{item.field_view(rec::exp::exempt_1),
+                          law_wording(text, item, rec::exp::law_1, rec::exp::other_law_1)};
+    const Exemption second{item.field_view(rec::exp::exempt_2),
+                           law_wording(text, item, rec::exp::law_2, rec::exp::other_law_2)};
+    const bool first_zero = Decimal::value_of(first.amount).is_zero();
+    const bool second_zero = Decimal::value_of(second.amount).is_zero();
+    std::array<const Exemption*, 2> shown{&first, nullptr};
+    if (!first_zero && !second_zero) shown[1] = &second;
     // Only the second exemption claimed: it is shown alone, with its own law.
-    if (first_zero && !second_zero) shown[0] = second;
+    if (first_zero && !second_zero) shown[0] = &second;
 
-    std::size_t t = 0;
-    auto line_at = [&](std::size_t k) -> std::string& {
-        if (k >= work.size()) work.resize(k + 1);
+    std::string line;
+    int printed = 0;
+    std::size_t e = 0, k = 0;  // the exemption shown on the line, and its wording line
+    for (std::size_t t = 0;; ++t) {
+        line.clear();
+        const std::string_view part =
+            t < description_lines
+                ? description.substr(std::min(description.size(), t * description_width),
+                                     description_width)
+                : std::string_view();
+        const bool exemption_line = e < shown.size() && shown[e] != nullptr;
         // Lines past the description still keep its columns.
-        if (work[k].size() < description_width) work[k] = pad(work[k], description_width);
-        return work[k];
-    };
-    for (const Exemption& e : shown) {
-        std::string& amount_line = line_at(t);
-        if (t > 0) amount_line += blanks(41);
-        amount_line += e.cell + "  ";
-        if (e.wording->empty()) {
-            // No wording: the next amount still goes on a line of its own.
-            ++t;
-            continue;
+        if (exemption_line)
+            append_padded(line, part, description_width);
+        else
+            line.append(part);
+        if (t == 0) {
+            for (const std::string_view cell :
+                 {item.field_view(rec::exp::secured_amount), market, equity}) {
+                line += "  $";
+                line += cell;
+            }
+            line += "  ";
         }
-        for (std::size_t k = 0; k < e.wording->size(); ++k) {
-            std::string& l = line_at(t);
-            if (k > 0) l += blanks(54);
-            l += (*e.wording)[k];
-            ++t;
+        if (exemption_line) {
+            const Exemption& x = *shown[e];
+            if (k == 0) {
+                if (t > 0) line.append(41, ' ');
+                line += '$';
+                line += x.amount;
+                line += "  ";
+            } else {
+                line.append(54, ' ');
+            }
+            if (!x.wording.empty()) line += x.wording[k];
+            if (++k == x.lines()) {
+                ++e;
+                k = 0;
+            }
         }
+        const std::string_view kept = rtrim_view(line);
+        if (kept.empty()) break;
+        w.line(kept, 2);
+        ++printed;
     }
-
-    std::vector<std::string> lines;
-    for (const std::string& w : work) {
-        std::string l = rtrim(w);
-        if (l.empty()) break;
-        lines.push_back(std::move(l));
-    }
-    return lines;
+    return printed;
 }
 
 struct Totals {
@@ -266,10 +306,10 @@ void page_break(PageWriter& w) {
 }
 
 void print_category_block(PageWriter& w, const Wording& caption) {
-    w.line(rule(w.codes, code::horizontal, 53));
-    for (const std::string& c : caption) {
+    w.line_of(rule_run(w.codes, code::horizontal, 53));
+    for (std::size_t k = 0; k < caption.size(); ++k) {
         w.empty(1);
-        w.line(c, 1);
+        w.line(caption[k], 1);
     }
     w.empty(4);
     w.counter += 3 * static_cast<int>(caption.size()) + 4;
@@ -277,8 +317,9 @@ void print_category_block(PageWriter& w, const Wording& caption) {
 
 // The category's caption again at the top of a new page, its rule below it.
 void print_repeated_category_block(PageWriter& w, const Wording& caption) {
-    for (const std::string& c : caption) w.line(c, 2);
-    w.line(rule(w.codes, code::horizontal, 53), 4);
+    for (std::size_t k = 0; k < caption.size(); ++k) w.line(caption[k], 2);
+    w.line_of(rule_run(w.codes, code::horizontal, 53));
+    w.empty(4);
     w.counter += 3 * static_cast<int>(caption.size()) + 4;
 }
 
@@ -291,7 +332,7 @@ void add_to_totals(Totals& totals, const Record& item) {
 
 void print_category(PageWriter& w, const FormText& text, Totals& totals, int category,
                     const std::vector<Record>& items) {
-    const Wording& caption = text.captions[static_cast<std::size_t>(category - 1)];
+    const Wording caption = text.captions.entry(category);
     if (3 * static_cast<int>(caption.size()) + w.counter + 4 > page_fill_limit) page_break(w);
     print_category_block(w, caption);
     if (items.empty()) {
@@ -302,10 +343,9 @@ void print_category(PageWriter& w, const FormText& text, Totals& totals, int cat
     }
     for (std::size_t i = 0; i < items.size(); ++i) {
         const Record& item = items[i];
-        const std::vector<std::string> lines = item_lines(text, item);
-        for (const std::string& l : lines) w.line(l, 2);
+        const int lines = print_item(w, text, item);
         w.empty(3);
-        w.counter += 3 * static_cast<int>(lines.size()) + 3;
+        w.counter += 3 * lines + 3;
         add_to_totals(totals, item);
         if (w.counter > page_fill_limit) {
             page_break(w);
@@ -348,10 +388,8 @@ Property read_property(Machine& m, const CommonValues& cv) {
     p.no_bytes = exp.size_bytes() == 0;
     for (long r = 1; r <= n; ++r) {
         Record item = read_record(exp, r, exp_layout());
-        const Decimal c = value(item, rec::exp::category);
-        for (int k = 1; k <= categories; ++k) {
-            if (c == Decimal(k)) p.by_category[static_cast<std::size_t>(k - 1)].push_back(item);
-        }
+        const int c = code_in_range(item.field_view(rec::exp::category), 1, categories);
+        if (c > 0) p.by_category[static_cast<std::size_t>(c - 1)].push_back(std::move(item));
     }
     return p;
 }
@@ -368,7 +406,7 @@ void print_schedules_b(Machine& m, const CommonValues& cv) {
         if (property.no_bytes) m.files.remove(cv.case_file(".EXP"));
         return;
     }
-    const FormText text = read_form_text(m);
+    const FormText text(TextIn(m.files, "PRPEXMPT.OVL"));
     Totals totals;
     print_first_heading(w);
     for (int k = 1; k <= categories; ++k)
