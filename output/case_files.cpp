@@ -110,11 +110,26 @@ std::string blanks(int n) {
 }
 
 int code_in_range(std::string_view field, int first, int last) {
-    const Decimal v = Decimal::value_of(field);
-    if (v.floor() != v) return -1;
-    // A whole number too large for a long long is clamped, and so still out of range.
-    const long long n = v.to_integer();
-    return n >= first && n <= last ? static_cast<int>(n) : -1;
+    // Read as a number is read (blanks, a sign, digits, a point and decimals; no number is 0),
+    // without making the number: a code is a small whole number or nothing.
+    std::size_t i = 0;
+    while (i < field.size() && field[i] == ' ') ++i;
+    bool negative = false;
+    if (i < field.size() && (field[i] == '+' || field[i] == '-')) {
+        negative = field[i] == '-';
+        ++i;
+    }
+    long long whole = 0;
+    for (; i < field.size() && is_digit(field[i]); ++i) {
+        whole = whole * 10 + (field[i] - '0');
+        if (whole > 1'000'000'000) return -1;  // far outside any range of codes
+    }
+    if (i < field.size() && field[i] == '.') {
+        for (++i; i < field.size() && is_digit(field[i]); ++i)
+            if (field[i] != '0') return -1;  // a fraction
+    }
+    const long long v = negative ? -whole : whole;
+    return v >= first && v <= last ? static_cast<int>(v) : -1;
 }
 
 }  // namespace fd

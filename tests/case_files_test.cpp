@@ -326,6 +326,37 @@ TEST(CaseFilesText, TrimPadBlanks) {
     EXPECT_EQ(blanks(3), "   ");
     EXPECT_EQ(blanks(0), "");
     EXPECT_EQ(blanks(-1), "");
+    EXPECT_EQ(rtrim_view("  ab c  "), "  ab c");
+    EXPECT_EQ(rtrim_view("   "), "");
+    std::string out = "x";
+    append_padded(out, "abc", 5);
+    append_padded(out, "abcdef", 2);
+    append_padded(out, "abc", 0);
+    EXPECT_EQ(out, "xabc  ab");
+}
+
+// A code field read as a number is read: only a whole number in the range names a code, and
+// a field without a number is 0.
+TEST(CaseFilesText, CodeInRange) {
+    struct Case {
+        const char* field;
+        int first, last, code;
+    };
+    const Case cases[] = {
+        {" 5", 1, 22, 5},       {"22", 1, 22, 22},       {"23", 1, 22, -1},
+        {" 0", 1, 22, -1},      {" 0", 0, 22, 0},        {"  ", 0, 22, 0},
+        {"", 0, 22, 0},         {"AB", 0, 22, 0},        {"-", 0, 22, 0},
+        {".", 0, 22, 0},        {"5.", 1, 22, 5},        {"5.00", 1, 22, 5},
+        {"5.5", 1, 22, -1},     {"5.05", 1, 22, -1},     {".5", 0, 22, -1},
+        {"+7", 1, 22, 7},       {"-3", 1, 22, -1},       {"-3", -5, 5, -3},
+        {"-0", 0, 22, 0},       {"007", 1, 22, 7},       {"3X", 1, 22, 3},
+        {"1 2", 1, 22, 1},      {"\t5", 0, 22, 0},       {"99999999999999999999", 1, 22, -1},
+        {"0000000000000000000012", 1, 22, 12},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.field);
+        EXPECT_EQ(code_in_range(c.field, c.first, c.last), c.code);
+    }
 }
 
 }  // namespace

@@ -80,6 +80,9 @@ class WordingList {
     WordingList(TextIn& in, int entries, int (*lines_of)(int), int width)
         : width_(static_cast<std::size_t>(width)) {
         first_line_.reserve(static_cast<std::size_t>(entries) + 1);
+        std::size_t lines = 0;
+        for (int e = 1; e <= entries; ++e) lines += static_cast<std::size_t>(lines_of(e));
+        text_.reserve(lines * width_);
         std::size_t line = 0;
         for (int e = 1; e <= entries; ++e) {
             first_line_.push_back(line);
@@ -127,11 +130,11 @@ Wording entry(const WordingList& list, std::string_view code) {
     return e < 0 ? Wording() : list.entry(e);
 }
 
+// Law codes 1 to 22 name entries of the first list.
 Wording law_wording(const FormText& text, const Record& item, int law_field, int other_field) {
-    const std::string_view code = item.field_view(law_field);
-    if (code_in_range(code, second_list_code, second_list_code) == second_list_code)
-        return entry(text.second_list, item.field_view(other_field));
-    return entry(text.first_list, code);
+    const int code = code_in_range(item.field_view(law_field), 1, second_list_code);
+    if (code == second_list_code) return entry(text.second_list, item.field_view(other_field));
+    return code < 0 ? Wording() : text.first_list.entry(code);
 }
 
 // An exemption claimed: its amount as stored and its law's wording.
@@ -168,6 +171,7 @@ int print_item(PageWriter& w, const FormText& text, const Record& item) {
     if (first_zero && !second_zero) shown[0] = &second;
 
     std::string line;
+    line.reserve(192);
     int printed = 0;
     std::size_t e = 0, k = 0;  // the exemption shown on the line, and its wording line
     for (std::size_t t = 0;; ++t) {
@@ -234,9 +238,10 @@ int name_lengths(const CommonValues& cv) {
 void print_titles(PageWriter& w) {
     w.line(w.cv.case_number);
     w.code_line(code::title_on);
-    w.line(w.title_indent(20, 26) + "PROPERTY AND EXEMPTION ELECTION", 1);
+    w.line_of(blank_run(w.hp() ? 26 : 20), "PROPERTY AND EXEMPTION ELECTION");
+    w.empty(1);
     w.code_line(code::title_off);
-    w.line(blanks(52) + "SCHEDULES B-1 / B-2 / B-3 / B-4");
+    w.line_of(blank_run(52), "SCHEDULES B-1 / B-2 / B-3 / B-4");
     w.code_line(code::heading_off);
     w.empty(3);
 }
@@ -244,21 +249,24 @@ void print_titles(PageWriter& w) {
 // The two column heads and the rule under them, `lead` before the first; the caption print
 // ends with no line end after it.
 void print_column_heads(PageWriter& w, std::string_view lead) {
-    w.line(std::string(lead) + std::string(column_head_1), 2);
+    w.line_of(lead, column_head_1);
+    w.empty(2);
     w.line(column_head_2, 1);
-    w.line(rule(w.codes, code::horizontal, 132), 4);
+    w.line_of(rule_run(w.codes, code::horizontal, 132));
+    w.empty(4);
     w.text(w.code(code::caption_off));
 }
 
 void print_first_heading(PageWriter& w) {
     const CommonValues& cv = w.cv;
-    w.line(w.code(code::heading_start) + w.code(code::heading_on) +
-           "UNITED STATES BANKRUPTCY COURT" + blanks(80) + "PROPERTY AND EXEMPTIONS");
-    w.line(blanks(50) + cv.comment, 1);
+    w.line_of(w.code(code::heading_start), w.code(code::heading_on),
+              "UNITED STATES BANKRUPTCY COURT", blank_run(80), "PROPERTY AND EXEMPTIONS");
+    w.line_of(blank_run(50), cv.comment);
+    w.empty(1);
     // "PAGE" in column 111.
-    w.line(cv.district + " DISTRICT OF " + cv.state + "    " + blanks(93 - name_lengths(cv)) +
-               "PAGE " + number_text(Decimal(w.page)) + " ",
-           2);
+    w.line_of(cv.district, " DISTRICT OF ", cv.state, "    ", blank_run(93 - name_lengths(cv)),
+              "PAGE ", number_text(Decimal(w.page)), " ");
+    w.empty(2);
     print_titles(w);
     w.line(
         "The property listed below represents all of the Debtor(s) legal and equitable interest "
@@ -281,13 +289,14 @@ void print_first_heading(PageWriter& w) {
 
 void print_continuation_heading(PageWriter& w) {
     const CommonValues& cv = w.cv;
-    w.line(w.code(code::heading_on) + "UNITED STATES BANKRUPTCY COURT" + blanks(79) +
-           "PROPERTY AND EXEMPTIONS");
-    w.line(blanks(50) + cv.comment, 1);
+    w.line_of(w.code(code::heading_on), "UNITED STATES BANKRUPTCY COURT", blank_run(79),
+              "PROPERTY AND EXEMPTIONS");
+    w.line_of(blank_run(50), cv.comment);
+    w.empty(1);
     // "PAGE" in column 110.
-    w.line(cv.district + " DISTRICT OF " + cv.state + "    " + blanks(92 - name_lengths(cv)) +
-               "PAGE " + number_text(Decimal(w.page)),
-           2);
+    w.line_of(cv.district, " DISTRICT OF ", cv.state, "    ", blank_run(92 - name_lengths(cv)),
+              "PAGE ", number_text(Decimal(w.page)));
+    w.empty(2);
     print_titles(w);
     print_column_heads(w, w.code(code::caption_on));
     w.counter = continuation_count;
@@ -354,16 +363,12 @@ void print_category(PageWriter& w, const FormText& text, Totals& totals, int cat
     }
 }
 
-std::string total_cell(const Decimal& v) {
-    return dollar_text(money_cell(v));
-}
-
 void print_totals(PageWriter& w, const Totals& totals) {
     w.counter += 4;
     w.empty(3);
-    w.line("TOTALS FOR ALL LISTED PROPERTY   " + total_cell(totals.secured) + "  " +
-           total_cell(totals.market) + "  " + total_cell(totals.equity) + "  " +
-           total_cell(totals.exempt));
+    w.line_of("TOTALS FOR ALL LISTED PROPERTY   $", money_cell(totals.secured), "  $",
+              money_cell(totals.market), "  $", money_cell(totals.equity), "  $",
+              money_cell(totals.exempt));
 }
 
 // The message for a case without property, shown for a moment and taken away again.
