@@ -1,6 +1,7 @@
 #include "forms/creditors/schedules_a.hpp"
 
 #include <iterator>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -55,12 +56,12 @@ bool is_set(const Record& rec, int k) {
     return rec.field_view(k) == "X";
 }
 
-// Flags tested in order, the last set one giving its word; none set gives blanks.
-std::string last_set_word(const Record& rec, int first_field, const std::string_view* words,
-                          int count, int width) {
-    std::string word = blanks(width);
+// Flags tested in order, the last set one giving its word; none set gives `none`.
+std::string_view last_set_word(const Record& rec, int first_field, const std::string_view* words,
+                               int count, std::string_view none) {
+    std::string_view word = none;
     for (int i = 0; i < count; ++i)
-        if (is_set(rec, first_field + i)) word = std::string(words[i]);
+        if (is_set(rec, first_field + i)) word = words[i];
     return word;
 }
 
@@ -109,61 +110,136 @@ void print_section_heading(PageWriter& w, const Section& s, int page) {
     print_terms(w);
 }
 
-void print_creditor_box(PageWriter& w, const Record& rec, BoxMode mode) {
+void add(std::string& to, std::string_view text) {
+    to.append(text);
+}
+void add(std::string& to, CharRun run) {
+    if (run.n > 0) to.append(static_cast<std::size_t>(run.n), run.c);
+}
+// The pieces (texts and runs) appended as one printed line, CR LF after them.
+template <typename... Pieces>
+void add_line(std::string& to, const Pieces&... pieces) {
+    (add(to, pieces), ...);
+    to += "\r\n";
+}
+
+// The runs of lines that are the same in every box, between the creditor's own texts. They
+// are made with the first box, where the box rules are first drawn (an empty rule code is an
+// error there).
+struct BoxParts {
+    explicit BoxParts(const PageWriter& w) {
+        const std::string& v = w.code(code::vertical);
+        auto h = [&](int n) { return rule_run(w.codes, code::horizontal, n); };
+        const std::string& on = w.code(code::caption_on);
+        const std::string& off = w.code(code::caption_off);
+        const std::string& tee_down = w.code(code::tee_down);
+        const std::string& tee_up = w.code(code::tee_up);
+        for (const bool fee : {false, true}) {
+            std::string& head = fee ? fee_head : plain_head;
+            add_line(head, w.code(code::boxed_form_start), w.code(code::heading_start),
+                     w.code(code::upper_left), h(49), tee_down, h(14), tee_down, h(16), tee_down,
+                     h(9), tee_down, h(15), tee_down, h(22), w.code(code::upper_right));
+            add_line(head, on, v, "        NAME, ADDRESS AND ACCOUNT NUMBER         ", v,
+                     fee ? "    OWE       " : " CLAIM AMOUNT ", v,
+                     fee ? "EST. TOTAL FEES " : "VALUE COLLATERAL", v, "   TYPE  ", v,
+                     " DATE INCURRED ", v, " CONTINGENT/DISPUTED  ", v, off);
+            add_line(head);
+            add_line(head);
+        }
+        add_line(after_account, blank_run(14), w.code(code::left_tee), h(14), tee_up, h(16),
+                 tee_up, h(9), tee_up, h(15), tee_up, h(22), w.code(code::right_tee));
+        add_line(after_account, on, v, blank_run(49), v, "COLLATERAL (IF ANY)", blank_run(61), v,
+                 off);
+        add_line(after_account);
+        add_line(after_address, blank_run(14), v, blank_run(80), v);
+        add(after_address, v);
+        add(after_address, blank_run(49));
+        add(after_address, v);
+        add_line(after_collateral, " ", v);
+        add_line(after_collateral, v, blank_run(49), v, blank_run(80), v);
+        for (const bool secured : {false, true}) {
+            std::string& head = secured ? secured_cosigner_head : cosigner_head;
+            add_line(head, w.code(code::left_tee), h(49), tee_up, h(80), w.code(code::right_tee));
+            if (secured) {
+                add_line(head, on, v, "CO-SIGNER (IF ANY)", blank_run(72), "INTENT",
+                         blank_run(16), "HWJ ", blank_run(14), v);
+            } else {
+                add_line(head, on, v, "CO-SIGNER (IF ANY)", blank_run(94), "HWJ ", blank_run(14),
+                         v);
+            }
+        }
+        add_line(remarks_head, v, blank_run(130), v);
+        add_line(remarks_head, on, v, "REMARKS", blank_run(123), v);
+    }
+    // The top rule, the column heads and the empty lines under them.
+    std::string plain_head, fee_head;
+    // From after the account number to the first address line.
+    std::string after_account;
+    // From after an address line to the collateral text on the line below it.
+    std::string after_address;
+    // From after a collateral text to the next address line.
+    std::string after_collateral;
+    // The rule over the co-signer and its heading.
+    std::string cosigner_head, secured_cosigner_head;
+    // The empty box line and the remarks heading.
+    std::string remarks_head;
+};
+
+class BoxPrinter {
+  public:
+    explicit BoxPrinter(PageWriter& w) : w_(w) {}
+    void print(const Record& rec, BoxMode mode);
+
+  private:
+    PageWriter& w_;
+    std::optional<BoxParts> parts_;
+};
+
+void BoxPrinter::print(const Record& rec, BoxMode mode) {
+    PageWriter& w = w_;
+    if (!parts_) parts_.emplace(w);
+    const BoxParts& parts = *parts_;
     const std::string& v = w.code(code::vertical);
-    auto h = [&](int n) { return rule_run(w.codes, code::horizontal, n); };
-    const std::string& on = w.code(code::caption_on);
-    const std::string& off = w.code(code::caption_off);
-    const std::string& tee_down = w.code(code::tee_down);
-    const std::string& tee_up = w.code(code::tee_up);
     const bool fee = mode == BoxMode::fee, secured = mode == BoxMode::secured;
 
-    std::string intent = blanks(14);
+    constexpr std::string_view no_word = "              ";
+    std::string_view intent = no_word;
     if (secured && is_set(rec, field::schedule_a2))
-        intent = last_set_word(rec, field::first_intent, intent_words, 10, 14);
+        intent = last_set_word(rec, field::first_intent, intent_words, 10, no_word);
     const std::string_view whose = rec.field_view(field::whose_debt);
 
-    w.line_of(w.code(code::boxed_form_start), w.code(code::heading_start),
-              w.code(code::upper_left), h(49), tee_down, h(14), tee_down, h(16), tee_down, h(9),
-              tee_down, h(15), tee_down, h(22), w.code(code::upper_right));
-    w.line_of(on, v, "        NAME, ADDRESS AND ACCOUNT NUMBER         ", v,
-              fee ? "    OWE       " : " CLAIM AMOUNT ", v,
-              fee ? "EST. TOTAL FEES " : "VALUE COLLATERAL", v, "   TYPE  ", v,
-              " DATE INCURRED ", v, " CONTINGENT/DISPUTED  ", v, off);
-    w.empty(2);
+    w.text(fee ? parts.fee_head : parts.plain_head);
     w.line_of(v, rec.field_view(field::name), blank_run(14), v, "$ ",
               rec.field_view(field::amount), "  ", v, "$ ", rec.field_view(field::collateral_value),
-              "    ", v, last_set_word(rec, field::first_type, type_words, 6, 9), v, "   ",
-              rec.field_view(field::date_incurred), "    ", v,
+              "    ", v, last_set_word(rec, field::first_type, type_words, 6, no_word.substr(0, 9)),
+              v, "   ", rec.field_view(field::date_incurred), "    ", v,
               contingency_words(rec.field_view(field::contingency)), " ", v);
     w.empty(2);
-    w.line_of(v, rec.field_view(field::account), blank_run(14), w.code(code::left_tee), h(14),
-              tee_up, h(16), tee_up, h(9), tee_up, h(15), tee_up, h(22), w.code(code::right_tee));
-    w.line_of(on, v, blank_run(49), v, "COLLATERAL (IF ANY)", blank_run(61), v, off);
-    w.empty(1);
+    w.text(v);
+    w.text(rec.field_view(field::account));
+    w.text(parts.after_account);
     const int addresses[] = {field::address_1, field::address_2, field::address_3};
     const int collaterals[] = {field::collateral_1, field::collateral_2, field::collateral_3};
     for (int i = 0; i < 3; ++i) {
-        w.line_of(v, rec.field_view(addresses[i]), blank_run(14), v, blank_run(80), v);
+        w.text(v);
+        w.text(rec.field_view(addresses[i]));
+        w.text(parts.after_address);
         // A "NONE" in the first collateral line is printed: it says there is none; in the
         // others it leaves the line blank.
         const std::string_view collateral = rec.field_view(collaterals[i]);
-        if (i > 0 && is_none(collateral))
-            w.line_of(v, blank_run(49), v, blank_run(79), " ", v);
-        else
-            w.line_of(v, blank_run(49), v, collateral, blank_run(19), " ", v);
-        w.line_of(v, blank_run(49), v, blank_run(80), v);
+        if (i > 0 && is_none(collateral)) {
+            w.text(blank_run(79));
+        } else {
+            w.text(collateral);
+            w.text(blank_run(19));
+        }
+        w.text(parts.after_collateral);
     }
-    w.line_of(w.code(code::left_tee), h(49), tee_up, h(80), w.code(code::right_tee));
-    if (secured) {
-        w.line_of(on, v, "CO-SIGNER (IF ANY)", blank_run(72), "INTENT", blank_run(16), "HWJ ",
-                  blank_run(14), v);
-    } else {
-        w.line_of(on, v, "CO-SIGNER (IF ANY)", blank_run(94), "HWJ ", blank_run(14), v);
-    }
-    w.line_of(off, v, blank_run(20), rec.field_view(field::cosigner), blank_run(60), v);
-    w.line_of(v, blank_run(130), v);
-    w.line_of(on, v, "REMARKS", blank_run(123), v);
+    w.text(secured ? parts.secured_cosigner_head : parts.cosigner_head);
+    w.line_of(w.code(code::caption_off), v, blank_run(20), rec.field_view(field::cosigner),
+              blank_run(60), v);
+    w.text(parts.remarks_head);
+    const std::string& off = w.code(code::caption_off);
     if (secured) {
         w.line_of(off, v, blank_run(20), rec.field_view(field::remarks), blank_run(20), intent,
                   blank_run(8), whose, blank_run(17), v);
@@ -203,7 +279,7 @@ void print_none(PageWriter& w) {
     w.line(w.code(code::heading_on) + "NONE" + w.code(code::heading_off), 26);
 }
 
-void print_section(PageWriter& w, const Section& s, const RandomFile& mat,
+void print_section(PageWriter& w, BoxPrinter& boxes, const Section& s, const RandomFile& mat,
                    const std::vector<long>& order) {
     int page = 1, slot = 1;
     bool any = false;
@@ -216,7 +292,7 @@ void print_section(PageWriter& w, const Section& s, const RandomFile& mat,
             print_section_heading(w, s, ++page);
             slot = 2;
         }
-        print_creditor_box(w, rec, s.fee_box && r == fee_record ? BoxMode::fee : s.mode);
+        boxes.print(rec, s.fee_box && r == fee_record ? BoxMode::fee : s.mode);
         any = true;
     }
     if (!any) {
@@ -263,8 +339,9 @@ void print_schedules_a(Machine& m, const CommonValues& cv) {
         // One pass reads each creditor's name and sections, so that a section reads again only
         // the creditors it lists.
         const std::vector<Sortable> sorted = sorted_creditors(mat);
+        BoxPrinter boxes(w);
         for (std::size_t i = 0; i < std::size(sections); ++i)
-            print_section(w, sections[i], mat, listed_in(sorted, i));
+            print_section(w, boxes, sections[i], mat, listed_in(sorted, i));
     }
     w.end_form();
 }
