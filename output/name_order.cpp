@@ -93,7 +93,7 @@ NameRuns runs_of_names(const std::vector<std::string_view>& names) {
 // left by r(u) mod u. The counts come from one sweep over the groups in increasing order with
 // the smaller names' positions in a count tree; the rotations are undone from the last one
 // back, placing each entry straight into its final slot among the slots still free.
-std::vector<std::size_t> exchange_order(const std::vector<std::string_view>& names) {
+std::vector<std::size_t> counted_exchange_order(const std::vector<std::string_view>& names) {
     const std::size_t n = names.size();
     const NameRuns runs = runs_of_names(names);
     const std::vector<std::size_t>& by_name = runs.places;
@@ -132,6 +132,26 @@ std::vector<std::size_t> exchange_order(const std::vector<std::string_view>& nam
         for (std::size_t u = 0; u < k; ++u) smaller.add(p[u], 1);
     }
     return out;
+}
+
+std::vector<std::size_t> exchange_order(const std::vector<std::string_view>& names) {
+    // Up to this many names the loop's n*n/2 comparisons cost less than the counting's tables.
+    constexpr std::size_t short_list = 24;
+    const std::size_t n = names.size();
+    if (n > short_list) return counted_exchange_order(names);
+    std::vector<std::size_t> from(n);
+    std::iota(from.begin(), from.end(), std::size_t{0});
+    std::string_view at[short_list];
+    std::copy(names.begin(), names.end(), at);
+    for (std::size_t i = 0; i + 1 < n; ++i) {
+        for (std::size_t j = i + 1; j < n; ++j) {
+            if (at[i].compare(at[j]) > 0) {
+                std::swap(at[i], at[j]);
+                std::swap(from[i], from[j]);
+            }
+        }
+    }
+    return from;
 }
 
 std::vector<std::size_t> literal_exchange_order(const std::vector<std::string_view>& names) {

@@ -4,8 +4,9 @@
 // never swap. The forms reproduce its order exactly, including where equal names end up.
 //
 // The loop itself takes n*n/2 steps, far too many for a large case, so `exchange_sort` computes
-// the same order directly (see name_order.cpp); `literal_exchange_sort` runs the loop as written
-// and is kept as the reference the fast one is checked and timed against.
+// the same order directly for all but short lists (see name_order.cpp); `literal_exchange_sort`
+// runs the loop as written and is kept as the reference the fast one is checked and timed
+// against.
 
 #include <cstddef>
 #include <string_view>
@@ -15,8 +16,11 @@
 namespace fd {
 
 // The order the exchange sort leaves `names` in: entry k of the result is the index in `names`
-// of the name that ends at position k.
+// of the name that ends at position k. A short list runs the loop itself, which is cheaper
+// there; a longer one takes counted_exchange_order.
 std::vector<std::size_t> exchange_order(const std::vector<std::string_view>& names);
+// The same order worked out without the loop (see name_order.cpp), in about n log n steps.
+std::vector<std::size_t> counted_exchange_order(const std::vector<std::string_view>& names);
 // The same order by running the exchange loop itself (quadratic).
 std::vector<std::size_t> literal_exchange_order(const std::vector<std::string_view>& names);
 

@@ -92,6 +92,11 @@ Orders both_orders(const std::vector<std::string>& names) {
     for (std::size_t k = 0; k < names.size(); ++k) items.push_back({names[k], static_cast<int>(k)});
     Orders o;
     o.expected = reference_order(items);
+    // The counted order, which exchange_sort takes only for longer lists, on every list.
+    std::vector<std::string_view> views(names.begin(), names.end());
+    std::vector<int> counted;
+    for (const std::size_t k : counted_exchange_order(views)) counted.push_back(static_cast<int>(k));
+    EXPECT_EQ(counted, o.expected);
     exchange_sort(items, name_of);
     o.fast = ids_of(items);
     return o;

@@ -28,10 +28,10 @@ Totals read_totals(Machine& m, const CommonValues& cv) {
         const RandomFile file(m.files, cv.case_file(".MAT"), reclen::mat);
         for (long n = 1; n <= file.records(); ++n) {
             const Record r = read_record(file, n, mat_table());
-            const Decimal claim = Decimal::value_of(r.field(rec::mat::amount));
+            const Decimal claim = Decimal::value_of(r.field_view(rec::mat::amount));
             // A creditor on two schedules counts in both.
             for (int s = 0; s < 3; ++s)
-                if (r.field(rec::mat::schedule_a1 + s) == "X")
+                if (r.field_view(rec::mat::schedule_a1 + s) == "X")
                     t.debts[static_cast<std::size_t>(s)] += claim;
         }
     }
@@ -39,13 +39,11 @@ Totals read_totals(Machine& m, const CommonValues& cv) {
         const RandomFile file(m.files, cv.case_file(".EXP"), reclen::exp);
         for (long n = 1; n <= file.records(); ++n) {
             const Record r = read_record(file, n, exp_layout());
-            const Decimal category = Decimal::value_of(r.field(rec::exp::category));
             // A category number outside 0 to 22 belongs to no total.
-            for (int c = 0; c <= categories; ++c) {
-                if (category == Decimal(c)) {
-                    t.property[static_cast<std::size_t>(c)] +=
-                        Decimal::value_of(r.field(rec::exp::market_value));
-                }
+            const int c = code_in_range(r.field_view(rec::exp::category), 0, categories);
+            if (c >= 0) {
+                t.property[static_cast<std::size_t>(c)] +=
+                    Decimal::value_of(r.field_view(rec::exp::market_value));
             }
         }
     }
@@ -71,14 +69,15 @@ std::string declaration_opening(const Record& b) {
 
 void print_signature(PageWriter& w, std::string_view under) {
     w.empty(10);
-    w.line(std::string(45, '_'), 3);
+    w.line_of(CharRun{'_', 45});
+    w.empty(3);
     w.line(under);
 }
 
 // A section title in heading type, then the empty lines before its amounts.
 void print_section_title(PageWriter& w, int indent, std::string_view title) {
     w.code_line(code::heading_on);
-    w.line(blanks(indent) + std::string(title));
+    w.line_of(blank_run(indent), title);
     w.code_line(code::heading_off);
     w.empty(5);
 }
@@ -86,15 +85,18 @@ void print_section_title(PageWriter& w, int indent, std::string_view title) {
 void print_title(PageWriter& w) {
     print_court_lines(w, 77, "SUMMARY DEBTS/PROPERTY", "PAGE 01");
     w.code_line(code::title_on);
-    w.line(w.title_indent(20, 26) + "SUMMARY OF DEBTS AND PROPERTY", 2);
+    w.line_of(blank_run(w.hp() ? 26 : 20), "SUMMARY OF DEBTS AND PROPERTY");
+    w.empty(2);
     w.code_line(code::heading_off);
     w.code_line(code::title_off);
-    w.line(blanks(41) + "(FROM THE STATEMENTS OF THE DEBTOR IN SCHEDULES A AND B)", 2);
+    w.line_of(blank_run(41), "(FROM THE STATEMENTS OF THE DEBTOR IN SCHEDULES A AND B)");
+    w.empty(2);
 }
 
 // Each caption line of the form text carries the blanks that line its amount up.
 void print_amount(PageWriter& w, TextIn& text, const Decimal& v, int empty_after) {
-    w.line(blanks(21) + text.read_line() + money_cell(v), empty_after);
+    w.line_of(blank_run(21), text.next_line(), money_cell(v));
+    w.empty(empty_after);
 }
 
 void print_totals(PageWriter& w, TextIn& text, const Totals& totals) {
@@ -118,10 +120,11 @@ void print_totals(PageWriter& w, TextIn& text, const Totals& totals) {
 
 void print_declaration(PageWriter& w, TextIn& text, const Record& b) {
     w.line(code_repeated(w.codes, code::horizontal, 126), 3);
-    w.line(blanks(25) + text.read_line(), 5);
+    w.line_of(blank_run(25), text.next_line());
+    w.empty(5);
     w.line(declaration_opening(b), 3);
-    w.line(text.read_line(), 3);
-    w.line(text.read_line());
+    w.line(text.next_line(), 3);
+    w.line(text.next_line());
     print_signature(w, "(Signature)");
     w.empty(2);
     if (declaration_kind(b) == DeclarationKind::joint)
