@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cstdint>
 #include <limits>
+#include <utility>
 #include <vector>
 
 #include "platform/run_time_error.hpp"
@@ -13,8 +14,8 @@ namespace fd {
 
 namespace {
 
-// Magnitudes are strings of decimal digits, most significant first, without leading zeros
-// ("0" for zero).
+// Long magnitudes are strings of decimal digits, most significant first, without leading
+// zeros ("0" for zero).
 
 std::string strip_leading_zeros(std::string s) {
     const std::size_t nz = s.find_first_not_of('0');
@@ -23,8 +24,8 @@ std::string strip_leading_zeros(std::string s) {
     return s;
 }
 
-// Magnitudes of up to 18 digits (19 where only a product or quotient is formed) are worked
-// in machine integers; the digit strings are for the rest.
+// Magnitudes of up to 18 digits are held and worked in machine integers (a sum of two stays
+// within 64 bits); the digit strings are for the rest.
 constexpr std::size_t small_digits = 18;
 constexpr std::size_t word_digits = 19;  // every 19-digit magnitude fits in 64 bits
 
@@ -40,6 +41,17 @@ std::uint64_t word_of(std::string_view mag) {
     std::uint64_t v = 0;
     for (const char c : mag) v = v * 10 + static_cast<std::uint64_t>(c - '0');
     return v;
+}
+
+// v * 10^n into `out` when it fits in 64 bits.
+bool times_ten_fits(std::uint64_t v, std::size_t n, std::uint64_t& out) {
+    if (n >= powers_of_ten.size()) {
+        out = 0;
+        return v == 0;
+    }
+    if (v > std::numeric_limits<std::uint64_t>::max() / powers_of_ten[n]) return false;
+    out = v * powers_of_ten[n];
+    return true;
 }
 
 std::string mag_of(std::uint64_t v) {
@@ -129,22 +141,56 @@ Decimal::Decimal(long long v) {
     negative_ = v < 0;
     // Through unsigned so that the most negative value has a magnitude too; the digits of an
     // integer have no leading zeros and no point.
-    const unsigned long long mag =
-        negative_ ? 0ULL - static_cast<unsigned long long>(v) : static_cast<unsigned long long>(v);
-    digits_ = mag_of(mag);
+    set_magnitude(negative_ ? 0ULL - static_cast<unsigned long long>(v)
+                            : static_cast<unsigned long long>(v));
 }
 
-void Decimal::normalise() {
-    const std::size_t nz = digits_.find_first_not_of('0');
-    if (nz == std::string::npos) {
-        digits_.assign(1, '0');
-    } else if (nz > 0) {
-        digits_.erase(0, nz);
+std::unique_ptr<std::string> Decimal::copy_of_long_digits() const {
+    return std::make_unique<std::string>(*long_digits_);
+}
+
+std::string Decimal::magnitude_text() const {
+    return is_long() ? *long_digits_ : mag_of(small_);
+}
+
+inline void Decimal::set_magnitude(std::uint64_t v) {
+    if (v < powers_of_ten[small_digits]) [[likely]] {
+        small_ = v;
+        long_digits_.reset();
+    } else {
+        small_ = 0;
+        long_digits_ = std::make_unique<std::string>(mag_of(v));
     }
+}
+
+void Decimal::set_magnitude(std::string digits) {
+    const std::size_t nz = digits.find_first_not_of('0');
+    if (nz == std::string::npos) digits.clear();
+    else if (nz > 0) digits.erase(0, nz);
+    if (digits.size() <= small_digits) {
+        small_ = word_of(digits);
+        long_digits_.reset();
+    } else {
+        small_ = 0;
+        long_digits_ = std::make_unique<std::string>(std::move(digits));
+    }
+}
+
+inline void Decimal::normalise() {
     // Trailing zeros after the point carry no value.
-    while (scale_ > 0 && digits_.size() > 1 && digits_.back() == '0') {
-        digits_.pop_back();
-        --scale_;
+    if (is_long()) {
+        std::string& digits = *long_digits_;
+        while (scale_ > 0 && digits.back() == '0') {
+            digits.pop_back();
+            --scale_;
+        }
+        if (digits.size() <= small_digits) set_magnitude(std::string(std::move(digits)));
+    }
+    if (!is_long()) {
+        while (scale_ > 0 && small_ != 0 && small_ % 10 == 0) {
+            small_ /= 10;
+            --scale_;
+        }
     }
     if (is_zero()) {
         negative_ = false;
@@ -177,16 +223,23 @@ Decimal Decimal::value_of(std::string_view text) {
     Decimal d;
     if (whole.empty() && fraction.empty()) return d;  // no number, or zero: 0
     d.negative_ = negative;
-    d.digits_.assign(whole).append(fraction);
     d.scale_ = static_cast<int>(fraction.size());
-    if (whole.empty()) d.normalise();  // a value below one: the fraction's leading zeros
+    if (whole.size() + fraction.size() <= small_digits) {
+        // Not zero: the whole part starts with a digit other than 0, or the fraction ends
+        // with one.
+        d.small_ = word_of(whole) * powers_of_ten[fraction.size()] + word_of(fraction);
+        return d;
+    }
+    std::string digits;
+    digits.reserve(whole.size() + fraction.size());
+    digits.append(whole).append(fraction);
+    d.set_magnitude(std::move(digits));  // a value below one: the fraction's leading zeros go
     return d;
 }
 
 Decimal Decimal::operator-() const {
     Decimal d = *this;
-    d.negative_ = !negative_;
-    d.normalise();
+    d.negative_ = !negative_ && !is_zero();
     return d;
 }
 
@@ -194,40 +247,38 @@ Decimal align_add(const Decimal& a, const Decimal& b, bool subtract) {
     const int scale = std::max(a.scale_, b.scale_);
     const auto a_shift = static_cast<std::size_t>(scale - a.scale_);
     const auto b_shift = static_cast<std::size_t>(scale - b.scale_);
-    if (a.digits_.size() + a_shift <= small_digits && b.digits_.size() + b_shift <= small_digits) {
-        const std::uint64_t x = word_of(a.digits_) * powers_of_ten[a_shift];
-        const std::uint64_t y = word_of(b.digits_) * powers_of_ten[b_shift];
-        const bool x_neg = a.negative_;
-        const bool y_neg = subtract ? !b.negative_ : b.negative_;
-        Decimal r;
-        r.scale_ = scale;
+    const bool x_neg = a.negative_;
+    const bool y_neg = subtract ? !b.negative_ : b.negative_;
+    Decimal r;
+    r.scale_ = scale;
+    // Two aligned magnitudes below 10^18 add up to less than 2^64.
+    std::uint64_t x = 0, y = 0;
+    if (!a.is_long() && !b.is_long() && times_ten_fits(a.small_, a_shift, x) &&
+        times_ten_fits(b.small_, b_shift, y) && x < powers_of_ten[small_digits] &&
+        y < powers_of_ten[small_digits]) {
         if (x_neg == y_neg) {
-            r.digits_ = mag_of(x + y);
+            r.set_magnitude(x + y);
             r.negative_ = x_neg;
         } else if (x >= y) {
-            r.digits_ = mag_of(x - y);
+            r.set_magnitude(x - y);
             r.negative_ = x_neg;
         } else {
-            r.digits_ = mag_of(y - x);
+            r.set_magnitude(y - x);
             r.negative_ = y_neg;
         }
         r.normalise();
         return r;
     }
-    const std::string x = times_ten_to(a.digits_, scale - a.scale_);
-    const std::string y = times_ten_to(b.digits_, scale - b.scale_);
-    const bool x_neg = a.negative_;
-    const bool y_neg = subtract ? !b.negative_ : b.negative_;
-    Decimal r;
-    r.scale_ = scale;
+    const std::string xs = times_ten_to(a.magnitude_text(), scale - a.scale_);
+    const std::string ys = times_ten_to(b.magnitude_text(), scale - b.scale_);
     if (x_neg == y_neg) {
-        r.digits_ = add_mag(x, y);
+        r.set_magnitude(add_mag(xs, ys));
         r.negative_ = x_neg;
-    } else if (compare_mag(x, y) >= 0) {
-        r.digits_ = sub_mag(x, y);
+    } else if (compare_mag(xs, ys) >= 0) {
+        r.set_magnitude(sub_mag(xs, ys));
         r.negative_ = x_neg;
     } else {
-        r.digits_ = sub_mag(y, x);
+        r.set_magnitude(sub_mag(ys, xs));
         r.negative_ = y_neg;
     }
     r.normalise();
@@ -243,10 +294,11 @@ Decimal Decimal::operator-(const Decimal& o) const {
 
 Decimal Decimal::operator*(const Decimal& o) const {
     Decimal r;
-    // Factors of n and m digits make a product of at most n + m digits.
-    r.digits_ = digits_.size() + o.digits_.size() <= word_digits
-                    ? mag_of(word_of(digits_) * word_of(o.digits_))
-                    : mul_mag(digits_, o.digits_);
+    if (!is_long() && !o.is_long() &&
+        (o.small_ == 0 || small_ <= std::numeric_limits<std::uint64_t>::max() / o.small_))
+        r.set_magnitude(small_ * o.small_);
+    else
+        r.set_magnitude(mul_mag(magnitude_text(), o.magnitude_text()));
     r.scale_ = scale_ + o.scale_;
     r.negative_ = negative_ != o.negative_;
     r.normalise();
@@ -260,13 +312,14 @@ Decimal Decimal::divided(const Decimal& by, int decimals) const {
     Decimal r;
     const auto num_shift = static_cast<std::size_t>(by.scale_ + decimals);
     const auto den_shift = static_cast<std::size_t>(scale_);
-    if (digits_.size() + num_shift <= word_digits && by.digits_.size() + den_shift <= word_digits) {
-        r.digits_ = mag_of(word_of(digits_) * powers_of_ten[num_shift] /
-                           (word_of(by.digits_) * powers_of_ten[den_shift]));
+    std::uint64_t num = 0, den = 0;
+    if (!is_long() && !by.is_long() && times_ten_fits(small_, num_shift, num) &&
+        times_ten_fits(by.small_, den_shift, den)) {
+        r.set_magnitude(num / den);
     } else {
-        const std::string num = times_ten_to(digits_, by.scale_ + decimals);
-        const std::string den = times_ten_to(by.digits_, scale_);
-        r.digits_ = div_mag(num, den);  // the cut toward zero
+        const std::string num_text = times_ten_to(magnitude_text(), by.scale_ + decimals);
+        const std::string den_text = times_ten_to(by.magnitude_text(), scale_);
+        r.set_magnitude(div_mag(num_text, den_text));  // the cut toward zero
     }
     r.scale_ = decimals;
     r.negative_ = negative_ != by.negative_;
@@ -275,27 +328,39 @@ Decimal Decimal::divided(const Decimal& by, int decimals) const {
 }
 
 std::strong_ordering Decimal::operator<=>(const Decimal& o) const {
-    // Compared in place: sign, then the place of the first digit, then the digits (the
-    // shorter padded with zeros); no difference is built.
+    // Compared in place: sign, then the magnitudes aligned to one scale; no difference is
+    // built.
     if (negative_ != o.negative_)
         return negative_ ? std::strong_ordering::less : std::strong_ordering::greater;
     const auto magnitude = [&]() -> std::strong_ordering {
         if (is_zero() || o.is_zero()) return !is_zero() <=> !o.is_zero();
-        const long place = static_cast<long>(digits_.size()) - scale_;
-        const long other_place = static_cast<long>(o.digits_.size()) - o.scale_;
+        if (!is_long() && !o.is_long()) {
+            // The one with fewer decimals is scaled up; one too large for 64 bits is the
+            // larger, the other being below 10^18.
+            if (scale_ == o.scale_) return small_ <=> o.small_;
+            std::uint64_t scaled = 0;
+            if (scale_ < o.scale_)
+                return times_ten_fits(small_, static_cast<std::size_t>(o.scale_ - scale_), scaled)
+                           ? scaled <=> o.small_
+                           : std::strong_ordering::greater;
+            return times_ten_fits(o.small_, static_cast<std::size_t>(scale_ - o.scale_), scaled)
+                       ? small_ <=> scaled
+                       : std::strong_ordering::less;
+        }
+        // Long magnitudes: the place of the first digit, then the digits (the shorter padded
+        // with zeros).
+        const std::string a = magnitude_text(), b = o.magnitude_text();
+        const long place = static_cast<long>(a.size()) - scale_;
+        const long other_place = static_cast<long>(b.size()) - o.scale_;
         if (place != other_place) return place <=> other_place;
-        const std::size_t common = std::min(digits_.size(), o.digits_.size());
-        if (const int c = digits_.compare(0, common, o.digits_, 0, common); c != 0) return c <=> 0;
+        const std::size_t common = std::min(a.size(), b.size());
+        if (const int c = a.compare(0, common, b, 0, common); c != 0) return c <=> 0;
         const auto nonzero_after = [common](const std::string& d) {
             return d.find_first_not_of('0', common) != std::string::npos;
         };
-        return nonzero_after(digits_) <=> nonzero_after(o.digits_);
+        return nonzero_after(a) <=> nonzero_after(b);
     }();
     return negative_ ? 0 <=> magnitude : magnitude;
-}
-
-bool Decimal::is_zero() const {
-    return digits_.size() == 1 && digits_[0] == '0';
 }
 
 namespace {
@@ -323,29 +388,36 @@ Parts split(const std::string& digits, int scale) {
 
 Decimal Decimal::floor() const {
     if (scale_ == 0) return *this;
-    const auto [whole, fraction] = split(digits_, scale_);
+    // With decimals the fraction is never zero: a negative number goes down to the next
+    // integer.
     Decimal r;
-    r.digits_ = whole;
     r.negative_ = negative_;
+    if (!is_long()) {
+        const auto scale = static_cast<std::size_t>(scale_);
+        const std::uint64_t whole = scale < powers_of_ten.size() ? small_ / powers_of_ten[scale] : 0;
+        r.set_magnitude(negative_ ? whole + 1 : whole);
+        r.normalise();
+        return r;
+    }
+    r.set_magnitude(split(*long_digits_, scale_).whole);
     r.normalise();
-    // A negative number with a fraction goes down to the next integer.
     if (negative_) r = r - Decimal(1);
     return r;
 }
 
 Decimal Decimal::round_half_even() const {
     if (scale_ == 0) return *this;
-    if (digits_.size() <= small_digits && static_cast<std::size_t>(scale_) <= small_digits) {
-        const std::uint64_t v = word_of(digits_), unit = powers_of_ten[scale_];
-        const std::uint64_t whole = v / unit, fraction = v % unit, half = unit / 2;
+    if (!is_long() && static_cast<std::size_t>(scale_) <= small_digits) {
+        const std::uint64_t unit = powers_of_ten[static_cast<std::size_t>(scale_)];
+        const std::uint64_t whole = small_ / unit, fraction = small_ % unit, half = unit / 2;
         const bool up = fraction > half || (fraction == half && whole % 2 == 1);
         Decimal r;
-        r.digits_ = mag_of(whole + (up ? 1 : 0));
+        r.set_magnitude(whole + (up ? 1 : 0));
         r.negative_ = negative_;
         r.normalise();
         return r;
     }
-    const auto [whole, fraction] = split(digits_, scale_);
+    const auto [whole, fraction] = split(magnitude_text(), scale_);
     // Compare the fraction with one half: "5" followed by zeros.
     std::string half = "5";
     half.append(fraction.size() - 1, '0');
@@ -353,7 +425,7 @@ Decimal Decimal::round_half_even() const {
     bool up = c > 0;
     if (c == 0) up = (whole.back() - '0') % 2 == 1;
     Decimal r;
-    r.digits_ = up ? add_mag(whole, "1") : whole;
+    r.set_magnitude(up ? add_mag(whole, "1") : whole);
     r.negative_ = negative_;
     r.normalise();
     return r;
@@ -364,37 +436,41 @@ Decimal Decimal::round_half_away(int decimals) const {
     if (scale_ <= decimals) return *this;
     // Keep `decimals` places; the first dropped digit decides.
     const std::size_t drop = static_cast<std::size_t>(scale_ - decimals);
-    if (digits_.size() <= small_digits && drop <= small_digits) {
-        const std::uint64_t v = word_of(digits_);
-        const std::uint64_t first_dropped = v / powers_of_ten[drop - 1] % 10;
-        Decimal r;
-        r.digits_ = mag_of(v / powers_of_ten[drop] + (first_dropped >= 5 ? 1 : 0));
-        r.scale_ = decimals;
-        r.negative_ = negative_;
+    Decimal r;
+    r.scale_ = decimals;
+    r.negative_ = negative_;
+    if (!is_long() && drop <= small_digits) {
+        const std::uint64_t first_dropped = small_ / powers_of_ten[drop - 1] % 10;
+        r.set_magnitude(small_ / powers_of_ten[drop] + (first_dropped >= 5 ? 1 : 0));
         r.normalise();
         return r;
     }
+    const std::string digits = magnitude_text();
     std::string kept;
     char first_dropped;
-    if (digits_.size() > drop) {
-        kept = digits_.substr(0, digits_.size() - drop);
-        first_dropped = digits_[digits_.size() - drop];
+    if (digits.size() > drop) {
+        kept = digits.substr(0, digits.size() - drop);
+        first_dropped = digits[digits.size() - drop];
     } else {
         kept = "0";
-        first_dropped = digits_.size() == drop ? digits_[0] : '0';
+        first_dropped = digits.size() == drop ? digits[0] : '0';
     }
-    Decimal r;
-    r.digits_ = first_dropped >= '5' ? add_mag(kept, "1") : strip_leading_zeros(kept);
-    r.scale_ = decimals;
-    r.negative_ = negative_;
+    r.set_magnitude(first_dropped >= '5' ? add_mag(kept, "1") : kept);
     r.normalise();
     return r;
 }
 
 long long Decimal::to_integer() const {
-    const auto n = digits_.size(), scale = static_cast<std::size_t>(scale_);
+    const auto scale = static_cast<std::size_t>(scale_);
+    if (!is_long()) {
+        // Below 10^18: always fits.
+        const auto whole = static_cast<long long>(
+            scale < powers_of_ten.size() ? small_ / powers_of_ten[scale] : 0);
+        return negative_ ? -whole : whole;
+    }
+    const auto n = long_digits_->size();
     if (n <= scale) return 0;  // below one
-    const std::string_view whole(digits_.data(), n - scale);
+    const std::string_view whole(long_digits_->data(), n - scale);
     // Up to 18 digits always fit; longer ones are compared with the limits.
     if (whole.size() > small_digits) {
         constexpr auto max = std::numeric_limits<long long>::max();
@@ -412,16 +488,24 @@ long long Decimal::to_integer() const {
 }
 
 std::string Decimal::digits_text() const {
+    char text[word_digits + 1];
+    std::string_view digits;
+    if (is_long()) {
+        digits = *long_digits_;
+    } else {
+        const auto end = std::to_chars(text, text + sizeof text, small_).ptr;
+        digits = std::string_view(text, static_cast<std::size_t>(end - text));
+    }
     // No zero before the point: a value below one starts with its point.
-    const auto n = digits_.size(), scale = static_cast<std::size_t>(scale_);
+    const auto n = digits.size(), scale = static_cast<std::size_t>(scale_);
     std::string out;
     out.reserve(n + scale + 2);
     if (negative_) out += '-';
     if (n > scale) {
-        out.append(digits_, 0, n - scale);
-        if (scale > 0) out.append(1, '.').append(digits_, n - scale, scale);
+        out.append(digits.substr(0, n - scale));
+        if (scale > 0) out.append(1, '.').append(digits.substr(n - scale));
     } else {
-        out.append(1, '.').append(scale - n, '0').append(digits_);
+        out.append(1, '.').append(scale - n, '0').append(digits);
     }
     return out;
 }

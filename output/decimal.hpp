@@ -4,6 +4,7 @@
 
 #include <compare>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,19 @@ class Decimal {
   public:
     Decimal() = default;
     Decimal(long long v);  // NOLINT: integers convert implicitly
+    Decimal(const Decimal& o)
+        : negative_(o.negative_), scale_(o.scale_), small_(o.small_),
+          long_digits_(o.is_long() ? o.copy_of_long_digits() : nullptr) {}
+    Decimal(Decimal&&) noexcept = default;
+    Decimal& operator=(const Decimal& o) {
+        negative_ = o.negative_;
+        scale_ = o.scale_;
+        small_ = o.small_;
+        long_digits_ = o.is_long() ? o.copy_of_long_digits() : nullptr;
+        return *this;
+    }
+    Decimal& operator=(Decimal&&) noexcept = default;
+    ~Decimal() = default;
 
     // The value of a text: leading blanks skipped, the longest leading decimal number
     // (optional sign, digits, optional point and decimals) taken, 0 when there is none.
@@ -37,7 +51,7 @@ class Decimal {
     std::strong_ordering operator<=>(const Decimal& o) const;
     bool operator==(const Decimal& o) const { return (*this <=> o) == 0; }
 
-    bool is_zero() const;
+    bool is_zero() const { return !is_long() && small_ == 0; }
     bool is_negative() const { return negative_ && !is_zero(); }
     Decimal floor() const;                        // toward minus infinity
     Decimal round_half_even() const;              // to an integer, halves to even
@@ -50,10 +64,22 @@ class Decimal {
     std::string digits_text() const;
 
   private:
-    // value = (negative ? -1 : 1) * digits * 10^-scale; digits without leading zeros.
+    // value = (negative ? -1 : 1) * magnitude * 10^-scale. A magnitude of up to 18 digits,
+    // as nearly every amount of a case is, is held in `small_` and there are no long digits;
+    // a longer one is held as its digits, without leading zeros, on the heap (so that the
+    // short numbers the forms pass around by the hundred are copied as three words). No
+    // trailing zeros after the point; zero is 0 with no sign and no decimals.
     bool negative_ = false;
-    std::string digits_ = "0";
     int scale_ = 0;
+    std::uint64_t small_ = 0;
+    std::unique_ptr<std::string> long_digits_;
+
+    bool is_long() const { return long_digits_ != nullptr; }
+    std::unique_ptr<std::string> copy_of_long_digits() const;
+    // The magnitude's digits (for the long-number paths).
+    std::string magnitude_text() const;
+    void set_magnitude(std::uint64_t v);
+    void set_magnitude(std::string digits);
     void normalise();
     friend Decimal align_add(const Decimal&, const Decimal&, bool subtract);
 };

@@ -72,9 +72,15 @@ NumericField parse_field(std::string_view pic, std::size_t i) {
 // The digits before the point, a comma before each group of three when `thousands` is set.
 void append_whole(std::string& out, std::string_view whole, bool thousands) {
     const std::size_t n = whole.size();
-    for (std::size_t k = 0; k < n; ++k) {
-        if (thousands && k > 0 && (n - k) % 3 == 0) out.push_back(',');
-        out.push_back(whole[k]);
+    if (!thousands) {
+        out += whole;
+        return;
+    }
+    const std::size_t first = (n - 1) % 3 + 1;
+    out += whole.substr(0, first);
+    for (std::size_t k = first; k < n; k += 3) {
+        out.push_back(',');
+        out += whole.substr(k, 3);
     }
 }
 
@@ -92,21 +98,25 @@ void append_field(std::string& out, const Decimal& v, const NumericField& f) {
         dot == std::string_view::npos ? std::string_view() : digits.substr(dot + 1);
     const bool below_one = whole.empty() || whole == "0";
 
-    // The sign and what stands before the point.
-    std::string before;
-    if (negative) before.push_back('-');
+    // The sign and what stands before the point: the digits with their commas, or below one a
+    // zero when there is room for it (an integer field always shows one). Measured first, so
+    // that the blanks before it are written in place.
     const auto room = static_cast<std::size_t>(f.before_point);
+    std::size_t width = negative ? 1 : 0;
+    bool zero = false;
     if (!below_one) {
-        append_whole(before, whole, f.thousands);
-    } else if (before.size() + 1 <= room || (!f.point && !negative)) {
-        // A zero before the point when there is room for it (an integer field always shows one).
-        before.push_back('0');
+        width += whole.size() + (f.thousands ? (whole.size() - 1) / 3 : 0);
+    } else if (width + 1 <= room || (!f.point && !negative)) {
+        zero = true;
+        ++width;
     }
-    if (before.size() > room)
+    if (width > room)
         out.push_back('%');  // too wide: printed whole
     else
-        out.append(room - before.size(), ' ');
-    out += before;
+        out.append(room - width, ' ');
+    if (negative) out.push_back('-');
+    if (zero) out.push_back('0');
+    if (!below_one) append_whole(out, whole, f.thousands);
     if (f.point) {
         const auto decimals = static_cast<std::size_t>(f.decimals);
         out.push_back('.');
@@ -115,24 +125,22 @@ void append_field(std::string& out, const Decimal& v, const NumericField& f) {
     }
 }
 
+// The text before the next numeric field from `i`.
+std::size_t next_field(std::string_view pic, std::size_t i) {
+    while (i < pic.size() && !starts_field(pic, i)) ++i;
+    return i;
+}
+
 }  // namespace
 
 std::string picture(const Decimal& v, std::string_view pic) {
-    std::string out;
-    bool used = false;
-    std::size_t i = 0;
-    while (i < pic.size()) {
-        if (starts_field(pic, i)) {
-            // One value fills the first field; output stops where a second one begins.
-            if (used) break;
-            const NumericField f = parse_field(pic, i);
-            append_field(out, v, f);
-            used = true;
-            i = f.end;
-        } else {
-            out.push_back(pic[i++]);
-        }
-    }
+    // One value fills the first field; output stops where a second one begins.
+    const std::size_t begin = next_field(pic, 0);
+    std::string out(pic.substr(0, begin));
+    if (begin == pic.size()) return out;
+    const NumericField f = parse_field(pic, begin);
+    append_field(out, v, f);
+    out += pic.substr(f.end, next_field(pic, f.end) - f.end);
     return out;
 }
 

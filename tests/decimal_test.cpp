@@ -210,6 +210,63 @@ TEST(DecimalCompare, OrdersBySignPlaceAndDigits) {
     }
 }
 
+// Numbers at the edge of 18 digits, where a magnitude stops fitting a machine word, and values
+// with more decimals than a word has digits: each operation against its written-out result.
+TEST(DecimalArithmetic, EdgesOfTheMachineWord) {
+    const std::string e18 = "1000000000000000000";  // 10^18: 19 digits
+    const std::string nines = "999999999999999999";  // 18 nines
+    struct Case {
+        std::string a, b, sum, difference, product;
+    };
+    const Case cases[] = {
+        {nines, "1", e18, "999999999999999998", nines},
+        {"-" + nines, "-1", "-" + e18, "-999999999999999998", nines},
+        {e18, "-1", nines, "1000000000000000001", "-" + e18},
+        {e18, e18, "2000000000000000000", "0", "1" + std::string(36, '0')},
+        {".999999999999999999", ".000000000000000001", "1", ".999999999999999998",
+         ".000000000000000000999999999999999999"},
+        {"4294967296", "4294967296", "8589934592", "0", "18446744073709551616"},  // 2^64
+        {"18446744073709551615", "1", "18446744073709551616", "18446744073709551614",
+         "18446744073709551615"},
+        {"1", ".0000000000000000000001", "1.0000000000000000000001",
+         ".9999999999999999999999", ".0000000000000000000001"},
+        {"-.00000000000000000000005", "0", "-.00000000000000000000005",
+         "-.00000000000000000000005", "0"},
+        {"0", "0", "0", "0", "0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.a + " " + c.b);
+        EXPECT_EQ((V(c.a) + V(c.b)).digits_text(), c.sum);
+        EXPECT_EQ((V(c.a) - V(c.b)).digits_text(), c.difference);
+        EXPECT_EQ((V(c.a) * V(c.b)).digits_text(), c.product);
+    }
+    // Ordering where aligning the decimals would overflow a word.
+    EXPECT_GT(V("1"), V(".0000000000000000000001"));
+    EXPECT_LT(V("-1"), V("-.0000000000000000000001"));
+    EXPECT_GT(V(nines), V("99999999999999999.9999999999"));
+    EXPECT_LT(V(nines), V(e18));
+    EXPECT_EQ(V("0" + nines + ".000"), V(nines));
+    // Roundings and the integer part of values with more decimals than a word holds.
+    EXPECT_EQ(V("-.0000000000000000000001").floor().digits_text(), "-1");
+    EXPECT_EQ(V(".0000000000000000000001").floor().digits_text(), "0");
+    EXPECT_EQ(V(".0000000000000000000001").round_half_even().digits_text(), "0");
+    EXPECT_EQ(V("-" + nines + ".5").round_half_away(0).digits_text(), "-" + e18);
+    EXPECT_EQ(V(nines + ".5").round_half_even().digits_text(), e18);
+    EXPECT_EQ(V(".5000000000000000000000").round_half_away(0).digits_text(), "1");
+    EXPECT_EQ(V("7.0000000000000000000001").to_integer(), 7);
+    EXPECT_EQ(V(e18).divided(V(nines), 2).digits_text(), "1");
+    EXPECT_EQ(V(nines).divided(V(".000000000000000001"), 0).digits_text(),
+              nines + std::string(18, '0'));
+    // A copy of a long number is its own: changing one leaves the other.
+    Decimal a = V(e18);
+    const Decimal b = a;
+    a += Decimal(1);
+    EXPECT_EQ(b.digits_text(), e18);
+    EXPECT_EQ(a.digits_text(), "1000000000000000001");
+    a = b;
+    EXPECT_EQ(a, b);
+}
+
 // Machine-word arithmetic against a wide integer worked out here: values of up to 30 digits
 // (products of up to 38), so that both short and long magnitudes are met, most of them near
 // 18 and 19 digits.
