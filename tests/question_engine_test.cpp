@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -59,6 +60,31 @@ TEST(QuestionEngine, DescriptorFieldsAndChain) {
     EXPECT_EQ(answer_chain(answers, free_text, sc.sk, q, 1, 2).size(), 2u);
     // A record past the end of the files is blank: the chain ends with it.
     EXPECT_EQ(answer_chain(answers, free_text, sc.sk, q, 9).size(), 1u);
+}
+
+// Long chains end where they come back too: to one of their first records or to a later one.
+TEST(QuestionEngine, LongChainEndsWhereItComesBack) {
+    struct Case {
+        long back_to;   // where record 20 leads
+        size_t length;  // records read
+    };
+    const Case cases[] = {{1, 20},  {3, 20},  {8, 20},  {9, 20},
+                          {15, 20}, {20, 20}, {21, 21}, {0, 20}};
+    for (const Case& c : cases) {
+        StatementCase sc(0);
+        std::map<int, std::string> records;
+        for (int r = 1; r <= 20; ++r)
+            records[r] = StatementCase::answer('D', r < 20 ? r + 1 : c.back_to, {"ITEM"}, three);
+        sc.answers(records);
+        test::write_file(sc.c.t.path("Q.IDX"), StatementCase::index_record(three));
+        test::write_file(sc.c.t.path("Q.ID2"), "NAME:\r\nAMOUNT $\r\nX:\r\n");
+        const RandomFile index(sc.c.t.m.files, "Q.IDX", reclen::question_index);
+        TextIn labels(sc.c.t.m.files, "Q.ID2");
+        const Question q = read_question(index, 1, labels);
+        const RandomFile answers(sc.c.t.m.files, sc.c.cv.case_file(".ST2"), reclen::st);
+        const RandomFile free_text(sc.c.t.m.files, sc.c.cv.case_file(".ADN"), reclen::adn);
+        EXPECT_EQ(answer_chain(answers, free_text, sc.sk, q, 1).size(), c.length) << c.back_to;
+    }
 }
 
 // The most fields a descriptor holds, 33: the last width at descriptor positions 97-99, the

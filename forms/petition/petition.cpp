@@ -86,7 +86,8 @@ void read_creditors(Machine& m, const CommonValues& cv, PetitionValues& v, bool 
 
     Decimal liabilities;
     for (long n = 1; n <= mat.records(); ++n) {
-        liabilities += Decimal::value_of(read_record(mat, n, mat_table()).field(rec::mat::amount));
+        liabilities +=
+            Decimal::value_of(read_record(mat, n, mat_table()).field_view(rec::mat::amount));
     }
     if (estimate) mark_range(v, field::first_liability_box, dollar_range(liabilities));
 }
@@ -101,8 +102,8 @@ void read_property(Machine& m, const CommonValues& cv, PetitionValues& v, bool e
     {
         const RandomFile exp(m.files, name, reclen::exp);
         for (long n = 1; n <= exp.records(); ++n) {
-            assets +=
-                Decimal::value_of(read_record(exp, n, exp_layout()).field(rec::exp::market_value));
+            assets += Decimal::value_of(
+                read_record(exp, n, exp_layout()).field_view(rec::exp::market_value));
         }
         empty_file = exp.size_bytes() == 0;
     }
@@ -128,7 +129,7 @@ void read_attorney(Machine& m, PetitionValues& v) {
     }
     // The petitioning attorney's lines of an involuntary petition.
     for (int k = field::involuntary_attorney + 1; k <= field::involuntary_attorney + 3; ++k) {
-        if (is_none(working_field(v, k))) set(v, k, blanks(4));
+        if (is_none(working_text(v, k))) set(v, k, blanks(4));
     }
 }
 
@@ -158,7 +159,7 @@ PetitionValues prepare_petition(Machine& m, const CommonValues& cv, bool estimat
     if (cv.chapter != "11") {
         for (int k = field::first_employee_box; k <= field::last_holder_box; ++k) set(v, k, " ");
     }
-    if (is_none(working_field(v, field::case_number))) set(v, field::case_number, blanks(21));
+    if (is_none(working_text(v, field::case_number))) set(v, field::case_number, blanks(21));
 
     read_attorney(m, v);
     return v;

@@ -141,6 +141,21 @@ std::string_view AnswerRecord::field(int i) const {
 }
 
 bool AnswerChain::seen(long r) {
+    if (first_count_ < first_read_.size()) {
+        const auto end = first_read_.begin() + static_cast<std::ptrdiff_t>(first_count_);
+        if (std::find(first_read_.begin(), end, r) != end) return true;
+        first_read_[first_count_++] = r;
+        return false;
+    }
+    // A longer chain marks the records it reads in a table of the file's records.
+    if (!marked_) {
+        marked_ = true;
+        for (const long k : first_read_) mark_read(k);
+    }
+    return mark_read(r);
+}
+
+bool AnswerChain::mark_read(long r) {
     if (r <= answers_.records()) {
         const auto k = static_cast<std::size_t>(r);
         if (read_.size() <= k) read_.resize(static_cast<std::size_t>(answers_.records()) + 1);

@@ -128,6 +128,7 @@ class AnswerChain {
 
   private:
     bool seen(long r);
+    bool mark_read(long r);
 
     const RandomFile& answers_;
     const RandomFile& free_text_;
@@ -137,6 +138,10 @@ class AnswerChain {
     int limit_;
     int count_ = 0;
     bool started_ = false;
+    // The first records of the chain, looked through: most chains are a record or two long.
+    std::array<long, 8> first_read_{};
+    std::size_t first_count_ = 0;
+    bool marked_ = false;          // the first records have gone into the table below
     std::vector<char> read_;       // records of the file already read
     std::vector<long> read_past_;  // record numbers past the end already read
 };
