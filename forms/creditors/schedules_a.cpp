@@ -1,9 +1,11 @@
 #include "forms/creditors/schedules_a.hpp"
 
+#include <algorithm>
 #include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "output/caption.hpp"
@@ -266,33 +268,31 @@ void print_page_end(PageWriter& w, int slot) {
     w.code_line(code::page_end);
 }
 
-// A creditor as the boxes print it: name, account and address lines that are "NONE" are blank.
-Record box_record(const RandomFile& mat, long r) {
-    Record rec = read_record(mat, r, mat_table());
-    for (int k = field::name; k <= field::address_3; ++k)
-        if (is_none(rec.field(k))) rec.set_field(k, blanks(35));
-    return rec;
-}
-
 void print_none(PageWriter& w) {
     w.empty(2);
-    w.line(w.code(code::heading_on) + "NONE" + w.code(code::heading_off), 26);
+    w.line_of(w.code(code::heading_on), "NONE", w.code(code::heading_off));
+    w.empty(26);
 }
 
-void print_section(PageWriter& w, BoxPrinter& boxes, const Section& s, const RandomFile& mat,
-                   const std::vector<long>& order) {
+struct Creditor {
+    long record;
+    Record rec;
+    unsigned sections;  // bit i: listed in section i
+};
+
+void print_section(PageWriter& w, BoxPrinter& boxes, const Section& s,
+                   const std::vector<Creditor>& creditors, unsigned section_bit) {
     int page = 1, slot = 1;
     bool any = false;
     print_section_heading(w, s, page);
-    for (const long r : order) {
-        const Record rec = box_record(mat, r);
-        if (!is_set(rec, s.flag_field)) continue;
+    for (const Creditor& c : creditors) {
+        if (!(c.sections & section_bit)) continue;
         if (++slot == full_page_slot + 1) {
             print_page_end(w, slot);
             print_section_heading(w, s, ++page);
             slot = 2;
         }
-        boxes.print(rec, s.fee_box && r == fee_record ? BoxMode::fee : s.mode);
+        boxes.print(c.rec, s.fee_box && c.record == fee_record ? BoxMode::fee : s.mode);
         any = true;
     }
     if (!any) {
@@ -302,32 +302,25 @@ void print_section(PageWriter& w, BoxPrinter& boxes, const Section& s, const Ran
     print_page_end(w, slot);
 }
 
-struct Sortable {
-    long record;
-    std::string name;
-    unsigned sections;  // bit i: listed in section i
-};
-
-// The creditors (record 1 is never listed) in name order, each with the sections that list it.
-std::vector<Sortable> sorted_creditors(const RandomFile& mat) {
-    std::vector<Sortable> sorted;
+// The creditors (record 1 is never listed) in name order, each with the sections that list it,
+// read once for all three sections. Name, account and address lines that are "NONE" are made
+// blank for the boxes once the names are sorted.
+std::vector<Creditor> sorted_creditors(const RandomFile& mat) {
+    std::vector<Creditor> sorted;
     const long n = mat.records();
+    sorted.reserve(static_cast<std::size_t>(std::max(n - 1, 0L)));
     for (long r = 2; r <= n; ++r) {
-        const Record rec = read_record(mat, r, mat_table());
+        Record rec = read_record(mat, r, mat_table());
         unsigned in = 0;
         for (std::size_t i = 0; i < std::size(sections); ++i)
             if (is_set(rec, sections[i].flag_field)) in |= 1u << i;
-        sorted.push_back({r, rec.field(field::name), in});
+        sorted.push_back({r, std::move(rec), in});
     }
-    exchange_sort(sorted, [](const Sortable& s) { return std::string_view(s.name); });
+    exchange_sort(sorted, [](const Creditor& c) { return c.rec.field_view(field::name); });
+    for (Creditor& c : sorted)
+        for (int k = field::name; k <= field::address_3; ++k)
+            if (is_none(c.rec.field_view(k))) c.rec.set_field(k, "");
     return sorted;
-}
-
-std::vector<long> listed_in(const std::vector<Sortable>& sorted, std::size_t section) {
-    std::vector<long> listed;
-    for (const Sortable& s : sorted)
-        if (s.sections & (1u << section)) listed.push_back(s.record);
-    return listed;
 }
 
 }  // namespace
@@ -336,12 +329,10 @@ void print_schedules_a(Machine& m, const CommonValues& cv) {
     PageWriter w(m, cv, LayoutNumbers{0, 0, 0});
     {
         const RandomFile mat(m.files, cv.case_file(".MAT"), reclen::mat);
-        // One pass reads each creditor's name and sections, so that a section reads again only
-        // the creditors it lists.
-        const std::vector<Sortable> sorted = sorted_creditors(mat);
+        const std::vector<Creditor> sorted = sorted_creditors(mat);
         BoxPrinter boxes(w);
         for (std::size_t i = 0; i < std::size(sections); ++i)
-            print_section(w, boxes, sections[i], mat, listed_in(sorted, i));
+            print_section(w, boxes, sections[i], sorted, 1u << i);
     }
     w.end_form();
 }

@@ -59,48 +59,46 @@ int caption_lines(int category) {
     }
 }
 
-// The lines of one entry of the form text, each padded or cut to the list's width.
+// The lines of one entry of the form text, each cut to the list's width. A shorter line
+// stands for itself padded with blanks to the width.
 class Wording {
   public:
     Wording() = default;
-    Wording(std::string_view lines, std::size_t width) : lines_(lines), width_(width) {}
-    std::size_t size() const { return width_ == 0 ? 0 : lines_.size() / width_; }
-    bool empty() const { return lines_.empty(); }
-    std::string_view operator[](std::size_t k) const { return lines_.substr(k * width_, width_); }
+    Wording(const std::string_view* lines, std::size_t count, std::size_t width)
+        : lines_(lines), count_(count), width_(width) {}
+    std::size_t size() const { return count_; }
+    bool empty() const { return count_ == 0; }
+    std::string_view operator[](std::size_t k) const { return lines_[k].substr(0, width_); }
+    // The blanks that pad line k to the width.
+    int padding(std::size_t k) const { return static_cast<int>(width_ - (*this)[k].size()); }
 
   private:
-    std::string_view lines_;
+    const std::string_view* lines_ = nullptr;
+    std::size_t count_ = 0;
     std::size_t width_ = 0;
 };
 
-// One section of PRPEXMPT.OVL: its entries of one or more fixed-width lines, held end to end
-// in one text.
+// One section of PRPEXMPT.OVL: its entries of one or more lines, as views of the file's text.
 class WordingList {
   public:
     WordingList(TextIn& in, int entries, int (*lines_of)(int), int width)
         : width_(static_cast<std::size_t>(width)) {
         first_line_.reserve(static_cast<std::size_t>(entries) + 1);
-        std::size_t lines = 0;
-        for (int e = 1; e <= entries; ++e) lines += static_cast<std::size_t>(lines_of(e));
-        text_.reserve(lines * width_);
-        std::size_t line = 0;
         for (int e = 1; e <= entries; ++e) {
-            first_line_.push_back(line);
-            for (int k = 0; k < lines_of(e); ++k, ++line) append_padded(text_, in.next_line(), width);
+            first_line_.push_back(lines_.size());
+            for (int k = 0; k < lines_of(e); ++k) lines_.push_back(in.next_line());
         }
-        first_line_.push_back(line);
+        first_line_.push_back(lines_.size());
     }
     int size() const { return static_cast<int>(first_line_.size()) - 1; }
     // Entry e, from 1.
     Wording entry(int e) const {
         const auto i = static_cast<std::size_t>(e - 1);
-        return {std::string_view(text_).substr(first_line_[i] * width_,
-                                               (first_line_[i + 1] - first_line_[i]) * width_),
-                width_};
+        return {lines_.data() + first_line_[i], first_line_[i + 1] - first_line_[i], width_};
     }
 
   private:
-    std::string text_;
+    std::vector<std::string_view> lines_;
     std::size_t width_;
     std::vector<std::size_t> first_line_;  // of each entry, and one past the last line
 };
@@ -111,10 +109,12 @@ int one_line(int) {
 
 // PRPEXMPT.OVL: three sections of entries, each entry one or more fixed-width lines.
 struct FormText {
-    explicit FormText(TextIn&& in)
-        : first_list(in, 23, first_list_lines, 36),
-          captions(in, categories, caption_lines, 53),
-          second_list(in, 33, one_line, 36) {}
+    explicit FormText(const DosFiles& files)
+        : file(files, "PRPEXMPT.OVL"),
+          first_list(file, 23, first_list_lines, 36),
+          captions(file, categories, caption_lines, 53),
+          second_list(file, 33, one_line, 36) {}
+    TextIn file;              // holds the text the lists look at
     WordingList first_list;   // 23 exemption law wordings
     WordingList captions;     // 22 category captions
     WordingList second_list;  // 33 exemption law wordings
@@ -205,6 +205,7 @@ int print_item(PageWriter& w, const FormText& text, const Record& item) {
             } else {
                 line.append(54, ' ');
             }
+            // The wording ends the line, so its padding would be trimmed again.
             if (!x.wording.empty()) line += x.wording[k];
             if (++k == x.lines()) {
                 ++e;
@@ -318,7 +319,8 @@ void print_category_block(PageWriter& w, const Wording& caption) {
     w.line_of(rule_run(w.codes, code::horizontal, 53));
     for (std::size_t k = 0; k < caption.size(); ++k) {
         w.empty(1);
-        w.line(caption[k], 1);
+        w.line_of(caption[k], blank_run(caption.padding(k)));
+        w.empty(1);
     }
     w.empty(4);
     w.counter += 3 * static_cast<int>(caption.size()) + 4;
@@ -326,7 +328,10 @@ void print_category_block(PageWriter& w, const Wording& caption) {
 
 // The category's caption again at the top of a new page, its rule below it.
 void print_repeated_category_block(PageWriter& w, const Wording& caption) {
-    for (std::size_t k = 0; k < caption.size(); ++k) w.line(caption[k], 2);
+    for (std::size_t k = 0; k < caption.size(); ++k) {
+        w.line_of(caption[k], blank_run(caption.padding(k)));
+        w.empty(2);
+    }
     w.line_of(rule_run(w.codes, code::horizontal, 53));
     w.empty(4);
     w.counter += 3 * static_cast<int>(caption.size()) + 4;
@@ -411,7 +416,7 @@ void print_schedules_b(Machine& m, const CommonValues& cv) {
         if (property.no_bytes) m.files.remove(cv.case_file(".EXP"));
         return;
     }
-    const FormText text(TextIn(m.files, "PRPEXMPT.OVL"));
+    const FormText text(m.files);
     Totals totals;
     print_first_heading(w);
     for (int k = 1; k <= categories; ++k)
