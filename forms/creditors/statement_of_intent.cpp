@@ -117,13 +117,11 @@ void print_entry(PageWriter& w, const Record& rec) {
 }
 
 // The creditor records from record 4 on, in name order.
-std::vector<long> name_order(const RandomFile& mat) {
-    std::vector<std::pair<long, std::string>> order;
+std::vector<Record> in_name_order(const RandomFile& mat) {
+    std::vector<Record> records;
     for (long r = first_creditor; r <= mat.records(); ++r)
-        order.emplace_back(r, read_record(mat, r, mat_table()).field(f::name));
-    exchange_sort(order, [](const auto& e) { return std::string_view(e.second); });
-    std::vector<long> records;
-    for (const auto& e : order) records.push_back(e.first);
+        records.push_back(read_record(mat, r, mat_table()));
+    exchange_sort(records, [](const Record& rec) { return rec.field_view(f::name); });
     return records;
 }
 
@@ -151,8 +149,7 @@ void print_statement_of_intent(Machine& m, const CommonValues& cv) {
     print_first_heading(w, read_case_record(m.files, cv));
     const RandomFile mat(m.files, cv.case_file(".MAT"), reclen::mat);
     // The counter holds the entries on the page.
-    for (const long r : name_order(mat)) {
-        const Record rec = read_record(mat, r, mat_table());
+    for (const Record& rec : in_name_order(mat)) {
         if (!listed(rec)) continue;
         ++w.counter;
         if (w.counter > page_room(w)) {
