@@ -1,5 +1,7 @@
 #include "output/numbers.hpp"
 
+#include <algorithm>
+
 namespace fd {
 
 std::string number_text(const Decimal& v) {
@@ -69,23 +71,37 @@ NumericField parse_field(std::string_view pic, std::size_t i) {
     return f;
 }
 
-// The digits before the point, a comma before each group of three when `thousands` is set.
-void append_whole(std::string& out, std::string_view whole, bool thousands) {
+// Writes the digits before the point from `p`, a comma before each group of three when
+// `thousands` is set; returns the end.
+char* write_whole(char* p, std::string_view whole, bool thousands) {
     const std::size_t n = whole.size();
-    if (!thousands) {
-        out += whole;
-        return;
-    }
-    const std::size_t first = (n - 1) % 3 + 1;
-    out += whole.substr(0, first);
+    const std::size_t first = thousands ? (n - 1) % 3 + 1 : n;
+    p = std::copy_n(whole.data(), first, p);
     for (std::size_t k = first; k < n; k += 3) {
-        out.push_back(',');
-        out += whole.substr(k, 3);
+        *p++ = ',';
+        p = std::copy_n(whole.data() + k, 3, p);
     }
+    return p;
 }
 
-// Appends the field's text for the value to `out`.
-void append_field(std::string& out, const Decimal& v, const NumericField& f) {
+// The text before the next numeric field from `i`.
+std::size_t next_field(std::string_view pic, std::size_t i) {
+    while (i < pic.size() && !starts_field(pic, i)) ++i;
+    return i;
+}
+
+}  // namespace
+
+void append_picture(std::string& out, const Decimal& v, std::string_view pic) {
+    // One value fills the first field; output stops where a second one begins.
+    const std::size_t begin = next_field(pic, 0);
+    if (begin == pic.size()) {
+        out += pic;
+        return;
+    }
+    const NumericField f = parse_field(pic, begin);
+    const std::string_view tail = pic.substr(f.end, next_field(pic, f.end) - f.end);
+
     const Decimal r = v.round_half_away(f.decimals);
     const bool negative = r.is_negative();
     // The magnitude's digits: at most f.decimals places after the point.
@@ -99,8 +115,8 @@ void append_field(std::string& out, const Decimal& v, const NumericField& f) {
     const bool below_one = whole.empty() || whole == "0";
 
     // The sign and what stands before the point: the digits with their commas, or below one a
-    // zero when there is room for it (an integer field always shows one). Measured first, so
-    // that the blanks before it are written in place.
+    // zero when there is room for it (an integer field always shows one); right-aligned in
+    // the positions before the point, or printed whole after "%" when too wide.
     const auto room = static_cast<std::size_t>(f.before_point);
     std::size_t width = negative ? 1 : 0;
     bool zero = false;
@@ -110,37 +126,34 @@ void append_field(std::string& out, const Decimal& v, const NumericField& f) {
         zero = true;
         ++width;
     }
-    if (width > room)
-        out.push_back('%');  // too wide: printed whole
+    const bool too_wide = width > room;
+    const auto decimals = static_cast<std::size_t>(f.decimals);
+    const std::size_t length =
+        begin + (too_wide ? 1 + width : room) + (f.point ? 1 + decimals : 0) + tail.size();
+
+    // Written in place over blanks.
+    const std::size_t start = out.size();
+    out.resize(start + length, ' ');
+    char* p = std::copy_n(pic.data(), begin, out.data() + start);
+    if (too_wide)
+        *p++ = '%';
     else
-        out.append(room - width, ' ');
-    if (negative) out.push_back('-');
-    if (zero) out.push_back('0');
-    if (!below_one) append_whole(out, whole, f.thousands);
+        p += room - width;
+    if (negative) *p++ = '-';
+    if (zero) *p++ = '0';
+    if (!below_one) p = write_whole(p, whole, f.thousands);
     if (f.point) {
-        const auto decimals = static_cast<std::size_t>(f.decimals);
-        out.push_back('.');
-        out += fraction.substr(0, decimals);
-        if (fraction.size() < decimals) out.append(decimals - fraction.size(), '0');
+        *p++ = '.';
+        const std::size_t shown = std::min(fraction.size(), decimals);
+        p = std::copy_n(fraction.data(), shown, p);
+        p = std::fill_n(p, decimals - shown, '0');
     }
+    std::copy_n(tail.data(), tail.size(), p);
 }
-
-// The text before the next numeric field from `i`.
-std::size_t next_field(std::string_view pic, std::size_t i) {
-    while (i < pic.size() && !starts_field(pic, i)) ++i;
-    return i;
-}
-
-}  // namespace
 
 std::string picture(const Decimal& v, std::string_view pic) {
-    // One value fills the first field; output stops where a second one begins.
-    const std::size_t begin = next_field(pic, 0);
-    std::string out(pic.substr(0, begin));
-    if (begin == pic.size()) return out;
-    const NumericField f = parse_field(pic, begin);
-    append_field(out, v, f);
-    out += pic.substr(f.end, next_field(pic, f.end) - f.end);
+    std::string out;
+    append_picture(out, v, pic);
     return out;
 }
 

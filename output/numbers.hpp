@@ -25,5 +25,7 @@ std::string right_justify(std::string_view text, int width);
 // half away from zero to the picture's decimals, right-aligned in the digit positions, a
 // "-" taking a digit position, "0.00" for zero, and a value too wide printed whole after "%".
 std::string picture(const Decimal& v, std::string_view pic);
+// The same text appended to `out`.
+void append_picture(std::string& out, const Decimal& v, std::string_view pic);
 
 }  // namespace fd

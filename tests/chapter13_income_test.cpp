@@ -236,12 +236,12 @@ TEST(Chapter13Income, PlanPaymentIsTheFirstTrusteePaymentNotZero) {
         SCOPED_TRACE(c.cents.empty() ? std::string("all zero") : c.cents.back());
         Plan plan;
         for (std::size_t k = 0; k < c.cents.size(); ++k)
-            plan.monthly[3][k] = Decimal::value_of(c.cents[k]);
+            plan.trustee_cents[k] = Decimal::value_of(c.cents[k]);
         EXPECT_EQ(chapter13_plan_payment(plan), Decimal(c.dollars));
     }
     // The last month counts too.
     Plan last;
-    last.monthly[3][59] = 7000;
+    last.trustee_cents[59] = 7000;
     EXPECT_EQ(chapter13_plan_payment(last), Decimal(70));
 }
 

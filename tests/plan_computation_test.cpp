@@ -254,8 +254,8 @@ TEST(PlanComputation, PlanRecordFieldsAndTableRows) {
     const Plan p = plan_of(f, {"450"}, {"86"});
     EXPECT_EQ(p.field(2), "30 ");
     EXPECT_EQ(p.field(4), "04/15/93");
-    EXPECT_EQ(p.monthly[0][0], d("11"));
-    EXPECT_EQ(p.monthly[0][59], d("12"));
+    EXPECT_EQ(p.monthly(1, 1), d("11"));
+    EXPECT_EQ(p.monthly(1, 60), d("12"));
     EXPECT_EQ(p.trustee(1), d("450"));
     EXPECT_EQ(p.unsecured(1), d("86"));
     EXPECT_EQ(p.unsecured(60), d("99"));

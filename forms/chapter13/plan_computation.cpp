@@ -103,11 +103,16 @@ Plan load_plan(Machine& m, const CommonValues& cv, int plan_number) {
     const RandomFile file(m.files, cv.case_file(".PLO"), reclen::plo);
     Plan plan;
     plan.record = read_record(file, plan_number, plo_table());
-    for (std::size_t r = 0; r < 5; ++r)
-        for (std::size_t k = 0; k < plan_months; ++k)
-            plan.monthly[r][k] = value(plan.record.field_view(
-                rec::plo::first_monthly + static_cast<int>(r * plan_months + k)));
+    for (int month = 1; month <= plan_months; ++month) {
+        const auto k = static_cast<std::size_t>(month - 1);
+        plan.trustee_cents[k] = plan.monthly(4, month);
+        plan.unsecured_cents[k] = plan.monthly(5, month);
+    }
     return plan;
+}
+
+Decimal Plan::monthly(int row, int month) const {
+    return value(record.field_view(rec::plo::first_monthly + (row - 1) * plan_months + month - 1));
 }
 
 namespace {
@@ -161,7 +166,7 @@ PlanPayments plan_payment_runs(const Plan& plan, char rounding) {
     const int n = month_count(plan.field(rec::plo::months));
     std::array<Decimal, plan_months> rounded;
     for (std::size_t k = 0; k < plan_months; ++k)
-        rounded[k] = round_payment(plan.monthly[3][k], rounding);
+        rounded[k] = round_payment(plan.trustee_cents[k], rounding);
     PlanPayments out;
     out.runs = runs_of(rounded, n);
     for (int month = 1; month <= n; ++month)

@@ -43,12 +43,16 @@ char ask_rounding(Machine& m);
 
 struct Plan {
     Record record;  // fields 1 to 24 are read from it as texts
-    // monthly[r][k]: row r + 1, month k + 1, cents. Row 4 is the trustee payment, row 5 the
-    // part of it that goes to the unsecured creditors.
-    std::array<std::array<Decimal, plan_months>, 5> monthly;
+    // The monthly table has five rows of 60 months in cents. Row 4 is the trustee payment,
+    // row 5 the part of it that goes to the unsecured creditors: the only rows the forms
+    // print, read when the plan is loaded (month k + 1 at k); the others are read from the
+    // record when asked for.
+    std::array<Decimal, plan_months> trustee_cents, unsecured_cents;
     std::string field(int k) const { return record.field(k); }
-    const Decimal& trustee(int month) const { return monthly[3][month - 1]; }
-    const Decimal& unsecured(int month) const { return monthly[4][month - 1]; }
+    // Row 1 to 5, month 1 to 60.
+    Decimal monthly(int row, int month) const;
+    const Decimal& trustee(int month) const { return trustee_cents[month - 1]; }
+    const Decimal& unsecured(int month) const { return unsecured_cents[month - 1]; }
 };
 Plan load_plan(Machine& m, const CommonValues& cv, int plan_number);
 
