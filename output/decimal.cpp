@@ -496,16 +496,23 @@ std::string Decimal::digits_text() const {
         const auto end = std::to_chars(text, text + sizeof text, small_).ptr;
         digits = std::string_view(text, static_cast<std::size_t>(end - text));
     }
-    // No zero before the point: a value below one starts with its point.
+    // No zero before the point: a value below one starts with its point. Written in place
+    // over zeros.
     const auto n = digits.size(), scale = static_cast<std::size_t>(scale_);
-    std::string out;
-    out.reserve(n + scale + 2);
-    if (negative_) out += '-';
+    const std::size_t length =
+        (negative_ ? 1 : 0) + (n > scale ? n + (scale > 0 ? 1 : 0) : 1 + scale);
+    std::string out(length, '0');
+    char* p = out.data();
+    if (negative_) *p++ = '-';
     if (n > scale) {
-        out.append(digits.substr(0, n - scale));
-        if (scale > 0) out.append(1, '.').append(digits.substr(n - scale));
+        p = std::copy_n(digits.data(), n - scale, p);
+        if (scale > 0) {
+            *p++ = '.';
+            std::copy_n(digits.data() + (n - scale), scale, p);
+        }
     } else {
-        out.append(1, '.').append(scale - n, '0').append(digits);
+        *p++ = '.';
+        std::copy_n(digits.data(), n, p + (scale - n));
     }
     return out;
 }

@@ -37,38 +37,15 @@ std::string right_justify(std::string_view text, int width) {
 
 namespace {
 
-// The numeric field of a picture: where it stands and what it asks for.
-struct NumericField {
-    std::size_t begin = 0, end = 0;  // [begin, end) in the picture
-    int before_point = 0;            // digit positions before the point, commas included
-    bool point = false;
-    int decimals = 0;
-    bool thousands = false;
-};
-
 bool starts_field(std::string_view pic, std::size_t i) {
     if (pic[i] == '#') return true;
     return pic[i] == '.' && i + 1 < pic.size() && pic[i + 1] == '#';
 }
 
-NumericField parse_field(std::string_view pic, std::size_t i) {
-    NumericField f;
-    f.begin = i;
-    while (i < pic.size() && (pic[i] == '#' || pic[i] == ',')) {
-        if (pic[i] == ',') f.thousands = true;
-        ++f.before_point;
-        ++i;
-    }
-    if (i < pic.size() && pic[i] == '.') {
-        f.point = true;
-        ++i;
-        while (i < pic.size() && pic[i] == '#') {
-            ++f.decimals;
-            ++i;
-        }
-    }
-    f.end = i;
-    return f;
+// The text before the next numeric field from `i`.
+std::size_t next_field(std::string_view pic, std::size_t i) {
+    while (i < pic.size() && !starts_field(pic, i)) ++i;
+    return i;
 }
 
 // Writes the digits before the point from `p`, a comma before each group of three when
@@ -84,27 +61,38 @@ char* write_whole(char* p, std::string_view whole, bool thousands) {
     return p;
 }
 
-// The text before the next numeric field from `i`.
-std::size_t next_field(std::string_view pic, std::size_t i) {
-    while (i < pic.size() && !starts_field(pic, i)) ++i;
-    return i;
-}
-
 }  // namespace
 
-void append_picture(std::string& out, const Decimal& v, std::string_view pic) {
+NumericPicture::NumericPicture(std::string_view pic) {
+    std::size_t i = next_field(pic, 0);
+    before_ = pic.substr(0, i);
+    if (i == pic.size()) return;
+    has_field_ = true;
+    while (i < pic.size() && (pic[i] == '#' || pic[i] == ',')) {
+        if (pic[i] == ',') thousands_ = true;
+        ++before_point_;
+        ++i;
+    }
+    if (i < pic.size() && pic[i] == '.') {
+        point_ = true;
+        ++i;
+        while (i < pic.size() && pic[i] == '#') {
+            ++decimals_;
+            ++i;
+        }
+    }
     // One value fills the first field; output stops where a second one begins.
-    const std::size_t begin = next_field(pic, 0);
-    if (begin == pic.size()) {
-        out += pic;
+    after_ = pic.substr(i, next_field(pic, i) - i);
+}
+
+void NumericPicture::append(std::string& out, const Decimal& v) const {
+    if (!has_field_) {
+        out += before_;
         return;
     }
-    const NumericField f = parse_field(pic, begin);
-    const std::string_view tail = pic.substr(f.end, next_field(pic, f.end) - f.end);
-
-    const Decimal r = v.round_half_away(f.decimals);
+    const Decimal r = v.round_half_away(decimals_);
     const bool negative = r.is_negative();
-    // The magnitude's digits: at most f.decimals places after the point.
+    // The magnitude's digits: at most decimals_ places after the point.
     const std::string text = r.digits_text();
     std::string_view digits(text);
     if (negative) digits.remove_prefix(1);
@@ -117,43 +105,43 @@ void append_picture(std::string& out, const Decimal& v, std::string_view pic) {
     // The sign and what stands before the point: the digits with their commas, or below one a
     // zero when there is room for it (an integer field always shows one); right-aligned in
     // the positions before the point, or printed whole after "%" when too wide.
-    const auto room = static_cast<std::size_t>(f.before_point);
+    const auto room = static_cast<std::size_t>(before_point_);
     std::size_t width = negative ? 1 : 0;
     bool zero = false;
     if (!below_one) {
-        width += whole.size() + (f.thousands ? (whole.size() - 1) / 3 : 0);
-    } else if (width + 1 <= room || (!f.point && !negative)) {
+        width += whole.size() + (thousands_ ? (whole.size() - 1) / 3 : 0);
+    } else if (width + 1 <= room || (!point_ && !negative)) {
         zero = true;
         ++width;
     }
     const bool too_wide = width > room;
-    const auto decimals = static_cast<std::size_t>(f.decimals);
-    const std::size_t length =
-        begin + (too_wide ? 1 + width : room) + (f.point ? 1 + decimals : 0) + tail.size();
+    const auto decimals = static_cast<std::size_t>(decimals_);
+    const std::size_t length = before_.size() + (too_wide ? 1 + width : room) +
+                               (point_ ? 1 + decimals : 0) + after_.size();
 
     // Written in place over blanks.
     const std::size_t start = out.size();
     out.resize(start + length, ' ');
-    char* p = std::copy_n(pic.data(), begin, out.data() + start);
+    char* p = std::copy_n(before_.data(), before_.size(), out.data() + start);
     if (too_wide)
         *p++ = '%';
     else
         p += room - width;
     if (negative) *p++ = '-';
     if (zero) *p++ = '0';
-    if (!below_one) p = write_whole(p, whole, f.thousands);
-    if (f.point) {
+    if (!below_one) p = write_whole(p, whole, thousands_);
+    if (point_) {
         *p++ = '.';
         const std::size_t shown = std::min(fraction.size(), decimals);
         p = std::copy_n(fraction.data(), shown, p);
         p = std::fill_n(p, decimals - shown, '0');
     }
-    std::copy_n(tail.data(), tail.size(), p);
+    std::copy_n(after_.data(), after_.size(), p);
 }
 
 std::string picture(const Decimal& v, std::string_view pic) {
     std::string out;
-    append_picture(out, v, pic);
+    NumericPicture(pic).append(out, v);
     return out;
 }
 

@@ -25,7 +25,22 @@ std::string right_justify(std::string_view text, int width);
 // half away from zero to the picture's decimals, right-aligned in the digit positions, a
 // "-" taking a digit position, "0.00" for zero, and a value too wide printed whole after "%".
 std::string picture(const Decimal& v, std::string_view pic);
-// The same text appended to `out`.
-void append_picture(std::string& out, const Decimal& v, std::string_view pic);
+
+// A numeric picture taken apart once, for a column printed many times: the text before its
+// numeric field, the field, and the text after it up to any second field.
+class NumericPicture {
+  public:
+    explicit NumericPicture(std::string_view pic);
+    // The picture's text for the value (as picture() prints it) appended to `out`.
+    void append(std::string& out, const Decimal& v) const;
+
+  private:
+    std::string before_, after_;
+    bool has_field_ = false;
+    int before_point_ = 0;  // digit positions before the point, commas included
+    bool point_ = false;
+    int decimals_ = 0;
+    bool thousands_ = false;
+};
 
 }  // namespace fd

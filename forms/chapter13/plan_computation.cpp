@@ -293,23 +293,28 @@ std::vector<PaymentRun> creditor_payment_runs(const Record& creditor) {
 bool in_payment_summary(const PlanCreditors& creditors, std::size_t index) {
     // Records 1 to 4 and the last four are not part of the summary.
     if (index < 4 || index + 4 >= creditors.size()) return false;
-    const Record c = creditors[index];
-    const std::string_view klass = c.field_view(rec::pl::klass);
+    return in_payment_summary(creditors, index, creditors[index]);
+}
+
+bool in_payment_summary(const PlanCreditors& creditors, std::size_t index,
+                        const Record& creditor) {
+    if (index < 4 || index + 4 >= creditors.size()) return false;
+    const std::string_view klass = creditor.field_view(rec::pl::klass);
     return klass != "E" && klass != "U";
 }
 
 std::vector<SummaryRow> summary_rows(const PlanCreditors& creditors) {
     std::vector<SummaryRow> rows;
-    for (std::size_t i = 0; i < creditors.size(); ++i) {
+    for (std::size_t i = 4; i + 4 < creditors.size(); ++i) {
         // Every creditor gets its row: a plan may pay more creditors than it has months.
-        if (!in_payment_summary(creditors, i)) continue;
-        SummaryRow row;
         const Record c = creditors[i];
+        if (!in_payment_summary(creditors, i, c)) continue;
+        SummaryRow& row = rows.emplace_back();
         row.name = c.field(rec::pl::name);
         row.rate = c.field(rec::pl::rate);
-        const auto months = creditor_months(c);
-        for (std::size_t k = 0; k < plan_months; ++k) row.cents[k] = months[k].floor();
-        rows.push_back(std::move(row));
+        for (int k = 0; k < plan_months; ++k)
+            row.cents[static_cast<std::size_t>(k)] =
+                value(c.field_view(rec::pl::month_1 + k)).floor();
     }
     return rows;
 }

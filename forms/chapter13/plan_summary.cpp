@@ -31,17 +31,24 @@ std::string short_name(const Record& bsc, int last_field) {
            bsc.field(last_field + 2).substr(0, 1) + ".";
 }
 
-std::string dollars(const Decimal& cents, std::string_view pic) {
+// Cents printed as dollars in a picture, appended to `out`.
+void append_dollars(std::string& out, const Decimal& cents, const NumericPicture& pic) {
     static const Decimal hundredth = Decimal::value_of(".01");
-    return picture(cents * hundredth, pic);
+    pic.append(out, cents * hundredth);
+}
+
+std::string dollars(const Decimal& cents, std::string_view pic) {
+    std::string out;
+    append_dollars(out, cents, NumericPicture(pic));
+    return out;
 }
 
 bool page_full(const PageWriter& w) {
     return w.counter > page_limit;
 }
 
-std::string rule_of(const PageWriter& w, int n) {
-    return rule(w.codes, code::horizontal, n);
+CharRun rule_of(const PageWriter& w, int n) {
+    return rule_run(w.codes, code::horizontal, n);
 }
 
 // Items 2 to 9 of the heading, the same on every page.
@@ -65,13 +72,15 @@ void print_first_heading(PageWriter& w) {
     w.text(w.code(code::heading_start) + w.code(code::heading_on));
     print_heading_lines(w);
     w.code_line(code::caption_on);
-    w.line(rule_of(w, 132), 4);
+    w.line_of(rule_of(w, 132));
+    w.empty(4);
 }
 
 void print_continuation_heading(PageWriter& w) {
     w.text(w.code(code::heading_on));
     print_heading_lines(w);
-    w.line(rule_of(w, 132), 4);
+    w.line_of(rule_of(w, 132));
+    w.empty(4);
 }
 
 // Two empty lines, the footer, and the next page's heading.
@@ -87,7 +96,8 @@ void end_page(PageWriter& w, int next_counter) {
 void print_section_head(PageWriter& w, std::string_view title, std::string_view columns) {
     w.line(title, 3);
     w.line(columns, 1);
-    w.line(blanks(10) + rule_of(w, 115), 3);
+    w.line_of(blank_run(10), rule_of(w, 115));
+    w.empty(3);
 }
 
 void print_section_end(PageWriter& w) {
@@ -187,7 +197,7 @@ void print_mortgages(PageWriter& w, const Plan& plan, const PlanCreditors& credi
         " MORTGAGE HOLDER                                                      TOTAL ARREARAGE "
         "   THROUGH   PERCENT%   MONTHLY PAYMENT");
     w.empty(1);
-    w.line(blanks(10) + rule_of(w, 115));
+    w.line_of(blank_run(10), rule_of(w, 115));
     w.empty(3);
     w.counter = 75 + 3 * sentence_lines;
     w.text(w.code(code::heading_on));
@@ -315,20 +325,27 @@ void print_payment_summary(PageWriter& w, const PlanCreditors& creditors) {
     w.page_footer();
     print_continuation_heading(w);
     summary_title(w);
-    for (std::size_t i = 0; i < creditors.size(); ++i) {
-        if (!in_payment_summary(creditors, i)) continue;
-        const Record& c = creditors[i];
+    std::string run_text;
+    for (std::size_t i = 4; i + 4 < creditors.size(); ++i) {
+        const Record c = creditors[i];
+        if (!in_payment_summary(creditors, i, c)) continue;
         const std::vector<PaymentRun> runs = creditor_payment_runs(c);
-        w.text(c.field(rec::pl::name) + " ");
+        w.text(c.field_view(rec::pl::name));
+        w.text(" ");
         for (std::size_t r = 0; r < runs.size(); ++r) {
             // Seven runs to a line.
             if (r >= 7 && r % 7 == 0) {
                 w.line(" ");
                 space_lines(w, 2);
-                w.text(blanks(36));
+                w.text(blank_run(36));
             }
-            w.text(dollars(runs[r].amount, "##,###.##") + "x" + std::to_string(runs[r].months) +
-                   (r + 1 < runs.size() ? "/" : " "));
+            static const NumericPicture run_amount("##,###.##");
+            run_text.clear();
+            append_dollars(run_text, runs[r].amount, run_amount);
+            run_text += 'x';
+            run_text += std::to_string(runs[r].months);
+            run_text += r + 1 < runs.size() ? '/' : ' ';
+            w.text(run_text);
         }
         w.line(" ");
         space_lines(w, 3);
@@ -352,25 +369,25 @@ void print_monthly_table(PageWriter& w, const Plan& plan, const PlanCreditors& c
     print_continuation_heading(w);
     const std::vector<SummaryRow> rows = summary_rows(creditors);
 
+    std::string head, cells;  // one line's texts, their room kept from line to line
     for (const int g : month_blocks(plan)) {
         auto block_head = [&] {
             w.empty(4);
-            std::string head = g <= 7 ? "NAME OF CREDITOR                         INT%     "
-                                      : "NAME OF CREDITOR                         INT%    ";
+            head = g <= 7 ? "NAME OF CREDITOR                         INT%     "
+                          : "NAME OF CREDITOR                         INT%    ";
             for (int month = g; month < g + 6; ++month) {
-                if (month > g) head += blanks(month < 10 ? 10 : 9);
+                if (month > g) head.append(month < 10 ? 10 : 9, ' ');
                 head += number_text(month);
             }
             w.line(head);
             w.empty(1);
-            w.line(rule_of(w, 123));
+            w.line_of(rule_of(w, 123));
             w.empty(2);
         };
-        auto six = [&](auto amount_of) {
-            std::string cells;
-            cells.reserve(6 * 12);
-            for (int month = g; month < g + 6; ++month)
-                cells += dollars(amount_of(month), "  $##,###.##");
+        auto six = [&](auto amount_of) -> const std::string& {
+            static const NumericPicture cell("  $##,###.##");
+            cells.clear();
+            for (int month = g; month < g + 6; ++month) append_dollars(cells, amount_of(month), cell);
             return cells;
         };
         auto page_break = [&] {
