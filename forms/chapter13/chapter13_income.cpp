@@ -21,37 +21,47 @@ Decimal value(std::string_view text) {
     return Decimal::value_of(text);
 }
 
-std::string entry_text(const ListedPerson& p) {
-    return p.name + "  " + p.relationship + " " + p.age;
-}
-
+// A line of the sheet put together piece by piece, then printed.
 struct Sheet {
     PageWriter& w;
+    std::string text;  // the line so far; its room is kept from line to line
 
-    std::string on() const { return w.code(code::heading_on); }
-    std::string off() const { return w.code(code::heading_off); }
-    std::string bar() const { return w.code(code::vertical); }
+    const std::string& on() const { return w.code(code::heading_on); }
+    const std::string& off() const { return w.code(code::heading_off); }
+    const std::string& bar() const { return w.code(code::vertical); }
 
+    Sheet& add(std::string_view piece) {
+        text += piece;
+        return *this;
+    }
+    Sheet& blanks(int n) {
+        if (n > 0) text.append(static_cast<std::size_t>(n), ' ');
+        return *this;
+    }
     // A left item: label, amount in heading print, fillers that bring code 22 to one column.
-    std::string left(std::string_view label, std::string_view amount, int filler) const {
-        return std::string(label) + on() + "$" + std::string(amount) + off() + blanks(filler) +
-               bar();
+    Sheet& left(std::string_view label, std::string_view amount, int filler) {
+        add(label).add(on()).add("$").add(amount).add(off());
+        return blanks(filler).add(bar());
     }
     // A left column with no amount: a 39-character caption and the column's bar.
-    std::string caption(std::string_view label) const {
-        return std::string(label) + blanks(27) + bar();
+    Sheet& caption(std::string_view label) { return add(label).blanks(27).add(bar()); }
+    Sheet& right(std::string_view label, std::string_view amount) {
+        return blanks(10).add(label).add(on()).add("$").add(amount).add(off());
     }
-    std::string right(std::string_view label, std::string_view amount) const {
-        return blanks(10) + std::string(label) + on() + "$" + std::string(amount) + off();
-    }
-    std::string right_text(std::string_view text) const {
-        return blanks(10) + on() + std::string(text) + off();
+    Sheet& right_text(std::string_view right) { return blanks(10).add(on()).add(right).add(off()); }
+    Sheet& entry(const ListedPerson& p) {
+        return add(p.name).add("  ").add(p.relationship).add(" ").add(p.age);
     }
     // A person printed in both halves of its line.
-    std::string list_row(const ListedPerson& p) const {
-        return on() + entry_text(p) + blanks(11) + bar() + blanks(10) + entry_text(p) + off();
+    Sheet& list_row(const ListedPerson& p) {
+        add(on()).entry(p).blanks(11).add(bar());
+        return blanks(10).entry(p).add(off());
     }
-    void row(const std::string& text, int empty_after) { w.line(text, empty_after); }
+    // Prints the line, then `empty_after` empty lines.
+    void row(int empty_after) {
+        w.line(text, empty_after);
+        text.clear();
+    }
 };
 
 void print_title(PageWriter& w) {
@@ -82,17 +92,19 @@ Decimal chapter13_plan_payment(const Plan& plan) {
 }
 
 std::array<ListedPerson, 5> chapter13_person_list(const Record& i13, int first_field) {
+    static constexpr std::string_view blank_name = "                              ";
     std::array<ListedPerson, 5> out;
     for (std::size_t k = 0; k < out.size(); ++k) {
         const int f = first_field + 3 * static_cast<int>(k);
-        out[k] = {i13.field(f), i13.field(f + 1), i13.field(f + 2)};
+        out[k] = {i13.field_view(f), i13.field_view(f + 1), i13.field_view(f + 2)};
     }
     if (is_none(out[0].name)) {
-        out[0].relationship = blanks(20);
-        out[0].age = blanks(2);
+        out[0].relationship = blank_name.substr(0, 20);
+        out[0].age = blank_name.substr(0, 2);
     }
     for (std::size_t k = 1; k < out.size(); ++k)
-        if (is_none(out[k].name)) out[k] = {blanks(30), blanks(20), blanks(2)};
+        if (is_none(out[k].name))
+            out[k] = {blank_name, blank_name.substr(0, 20), blank_name.substr(0, 2)};
     return out;
 }
 
@@ -105,7 +117,7 @@ void print_income_chapter13(Machine& m, const CommonValues& cv) {
         plan_payment = chapter13_plan_payment(load_plan(m, cv, prompt_plan_number(m, flags)));
     Record income;
     income = read_first_record(m.files, cv.case_file(".I13"), reclen::i13, i13_table());
-    const auto f = [&income](int k) { return income.field(k); };
+    const auto f = [&income](int k) { return income.field_view(k); };
 
     const std::string payment_text = money_cell(plan_payment);
     const std::string total_text =
@@ -113,108 +125,125 @@ void print_income_chapter13(Machine& m, const CommonValues& cv) {
     const std::string difference_text =
         money_cell(value(f(i13::total_income)).floor() - value(total_text).floor());
     const std::string business_text =
-        money_cell(value(statement.field(s13::business_income)) +
-                   value(statement.field(s13::business_income + s13::spouse_offset)));
+        money_cell(value(statement.field_view(s13::business_income)) +
+                   value(statement.field_view(s13::business_income + s13::spouse_offset)));
     const auto supported = chapter13_person_list(income, i13::support_persons);
     const auto additional = chapter13_person_list(income, i13::additional_dependents);
     const auto dependents = chapter13_person_list(income, i13::dependents);
 
     // The plan prompt comes before the printer is set up.
     PageWriter w(m, cv, LayoutNumbers{});
-    Sheet s{w};
+    Sheet s{w, {}};
     print_title(w);
 
     // Rows 1 to 7: housing and utilities beside take-home pay and business income.
-    s.row(s.left("RENT OR HOME MORTGAGE PAYMENT..........", f(i13::rent), 16) +
-              s.right("DEBTORS TAKE HOME PAY..................", statement.field(s13::take_home)),
-          4);
-    s.row(s.left("UTILITIES       ELECTRICITY..", f(i13::first_utility), 26) +
-              s.right("SPOUSES TAKE HOME PAY..................",
-                      statement.field(s13::spouse_take_home)),
-          3);
-    s.row(s.left("                WATER........", f(i13::first_utility + 1), 26), 3);
-    s.row(s.left("                HEAT.........", f(i13::first_utility + 2), 26) + blanks(10) +
-              "REGULAR INCOME AVAILABLE FROM OPERATION",
-          3);
-    s.row(s.left("                TELEPHONE....", f(i13::first_utility + 3), 26) +
-              s.right("OF BUSINESS OR PROFFESSION.............", business_text),
-          3);
-    s.row(s.left("                OTHER........", f(i13::first_utility + 4), 26) +
-              s.right_text(statement.field(s13::business)),
-          3);
-    s.row(s.left("                     TOTAL UTILITIES...", f(i13::total_utilities), 16) +
-              s.right_text(statement.field(s13::business + s13::spouse_offset)),
-          6);
+    s.left("RENT OR HOME MORTGAGE PAYMENT..........", f(i13::rent), 16)
+        .right("DEBTORS TAKE HOME PAY..................", statement.field_view(s13::take_home))
+        .row(4);
+    s.left("UTILITIES       ELECTRICITY..", f(i13::first_utility), 26)
+        .right("SPOUSES TAKE HOME PAY..................",
+               statement.field_view(s13::spouse_take_home))
+        .row(3);
+    s.left("                WATER........", f(i13::first_utility + 1), 26).row(3);
+    s.left("                HEAT.........", f(i13::first_utility + 2), 26)
+        .blanks(10)
+        .add("REGULAR INCOME AVAILABLE FROM OPERATION")
+        .row(3);
+    s.left("                TELEPHONE....", f(i13::first_utility + 3), 26)
+        .right("OF BUSINESS OR PROFFESSION.............", business_text)
+        .row(3);
+    s.left("                OTHER........", f(i13::first_utility + 4), 26)
+        .right_text(statement.field_view(s13::business))
+        .row(3);
+    s.left("                     TOTAL UTILITIES...", f(i13::total_utilities), 16)
+        .right_text(statement.field_view(s13::business + s13::spouse_offset))
+        .row(6);
 
     // Rows 8 to 15: household expenses beside the support received and its persons.
-    s.row(s.left("ROUTINE HOME MAINTENANCE...............", f(i13::home_maintenance), 16) +
-              s.right("ALIMONY OR SUPPORT PAYMENTS RECEIVED...", f(i13::support_received)),
-          2);
-    s.row(s.left("FOOD...................................", f(i13::food), 16) + blanks(10) +
-              "FOR WHOM ARE THESE PAYMENTS RECEIVED   ",
-          3);
+    s.left("ROUTINE HOME MAINTENANCE...............", f(i13::home_maintenance), 16)
+        .right("ALIMONY OR SUPPORT PAYMENTS RECEIVED...", f(i13::support_received))
+        .row(2);
+    s.left("FOOD...................................", f(i13::food), 16)
+        .blanks(10)
+        .add("FOR WHOM ARE THESE PAYMENTS RECEIVED   ")
+        .row(3);
     static constexpr std::string_view household[5] = {
         "CLOTHING...............................", "LAUNDRY AND CLEANING...................",
         "NEWSPAPERS, PERIODICALS AND BOOKS......", "DOCTOR AND MEDICAL EXPENSES............",
         "TRANSPORTATION........................."};
-    for (std::size_t k = 0; k < 5; ++k)
-        s.row(s.left(household[k], f(i13::first_household + static_cast<int>(k)), 16) +
-                  s.right_text(entry_text(supported[k])),
-              3);
-    s.row(s.left("RECREATION CLUB AND ENTERTAINMENT......", f(i13::recreation), 16), 6);
+    for (std::size_t k = 0; k < 5; ++k) {
+        s.left(household[k], f(i13::first_household + static_cast<int>(k)), 16)
+            .blanks(10)
+            .add(s.on())
+            .entry(supported[k])
+            .add(s.off())
+            .row(3);
+    }
+    s.left("RECREATION CLUB AND ENTERTAINMENT......", f(i13::recreation), 16).row(6);
 
     // Rows 16 to 24: insurance, taxes and support paid beside the other income and totals.
-    s.row(s.left("INSURANCE       AUTO.........", f(i13::first_insurance), 26) +
-              s.right("PENSION SOCIAL SECURITY OR RETIREMENT..", f(i13::pension)),
-          3);
-    s.row(s.left("                LIFE.........", f(i13::first_insurance + 1), 26) +
-              s.right("OTHER MONTHLY INCOME...................", f(i13::other_income)),
-          3);
-    s.row(s.left("                HOME.........", f(i13::first_insurance + 2), 26) +
-              s.right_text(f(i13::other_income_text)),
-          3);
-    s.row(s.left("OTHER    " + f(i13::other_insurance), f(i13::other_insurance + 1), 26), 2);
-    s.row(s.left("         " + f(i13::other_insurance + 2), f(i13::other_insurance + 3), 26) +
-              s.right("               TOTAL MONTHLY INCOME....", f(i13::total_income)),
-          3);
-    s.row(s.left("         " + f(i13::other_insurance + 4), f(i13::other_insurance + 5), 26) +
-              s.right("TOTAL MONTHLY EXPENSES..", f(i13::total_expenses)),
-          3);
-    s.row(s.left("                     TOTAL INSURANCE...", f(i13::total_insurance), 16) +
-              s.right("AMOUNT OF PLAN PAYMENT..", payment_text),
-          6);
-    s.row(s.left("TAXES..................................", f(i13::taxes), 16) +
-              s.right("TOTAL OF EXPENSES AND PLAN PAYMENT.....", total_text),
-          3);
-    s.row(s.left("MONTHLY ALIMONY OR SUPPORT PAYMENTS....", f(i13::support_paid), 16), 3);
+    s.left("INSURANCE       AUTO.........", f(i13::first_insurance), 26)
+        .right("PENSION SOCIAL SECURITY OR RETIREMENT..", f(i13::pension))
+        .row(3);
+    s.left("                LIFE.........", f(i13::first_insurance + 1), 26)
+        .right("OTHER MONTHLY INCOME...................", f(i13::other_income))
+        .row(3);
+    s.left("                HOME.........", f(i13::first_insurance + 2), 26)
+        .right_text(f(i13::other_income_text))
+        .row(3);
+    s.add("OTHER    ").left(f(i13::other_insurance), f(i13::other_insurance + 1), 26).row(2);
+    s.add("         ")
+        .left(f(i13::other_insurance + 2), f(i13::other_insurance + 3), 26)
+        .right("               TOTAL MONTHLY INCOME....", f(i13::total_income))
+        .row(3);
+    s.add("         ")
+        .left(f(i13::other_insurance + 4), f(i13::other_insurance + 5), 26)
+        .right("TOTAL MONTHLY EXPENSES..", f(i13::total_expenses))
+        .row(3);
+    s.left("                     TOTAL INSURANCE...", f(i13::total_insurance), 16)
+        .right("AMOUNT OF PLAN PAYMENT..", payment_text)
+        .row(6);
+    s.left("TAXES..................................", f(i13::taxes), 16)
+        .right("TOTAL OF EXPENSES AND PLAN PAYMENT.....", total_text)
+        .row(3);
+    s.left("MONTHLY ALIMONY OR SUPPORT PAYMENTS....", f(i13::support_paid), 16).row(3);
 
     // Rows 25 to 41: the persons supported by the payments and the dependents.
-    s.row(s.caption("NAME, AGE AND  RELATIONSHIP  TO YOU  OF") +
-              s.right("DIFFERENCE.............................", difference_text),
-          3);
-    s.row(s.caption("PERSONS  FOR WHOSE BENEFIT PAYMENTS ARE"), 3);
-    s.row(s.caption("MADE.                                  ") + s.on() + blanks(28) +
-              "DEPENDENTS" + s.off(),
-          3);
-    for (const ListedPerson& p : dependents) s.row(s.list_row(p), 3);
-    s.row(s.caption("PAYMENTS FOR SUPPORT OF ADDITIONAL     "), 3);
-    s.row(s.left("DEPENDENTS NOT LIVING AT YOUR HOME.....", f(i13::absent_dependents_support), 16),
-          3);
-    s.row(s.caption("NAME, AGE AND RELATIONSHIP             "), 3);
-    for (const ListedPerson& p : additional) s.row(s.list_row(p), 3);
-    s.row(s.caption("OTHER EXPENSES (EXPLAIN)               "), 3);
+    s.caption("NAME, AGE AND  RELATIONSHIP  TO YOU  OF")
+        .right("DIFFERENCE.............................", difference_text)
+        .row(3);
+    s.caption("PERSONS  FOR WHOSE BENEFIT PAYMENTS ARE").row(3);
+    s.caption("MADE.                                  ")
+        .add(s.on())
+        .blanks(28)
+        .add("DEPENDENTS")
+        .add(s.off())
+        .row(3);
+    for (const ListedPerson& p : dependents) s.list_row(p).row(3);
+    s.caption("PAYMENTS FOR SUPPORT OF ADDITIONAL     ").row(3);
+    s.left("DEPENDENTS NOT LIVING AT YOUR HOME.....", f(i13::absent_dependents_support), 16)
+        .row(3);
+    s.caption("NAME, AGE AND RELATIONSHIP             ").row(3);
+    for (const ListedPerson& p : additional) s.list_row(p).row(3);
+    s.caption("OTHER EXPENSES (EXPLAIN)               ").row(3);
 
     // Rows 42 to 47: the other expenses, explanation above amount.
     for (int k = 0; k < 6; ++k) {
         w.line(f(i13::other_expense + 2 * k));
-        s.row(blanks(39) + s.on() + "$" + f(i13::other_expense + 2 * k + 1) + s.off() + blanks(16) +
-                  s.bar(),
-              3);
+        s.blanks(39)
+            .add(s.on())
+            .add("$")
+            .add(f(i13::other_expense + 2 * k + 1))
+            .add(s.off())
+            .blanks(16)
+            .add(s.bar())
+            .row(3);
     }
 
     w.empty(3);
-    w.line(s.left("TOTAL ESTIMATED AVG. MONTLY EXPENSES...", f(i13::total_expenses), 16), 2);
-    w.line(rule(w.codes, code::horizontal, 132), 1);
+    s.left("TOTAL ESTIMATED AVG. MONTLY EXPENSES...", f(i13::total_expenses), 16).row(2);
+    w.line_of(rule_run(w.codes, code::horizontal, 132));
+    w.empty(1);
     w.page_footer();
     w.end_form();
 }

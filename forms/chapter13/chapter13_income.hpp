@@ -4,6 +4,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "forms/chapter13/plan_computation.hpp"
 #include "output/common_values.hpp"
@@ -18,9 +19,10 @@ void print_income_chapter13(Machine& m, const CommonValues& cv);
 // divided by 100 and floored again; 0 when every month is 0.
 Decimal chapter13_plan_payment(const Plan& plan);
 
-// One person of the support and dependents lists, each part at its stored width.
+// One person of the support and dependents lists, each part at its stored width: views of
+// the income record (which outlives the list) or of blanks.
 struct ListedPerson {
-    std::string name, relationship, age;
+    std::string_view name, relationship, age;
 };
 // The five persons of a list from its first name field, with the "NONE" entries blanked:
 // a "NONE" first entry keeps its name and loses relationship and age, a later one is blank.
