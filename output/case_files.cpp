@@ -34,6 +34,13 @@ void Record::set_field(int k, std::string_view value) {
               bytes_.begin() + static_cast<std::ptrdiff_t>(end), ' ');
 }
 
+std::string_view field_in(std::string_view bytes, const FieldTable& table, int k) {
+    const int w = table.width(k);
+    if (w == 0) return {};
+    const auto from = std::min(bytes.size(), static_cast<std::size_t>(table.start(k)));
+    return bytes.substr(from, static_cast<std::size_t>(w));
+}
+
 Record read_record(const RandomFile& file, long n, const FieldTable& table) {
     return Record(file.get(n), table);
 }

@@ -42,6 +42,10 @@ class Record {
     const FieldTable* table_ = nullptr;
 };
 
+// Field k of record bytes that are not held in a Record: the part of the field the bytes hold
+// (empty outside the table or past their end).
+std::string_view field_in(std::string_view bytes, const FieldTable& table, int k);
+
 // Reads record n of a random-access file and cuts it.
 Record read_record(const RandomFile& file, long n, const FieldTable& table);
 // Opens a file for reading, cuts its first record and closes the file again.

@@ -1,6 +1,7 @@
 #include "forms/creditors/matrix.hpp"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -34,31 +35,23 @@ long select_creditors(Machine& m, const CommonValues& cv, RandomFile& temp) {
     const RandomFile mat(m.files, cv.case_file(".MAT"), reclen::mat);
     const FieldTable& table = mat_table();
     const long n = mat.records();
-    const auto name_width = static_cast<std::size_t>(table.width(field::name));
     RecordAppender out(temp);
-    // One pass: the "T" records go straight to the work file, the "Y" records' names are
-    // kept side by side for the sort.
-    std::vector<long> listed;
-    std::string names;
+    // One pass: the "T" records go straight to the work file, the "Y" records are kept for
+    // the sort.
+    std::vector<Record> listed;
     for (long r = 1; r <= n; ++r) {
-        const Record rec = read_record(mat, r, table);
+        Record rec = read_record(mat, r, table);
         const std::string_view selection = rec.field_view(field::matrix_selection);
         if (selection == "T") {
             out.append(rec.bytes());
         } else if (selection == "Y") {
-            listed.push_back(r);
-            names.append(rec.field_view(field::name));
+            listed.push_back(std::move(rec));
         }
     }
-    std::vector<std::size_t> order(listed.size());
-    {
-        std::vector<std::string_view> keys;
-        keys.reserve(listed.size());
-        for (std::size_t k = 0; k < listed.size(); ++k)
-            keys.push_back(std::string_view(names).substr(k * name_width, name_width));
-        order = exchange_order(keys);
-    }
-    for (const std::size_t k : order) out.append(mat.get(listed[k]));
+    std::vector<std::string_view> keys;
+    keys.reserve(listed.size());
+    for (const Record& rec : listed) keys.push_back(rec.field_view(field::name));
+    for (const std::size_t k : exchange_order(keys)) out.append(listed[k].bytes());
     out.finish();
     return out.appended();
 }
@@ -68,12 +61,13 @@ std::string_view block_line(std::string_view block, int i) {
     return block.substr(static_cast<std::size_t>((i - 1) * line_width), line_width);
 }
 
-// The blocks of one row of a page; slots past the last entry read as blanks.
-std::vector<std::string> row_blocks(const RandomFile& blocks, long first_of_page, int row,
-                                    int columns) {
-    std::vector<std::string> out;
+// The blocks of one row of a page, one for each column; slots past the last entry read as
+// blanks.
+using RowBlocks = std::array<std::string, 3>;
+RowBlocks row_blocks(const RandomFile& blocks, long first_of_page, int row, int columns) {
+    RowBlocks out;
     for (int c = 0; c < columns; ++c)
-        out.push_back(blocks.get(first_of_page + c * rows_per_page + row));
+        out[static_cast<std::size_t>(c)] = blocks.get(first_of_page + c * rows_per_page + row);
     return out;
 }
 
@@ -121,21 +115,16 @@ void print_rows(PageWriter& w, const Answers& a, const RandomFile& blocks, long 
     const long first = (page - 1) * rows_per_page * a.columns;
     const int pitch = a.columns == 3 ? w.layout[0] : w.layout[1];
     for (int row = 1; row <= rows_per_page; ++row) {
-        const std::vector<std::string> b = row_blocks(blocks, first, row, a.columns);
+        const RowBlocks b = row_blocks(blocks, first, row, a.columns);
         w.text(w.code(code::row_start));
         for (int i = 1; i <= 5; ++i) {
-            if (a.columns == 1) {
-                w.line_of(blank_run(w.layout[2]), block_line(b[0], i));
-            } else {
-                w.text("  ");
-                w.text(block_line(b[0], i));
-                for (int c = 1; c < a.columns; ++c) {
-                    w.text(blank_run(pitch - line_width));
-                    w.text(block_line(b[c], i));
-                }
-                w.line("");
+            // One column stands at its indent; more stand two blanks in, a pitch apart.
+            w.text(blank_run(a.columns == 1 ? w.layout[2] : 2));
+            for (int c = 0; c < a.columns; ++c) {
+                if (c > 0) w.text(blank_run(pitch - line_width));
+                w.text(block_line(b[static_cast<std::size_t>(c)], i));
             }
-            w.empty(3);
+            w.empty(4);  // the line's end and the three empty lines after it
         }
         w.text(w.code(code::row_end));
         w.empty(4);
@@ -186,12 +175,12 @@ void write_text_page(TextOut& out, const LayoutNumbers& layout, int columns,
     // columns into each other (it is shorter than a block line).
     const int gap = columns == 3 ? layout[2] - line_width : layout[1] - line_width;
     for (int row = 1; row <= rows_per_page; ++row) {
-        const std::vector<std::string> b = row_blocks(blocks, first, row, columns);
+        const RowBlocks b = row_blocks(blocks, first, row, columns);
         for (int i = 1; i <= 5; ++i) {
             std::string line(block_line(b[0], i));
             for (int c = 1; c < columns; ++c) {
                 line.append(static_cast<std::size_t>(std::max(gap, 0)), ' ');
-                line += block_line(b[c], i);
+                line += block_line(b[static_cast<std::size_t>(c)], i);
             }
             out.write_line(line);
         }
@@ -201,18 +190,23 @@ void write_text_page(TextOut& out, const LayoutNumbers& layout, int columns,
 
 }  // namespace
 
-std::string creditor_block(std::string mat_record, bool with_account) {
-    const Record rec(std::move(mat_record), mat_table());
+std::string creditor_block(std::string_view mat_record, bool with_account) {
     std::string block;
-    block.reserve(matrix_block_length);
-    append_padded(block, rec.field_view(field::name), line_width);
+    append_creditor_block(block, mat_record, with_account);
+    return block;
+}
+
+void append_creditor_block(std::string& out, std::string_view mat_record, bool with_account) {
+    const FieldTable& table = mat_table();
+    const std::size_t start = out.size();
+    out.reserve(start + matrix_block_length);
+    append_padded(out, field_in(mat_record, table, field::name), line_width);
     for (int f = field::account; f <= field::address_3; ++f) {
         if (f == field::account && !with_account) continue;
-        const std::string_view value = rec.field_view(f);
-        if (!is_none_any_case(value)) append_padded(block, value, line_width);
+        const std::string_view value = field_in(mat_record, table, f);
+        if (!is_none_any_case(value)) append_padded(out, value, line_width);
     }
-    block.resize(matrix_block_length, ' ');
-    return block;
+    out.resize(start + matrix_block_length, ' ');
 }
 
 void print_matrix(Machine& m, const CommonValues& cv) {
@@ -246,8 +240,12 @@ void print_matrix(Machine& m, const CommonValues& cv) {
         RandomFile blocks(m.files, block_name, matrix_block_length, RandomFile::Mode::fresh);
         const long entries = select_creditors(m, cv, temp);
         RecordAppender block_out(blocks);
-        for (long k = 1; k <= entries; ++k)
-            block_out.append(creditor_block(temp.get(k), a.accounts));
+        std::string block;
+        for (long k = 1; k <= entries; ++k) {
+            block.clear();
+            append_creditor_block(block, temp.get(k), a.accounts);
+            block_out.append(block);
+        }
         block_out.finish();
 
         const long per_page = static_cast<long>(rows_per_page) * a.columns;

@@ -18,7 +18,9 @@ inline constexpr int matrix_block_length = 175;
 // The five 35-character lines of a creditor's address block, no separators: the name, then
 // the account number (when wanted) and address lines 1 to 3 that are not "NONE" (in any
 // case), closed up under the name, blank lines at the bottom.
-std::string creditor_block(std::string mat_record, bool with_account);
+std::string creditor_block(std::string_view mat_record, bool with_account);
+// The same block appended to `out`.
+void append_creditor_block(std::string& out, std::string_view mat_record, bool with_account);
 
 void print_matrix(Machine& m, const CommonValues& cv);
 
