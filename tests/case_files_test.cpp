@@ -232,6 +232,14 @@ TEST(CaseFilesRecord, ShortAndOutsideFieldsNeverFail) {
     const Record s(std::string(reclen::s13, 'x'), s13_table());
     EXPECT_EQ(s.field(1), "");
     EXPECT_EQ(s.field(3), std::string(14, 'x'));
+    // The same fields cut from bytes in place: only what the bytes hold.
+    const std::string_view bytes = "123456abcd";
+    EXPECT_EQ(field_in(bytes, exp_layout(), 1), "123456");
+    EXPECT_EQ(field_in(bytes, exp_layout(), 2), "abcd");
+    EXPECT_EQ(field_in(bytes, exp_layout(), 3), "");
+    EXPECT_EQ(field_in(bytes, exp_layout(), 0), "");
+    EXPECT_EQ(field_in(bytes, exp_layout(), 15), "");
+    EXPECT_EQ(field_in(std::string(reclen::s13, 'x'), s13_table(), 1), "");
 }
 
 TEST(CaseFilesRecord, FieldViewsAreTheFieldsInPlace) {
