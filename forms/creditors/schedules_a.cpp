@@ -80,10 +80,12 @@ void print_court_heading(PageWriter& w, const Section& s, int page) {
 }
 
 void print_section_title(PageWriter& w, const Section& s) {
-    const std::string indent = w.title_indent(s.other_indent, s.hp_indent);
+    const CharRun indent = blank_run(w.hp() ? s.hp_indent : s.other_indent);
     w.code_line(code::title_on);
-    w.line(indent + std::string(s.centred_title), 4);
-    w.line(indent + std::string(s.subtitle), 2);
+    w.line_of(indent, s.centred_title);
+    w.empty(4);
+    w.line_of(indent, s.subtitle);
+    w.empty(2);
     w.code_line(code::heading_off);
     w.code_line(code::title_off);
 }
@@ -130,6 +132,9 @@ void add_line(std::string& to, const Pieces&... pieces) {
 // error there).
 struct BoxParts {
     explicit BoxParts(const PageWriter& w) {
+        for (std::string* part : {&plain_head, &fee_head, &after_account, &cosigner_head,
+                                  &secured_cosigner_head, &remarks_head})
+            part->reserve(3 * 140);
         const std::string& v = w.code(code::vertical);
         auto h = [&](int n) { return rule_run(w.codes, code::horizontal, n); };
         const std::string& on = w.code(code::caption_on);

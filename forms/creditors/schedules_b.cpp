@@ -137,6 +137,11 @@ Wording law_wording(const FormText& text, const Record& item, int law_field, int
     return code < 0 ? Wording() : text.first_list.entry(code);
 }
 
+// An amount whose value is 0 (or that holds no number): the one whole number from 0 to 0.
+bool is_zero_amount(std::string_view amount) {
+    return code_in_range(amount, 0, 0) == 0;
+}
+
 // An exemption claimed: its amount as stored and its law's wording.
 struct Exemption {
     std::string_view amount;
@@ -163,8 +168,8 @@ int print_item(PageWriter& w, const FormText& text, const Record& item) {
                           law_wording(text, item, rec::exp::law_1, rec::exp::other_law_1)};
     const Exemption second{item.field_view(rec::exp::exempt_2),
                            law_wording(text, item, rec::exp::law_2, rec::exp::other_law_2)};
-    const bool first_zero = Decimal::value_of(first.amount).is_zero();
-    const bool second_zero = Decimal::value_of(second.amount).is_zero();
+    const bool first_zero = is_zero_amount(first.amount);
+    const bool second_zero = is_zero_amount(second.amount);
     std::array<const Exemption*, 2> shown{&first, nullptr};
     if (!first_zero && !second_zero) shown[1] = &second;
     // Only the second exemption claimed: it is shown alone, with its own law.
