@@ -36,10 +36,10 @@ bool is_set(const Record& rec, int k) {
 }
 
 // The flags are tested in order and the last one set gives the word; none set, no word.
-std::string intent_word(const Record& rec) {
-    std::string word;
+std::string_view intent_word(const Record& rec) {
+    std::string_view word;
     for (int i = 0; i < 10; ++i)
-        if (is_set(rec, f::first_intent + i)) word = std::string(intent_words[i]);
+        if (is_set(rec, f::first_intent + i)) word = intent_words[i];
     return word;
 }
 
