@@ -516,19 +516,27 @@ void RandomFile::fill_window(std::uint64_t at) const {
 }
 
 std::string RandomFile::get(long n) const {
+    std::string rec;
+    get(n, rec);
+    return rec;
+}
+
+void RandomFile::get(long n, std::string& rec) const {
     const auto length = static_cast<std::size_t>(record_length_);
     if (n < 1) raise(63);  // bad record number
     const auto at = static_cast<std::uint64_t>(n - 1) * static_cast<std::uint64_t>(record_length_);
-    if (at >= size_) return std::string(length, ' ');
+    rec.clear();
+    if (at >= size_) {
+        rec.append(length, ' ');
+        return;
+    }
     if (at < window_at_ || at + length > window_at_ + window_size_) fill_window(at);
     // A file cut short since it was opened leaves the rest of the record blank.
     const std::size_t from = static_cast<std::size_t>(at - window_at_);
     const std::size_t held = from < window_size_ ? std::min(length, window_size_ - from) : 0;
-    std::string rec;
     rec.reserve(length);
     if (held > 0) rec.append(window_.get() + from, held);
     rec.append(length - held, ' ');
-    return rec;
 }
 
 void RandomFile::put(long n, std::string_view record) {

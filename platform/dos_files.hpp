@@ -149,6 +149,8 @@ public:
     long records() const { return static_cast<long>(size_ / record_length_); }
     // Record n (from 1) as record_length bytes; past the end, blanks.
     std::string get(long n) const;
+    // The same into `record`, whose room serves again.
+    void get(long n, std::string& record) const;
     // Writes record n, padded with blanks or cut to the record length.
     void put(long n, std::string_view record);
     // Writes records first, first + 1, ... in one go; `records` holds whole records.

@@ -437,6 +437,27 @@ TEST(RandomFile, MissingIsCreatedEmptyAndReadsBlanks) {
     EXPECT_EQ(g.get(3), "ij  ");
 }
 
+// Read into a text that held something else: the record alone, whatever was there before.
+TEST(RandomFile, ReadIntoRoomHoldsTheRecordOnly) {
+    test::TestMachine t;
+    test::write_file(t.path("Y.DAT"), "abcdefghij");
+    const RandomFile g(t.m.files, "Y.DAT", 4);
+    struct Case {
+        long n;
+        std::string before, want;
+    };
+    const Case cases[] = {{1, "", "abcd"},
+                          {2, std::string(40, 'x'), "efgh"},
+                          {3, "zz", "ij  "},
+                          {4, std::string(40, 'x'), "    "},
+                          {1, std::string(3, 'q'), "abcd"}};
+    for (const Case& c : cases) {
+        std::string room = c.before;
+        g.get(c.n, room);
+        EXPECT_EQ(room, c.want) << c.n;
+    }
+}
+
 TEST(RandomFile, PutPadsCutsAndGrows) {
     test::TestMachine t;
     {

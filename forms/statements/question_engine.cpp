@@ -26,9 +26,8 @@ int answer_data_width() {
     return answer_layout().width(rec::answer::data);
 }
 
-// Record numbers, field counts, widths and section numbers are digits after blanks as a rule,
-// read here directly; any other text is read as a number text is.
-long number_in(std::string_view text) {
+// Any text but blanks and digits read as a number text is.
+[[gnu::noinline]] long number_in_general(std::string_view text) {
     std::size_t i = 0;
     while (i < text.size() && text[i] == ' ') ++i;
     const std::size_t from = i;
@@ -38,6 +37,20 @@ long number_in(std::string_view text) {
     const bool plain = i == text.size() || (!is_digit(text[i]) && text[i] != '.' &&
                                             (i > from || (text[i] != '+' && text[i] != '-')));
     return plain ? value : Decimal::value_of(text).to_integer();
+}
+
+// Record numbers, field counts, widths and section numbers are a few digits after blanks as a
+// rule, read here directly.
+inline long number_in(std::string_view text) {
+    if (text.size() > 8) return number_in_general(text);
+    std::size_t i = 0;
+    while (i < text.size() && text[i] == ' ') ++i;
+    long value = 0;
+    for (; i < text.size(); ++i) {
+        if (!is_digit(text[i])) return number_in_general(text);
+        value = 10 * value + (text[i] - '0');
+    }
+    return value;
 }
 
 bool ends_free_text(std::string_view field_1) {
@@ -113,11 +126,20 @@ void read_question(const RandomFile& index, long q, TextIn& labels, Question& ou
         out.labels.assign(most_fields, "");
         return;
     }
-    const Record descriptor = read_record(index, q, idx_layout());
-    const long n = number_in(descriptor.field_view(rec::question_index::field_count));
+    // The record is looked at where it was read, in the question's own room.
+    index.get(q, out.descriptor);
+    const FieldTable& layout = idx_layout();
+    const auto covered = static_cast<std::size_t>(layout.covered_bytes());
+    if (out.descriptor.size() < covered) out.descriptor.resize(covered, ' ');
+    auto field = [&](int k) {
+        return std::string_view(out.descriptor)
+            .substr(static_cast<std::size_t>(layout.start(k)),
+                    static_cast<std::size_t>(layout.width(k)));
+    };
+    const long n = number_in(field(rec::question_index::field_count));
     if (n > most_fields) raise(err::subscript_out_of_range);
     out.n = n > 0 ? static_cast<int>(n) : 0;
-    const std::string_view area = descriptor.field_view(rec::question_index::descriptors);
+    const std::string_view area = field(rec::question_index::descriptors);
     for (int i = 1; i <= out.n; ++i) {
         const long w = number_in(area.substr(static_cast<std::size_t>(3 * i - 3), 3));
         if (w < 0) raise(err::illegal_function_call);
@@ -180,7 +202,13 @@ bool AnswerChain::next(AnswerRecord& a) {
     if (r <= 0 || (limit_ > 0 && count_ >= limit_) || seen(r)) return false;
     // A record past the end of the answer file (none collected yet, or the file was
     // missing) is an empty answer: every field reads "NONE", and the chain ends there.
-    std::string record = r > answers_.records() ? empty_answer_record(q_) : answers_.get(r);
+    // Read straight into the data's room.
+    std::string& record = a.data;
+    if (r > answers_.records()) {
+        record = empty_answer_record(q_);
+    } else {
+        answers_.get(r, record);
+    }
     const FieldTable& layout = answer_layout();
     const std::string_view bytes = record;
     a.owner = bytes[static_cast<std::size_t>(layout.start(rec::answer::owner))];
@@ -193,10 +221,9 @@ bool AnswerChain::next(AnswerRecord& a) {
     std::size_t fields_width = 0;
     for (const int w : q_.widths) fields_width += static_cast<std::size_t>(w);
     if (fields_width > record.size()) record.resize(fields_width, ' ');
-    a.data = std::move(record);
     a.question = &q_;
     a.free_text = q_.n >= 1 && ends_free_text(a.field(1));
-    a.text = free_text_.get(r);
+    free_text_.get(r, a.text);
     ++count_;
     return true;
 }
@@ -217,27 +244,16 @@ std::vector<std::string_view> free_text_lines(const AnswerRecord& r) {
     return out;
 }
 
+bool detail::field_prints(const Question& q, int i, std::string_view value) {
+    return (q.type(i) == '0' && !is_none(value)) ||
+           (q.type(i) == '1' && !Decimal::value_of(value).is_zero());
+}
+
 std::vector<std::string> field_list_lines(const Question& q, const AnswerRecord& r,
                                           bool blank_first_ampersand) {
     std::vector<std::string> out;
-    std::string changed;  // a value whose first "&" became a blank
-    for (int i = 1; i <= q.n; ++i) {
-        std::string_view value = r.field(i);
-        if (blank_first_ampersand) {
-            const std::size_t amp = value.find('&');
-            if (amp != std::string_view::npos) {
-                changed.assign(value);
-                changed[amp] = ' ';
-                value = changed;
-            }
-        }
-        const bool prints = (q.type(i) == '0' && !is_none(value)) ||
-                            (q.type(i) == '1' && !Decimal::value_of(value).is_zero());
-        if (!prints) continue;
-        std::string& line = out.emplace_back();
-        line.reserve(q.label(i).size() + 1 + value.size());
-        line.append(q.label(i)).append(" ").append(value);
-    }
+    for_each_field_list_line(q, r, blank_first_ampersand,
+                             [&out](std::string_view l) { out.emplace_back(l); });
     return out;
 }
 

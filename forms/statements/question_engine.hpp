@@ -63,6 +63,7 @@ struct Question {
     std::vector<int> widths;
     std::string types;                     // type of field i at [i - 1]: '0' text, '1' amount
     std::vector<std::string_view> labels;  // label of field i at [i - 1], in the label file
+    std::string descriptor;                // the index record as read, room for the next one
     char type(int i) const { return types[static_cast<std::size_t>(i - 1)]; }
     std::string_view label(int i) const { return labels[static_cast<std::size_t>(i - 1)]; }
 };
@@ -106,27 +107,30 @@ class AnswerChain {
         : answers_(answers), free_text_(free_text), sk_(sk), q_(q), next_(first), limit_(limit) {}
     // The next record into `out`; false at the end of the chain.
     bool next(AnswerRecord& out);
+    // Walking the chain reads its records into `room` (whose room serves again) rather than
+    // into a record of the walk's own.
+    void read_into(AnswerRecord& room) { room_ = &room; }
 
     struct End {};
     class Iterator {
       public:
         explicit Iterator(AnswerChain& chain) : chain_(&chain) { ++*this; }
-        const AnswerRecord& operator*() const { return current_; }
+        const AnswerRecord& operator*() const { return chain_->room(); }
         Iterator& operator++() {
-            more_ = chain_->next(current_);
+            more_ = chain_->next(chain_->room());
             return *this;
         }
         bool operator!=(End) const { return more_; }
 
       private:
         AnswerChain* chain_;
-        AnswerRecord current_;
         bool more_ = false;
     };
     Iterator begin() { return Iterator(*this); }
     End end() const { return {}; }
 
   private:
+    AnswerRecord& room() { return room_ != nullptr ? *room_ : own_room_; }
     bool seen(long r);
     bool mark_read(long r);
 
@@ -138,6 +142,8 @@ class AnswerChain {
     int limit_;
     int count_ = 0;
     bool started_ = false;
+    AnswerRecord* room_ = nullptr;  // where the walk reads records; its own room when null
+    AnswerRecord own_room_;
     // The first records of the chain, looked through: most chains are a record or two long.
     std::array<long, 8> first_read_{};
     std::size_t first_count_ = 0;
@@ -159,6 +165,37 @@ std::vector<std::string_view> free_text_lines(const AnswerRecord& r);
 // every value by a blank first.
 std::vector<std::string> field_list_lines(const Question& q, const AnswerRecord& r,
                                           bool blank_first_ampersand);
+// The same lines handed to `line` one at a time, each made in one room that serves again.
+template <typename Line>
+void for_each_field_list_line(const Question& q, const AnswerRecord& r, bool blank_first_ampersand,
+                              Line&& line);
+
+namespace detail {
+// Whether field i of a field record prints in its field list.
+bool field_prints(const Question& q, int i, std::string_view value);
+}  // namespace detail
+
+template <typename Line>
+void for_each_field_list_line(const Question& q, const AnswerRecord& r, bool blank_first_ampersand,
+                              Line&& line) {
+    std::string text;
+    for (int i = 1; i <= q.n; ++i) {
+        const std::string_view value = r.field(i);
+        const std::size_t amp = blank_first_ampersand ? value.find('&') : std::string_view::npos;
+        if (amp == std::string_view::npos) {
+            if (!detail::field_prints(q, i, value)) continue;
+            text.assign(q.label(i)).append(" ").append(value);
+        } else {
+            // The value with its first "&" made a blank decides whether it prints.
+            text.assign(q.label(i)).append(" ");
+            const std::size_t value_at = text.size();
+            text.append(value);
+            text[value_at + amp] = ' ';
+            if (!detail::field_prints(q, i, std::string_view(text).substr(value_at))) continue;
+        }
+        line(std::string_view(text));
+    }
+}
 
 // Whether a field record of the payment table is an entry (field 1 neither "NONE" nor
 // "ATTACH..."), and its eight lines.

@@ -38,7 +38,7 @@ void stage_field_list(Staging& out, AnswerChain& chain, const Question& q) {
         if (r.free_text) {
             for (const std::string_view l : free_text_lines(r)) out.line(l);
         } else {
-            for (const std::string& l : field_list_lines(q, r, true)) out.line(l);
+            for_each_field_list_line(q, r, true, [&out](std::string_view l) { out.line(l); });
         }
         if (out.current_count() == before) out.line(empty_answer);
         out.blank();
@@ -76,6 +76,7 @@ std::vector<int> stage_answers(Machine& m, const CommonValues& cv, const Stateme
     const RandomFile free_text(m.files, cv.case_file(sk.free_text_extension), reclen::ade);
     Staging staging(m.files, work.staging);
     Question q;
+    AnswerRecord room;  // every chain's records are read here, one chain after another
     for (long question = 1; question <= sk.questions; ++question) {
         read_question(index, question, labels, q);
         if (question == 5) {
@@ -84,6 +85,7 @@ std::vector<int> stage_answers(Machine& m, const CommonValues& cv, const Stateme
         }
         staging.begin_section();
         AnswerChain chain(answers, free_text, sk, q, question);
+        chain.read_into(room);
         if (question == payment_question) {
             stage_payments(staging, chain, q);
         } else {

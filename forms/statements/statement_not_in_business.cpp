@@ -23,9 +23,12 @@ struct Stage {
     Staging& out;
     bool joint;  // the spouse's first name is given
     std::string column_file;
+    AnswerRecord& room;  // every chain's records are read here, one chain after another
 
     AnswerChain chain(const Question& q, long question, int limit = 0) const {
-        return AnswerChain(answers, free_text, sk, q, question, limit);
+        AnswerChain c(answers, free_text, sk, q, question, limit);
+        c.read_into(room);
+        return c;
     }
     // A line and its own blank line.
     void spaced(std::string_view text) const {
@@ -281,7 +284,7 @@ void stage_field_list(const Stage& st, const Question& q, long question) {
         if (r.free_text) {
             for (const std::string_view l : free_text_lines(r)) st.spaced(l);
         } else {
-            for (const std::string& l : field_list_lines(q, r, false)) st.spaced(l);
+            for_each_field_list_line(q, r, false, [&st](std::string_view l) { st.spaced(l); });
         }
         if (st.out.current_count() == before) st.spaced("NONE");
         st.out.blank();
@@ -363,10 +366,9 @@ Record write_spool(PageWriter& w, const StatementKind& sk, const StatementWorkFi
     TextOut spool(m.files, work.spool);
 
     // A joint case here is one whose spouse has a first name.
-    const Stage st{m,       sk,
-                   answers, free_text,
-                   staging, !is_none(bsc.field(rec::bsc::joint_first_name)),
-                   work.columns};
+    const bool joint = !is_none(bsc.field_view(rec::bsc::joint_first_name));
+    AnswerRecord room;
+    const Stage st{m, sk, answers, free_text, staging, joint, work.columns, room};
     stage_answers(st, bsc, index, labels);
     staging.close();
 
