@@ -460,6 +460,23 @@ Decimal Decimal::round_half_away(int decimals) const {
     return r;
 }
 
+Decimal Decimal::point_moved_left(int places) const {
+    Decimal r = *this;
+    if (is_zero()) return r;
+    r.scale_ += std::max(places, 0);
+    r.normalise();
+    return r;
+}
+
+std::optional<std::uint64_t> Decimal::magnitude_in_units(int decimals) const {
+    if (is_long() || decimals < 0 || static_cast<std::size_t>(decimals) > small_digits ||
+        scale_ > decimals)
+        return std::nullopt;
+    const auto shift = static_cast<std::size_t>(decimals - scale_);
+    if (small_ >= powers_of_ten[small_digits - shift]) return std::nullopt;
+    return small_ * powers_of_ten[shift];
+}
+
 long long Decimal::to_integer() const {
     const auto scale = static_cast<std::size_t>(scale_);
     if (!is_long()) {

@@ -5,6 +5,7 @@
 #include <compare>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -56,6 +57,11 @@ class Decimal {
     Decimal floor() const;                        // toward minus infinity
     Decimal round_half_even() const;              // to an integer, halves to even
     Decimal round_half_away(int decimals) const;  // halves away from zero
+    // The value divided by 10^places (places >= 0), exactly: its point moved left.
+    Decimal point_moved_left(int places) const;
+    // The magnitude as a count of units of 10^-decimals (decimals from 0 to 18), when the
+    // value has no more decimals than that and the count stays below 10^18.
+    std::optional<std::uint64_t> magnitude_in_units(int decimals) const;
     // The integer part as a number (clamped to the range of long long).
     long long to_integer() const;
 

@@ -1,6 +1,7 @@
 #include "output/numbers.hpp"
 
 #include <algorithm>
+#include <charconv>
 
 namespace fd {
 
@@ -36,6 +37,9 @@ std::string right_justify(std::string_view text, int width) {
 }
 
 namespace {
+
+// Every magnitude of up to 19 digits fits a machine word.
+constexpr std::size_t word_digits = 19;
 
 bool starts_field(std::string_view pic, std::size_t i) {
     if (pic[i] == '#') return true;
@@ -92,14 +96,31 @@ void NumericPicture::append(std::string& out, const Decimal& v) const {
     }
     const Decimal r = v.round_half_away(decimals_);
     const bool negative = r.is_negative();
-    // The magnitude's digits: at most decimals_ places after the point.
-    const std::string text = r.digits_text();
-    std::string_view digits(text);
-    if (negative) digits.remove_prefix(1);
-    const std::size_t dot = digits.find('.');
-    const std::string_view whole = digits.substr(0, dot);
-    const std::string_view fraction =
-        dot == std::string_view::npos ? std::string_view() : digits.substr(dot + 1);
+    const auto decimals = static_cast<std::size_t>(decimals_);
+    // The magnitude's digits before the point and at most decimals_ after it: written out
+    // from a count of units of the last place where it fits a machine word (zeros before it
+    // up to one digit before the point), from the shortest text otherwise.
+    char units_text[2 * word_digits];
+    std::string long_text;
+    std::string_view whole, fraction;
+    if (const auto units = r.magnitude_in_units(decimals_)) {
+        char digits[word_digits];
+        const char* end = std::to_chars(digits, digits + sizeof digits, *units).ptr;
+        const auto n = static_cast<std::size_t>(end - digits);
+        const std::size_t zeros = n < decimals + 1 ? decimals + 1 - n : 0;
+        std::fill_n(units_text, zeros, '0');
+        std::copy_n(digits, n, units_text + zeros);
+        const std::string_view all(units_text, zeros + n);
+        whole = all.substr(0, all.size() - decimals);
+        fraction = all.substr(all.size() - decimals);
+    } else {
+        long_text = r.digits_text();
+        std::string_view digits(long_text);
+        if (negative) digits.remove_prefix(1);
+        const std::size_t dot = digits.find('.');
+        whole = digits.substr(0, dot);
+        if (dot != std::string_view::npos) fraction = digits.substr(dot + 1);
+    }
     const bool below_one = whole.empty() || whole == "0";
 
     // The sign and what stands before the point: the digits with their commas, or below one a
@@ -115,7 +136,6 @@ void NumericPicture::append(std::string& out, const Decimal& v) const {
         ++width;
     }
     const bool too_wide = width > room;
-    const auto decimals = static_cast<std::size_t>(decimals_);
     const std::size_t length = before_.size() + (too_wide ? 1 + width : room) +
                                (point_ ? 1 + decimals : 0) + after_.size();
 

@@ -1,5 +1,6 @@
 #include "forms/chapter13/plan_computation.hpp"
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 #include <utility>
@@ -39,11 +40,9 @@ std::vector<PaymentRun> runs_of(const std::array<Decimal, plan_months>& amounts,
     return runs;
 }
 
-std::array<Decimal, plan_months> creditor_months(const Record& creditor) {
-    std::array<Decimal, plan_months> out;
-    for (int k = 0; k < plan_months; ++k)
-        out[static_cast<std::size_t>(k)] = value(creditor.field_view(rec::pl::month_1 + k));
-    return out;
+// The months the runs of a plan of n months look at: the first, and 1 to n.
+int months_looked_at(int n) {
+    return std::max(n, 1);
 }
 
 std::string upper(std::string s) {
@@ -165,7 +164,7 @@ Decimal round_payment(const Decimal& cents, char rounding) {
 PlanPayments plan_payment_runs(const Plan& plan, char rounding) {
     const int n = month_count(plan.field(rec::plo::months));
     std::array<Decimal, plan_months> rounded;
-    for (std::size_t k = 0; k < plan_months; ++k)
+    for (std::size_t k = 0; k < static_cast<std::size_t>(months_looked_at(n)); ++k)
         rounded[k] = round_payment(plan.trustee_cents[k], rounding);
     PlanPayments out;
     out.runs = runs_of(rounded, n);
@@ -187,36 +186,39 @@ AttorneyFees attorney_fees(const PlanCreditors& creditors) {
 }
 
 std::string payment_text(const Record& creditor) {
+    // The words take precedence over the payment, the later ones here over the earlier.
+    if (creditor.field_view(rec::pl::direct) == "D") return "DIRECT";
+    const std::string_view cd = creditor.field_view(rec::pl::contingent);
+    if (cd == "B") return "CONT./DISP.";
+    if (cd == "D") return "DISPUTED";
+    if (cd == "C") return "CONTINGENT";
+    static const std::pair<char, const char*> treatments[] = {
+        {'V', "JUDL. AVOID"}, {'C', "DISCHARGE"}, {'S', "SURRENDER"}, {'N', "OFFSET"},
+        {'D', "REDEEM"},      {'J', "REJECT"},    {'A', "AVOID"}};
+    const std::string_view treatment = creditor.field_view(rec::pl::treatment);
+    for (const auto& [letter, word] : treatments)
+        if (treatment == std::string_view(&letter, 1)) return word;
+    if (value(creditor.field_view(rec::pl::scheduled)).is_zero()) return "0x0.00";
+    const std::string_view method = creditor.field_view(rec::pl::method);
+    if (method == "P") return "PRORATA";
+    if (method == "V") return "STAGGERED";
+
     // The month-1 payment in cents written as dollars: a point before the last two digits,
     // one comma before the last five.
-    const std::string s = value(creditor.field(rec::pl::month_1)).digits_text();
+    const std::string s = value(creditor.field_view(rec::pl::month_1)).digits_text();
+    const std::string_view digits(s);
+    const std::size_t n = digits.size();
     std::string text;
-    const std::size_t n = s.size();
     if (n >= 6) {
-        text = s.substr(0, n - 5) + "," + s.substr(n - 5, 3) + "." + s.substr(n - 2);
+        text.append(digits.substr(0, n - 5)).append(1, ',').append(digits.substr(n - 5, 3));
+        text.append(1, '.').append(digits.substr(n - 2));
     } else if (n >= 3) {
-        text = s.substr(0, n - 2) + "." + s.substr(n - 2);
+        text.append(digits.substr(0, n - 2)).append(1, '.').append(digits.substr(n - 2));
     } else {
         text = s;
     }
     text += 'x';
-    text += creditor.field(rec::pl::months);
-
-    const std::string method = creditor.field(rec::pl::method);
-    if (method == "V") text = "STAGGERED";
-    if (method == "P") text = "PRORATA";
-    if (value(creditor.field(rec::pl::scheduled)).is_zero()) text = "0x0.00";
-    static const std::pair<char, const char*> treatments[] = {
-        {'V', "JUDL. AVOID"}, {'C', "DISCHARGE"}, {'S', "SURRENDER"}, {'N', "OFFSET"},
-        {'D', "REDEEM"},      {'J', "REJECT"},    {'A', "AVOID"}};
-    const std::string treatment = creditor.field(rec::pl::treatment);
-    for (const auto& [letter, word] : treatments)
-        if (treatment == std::string(1, letter)) text = word;
-    const std::string cd = creditor.field(rec::pl::contingent);
-    if (cd == "C") text = "CONTINGENT";
-    if (cd == "D") text = "DISPUTED";
-    if (cd == "B") text = "CONT./DISP.";
-    if (creditor.field(rec::pl::direct) == "D") text = "DIRECT";
+    text += creditor.field_view(rec::pl::months);
     return text;
 }
 
@@ -254,10 +256,11 @@ std::vector<UnsecuredRow> unsecured_rows(const PlanCreditors& creditors) {
     for (const Record& c : creditors) {
         if (c.field_view(rec::pl::klass) != "U") continue;
         Entry e;
-        e.name = c.field(rec::pl::name) + blanks(15);
+        e.name.reserve(50);
+        e.name.append(c.field_view(rec::pl::name)).append(15, ' ');
         e.key = upper(e.name);
-        e.amount = ltrim(c.field(rec::pl::scheduled));
-        const std::string cd = c.field(rec::pl::contingent);
+        e.amount = ltrim(c.field_view(rec::pl::scheduled));
+        const std::string_view cd = c.field_view(rec::pl::contingent);
         e.flag = cd == "C" ? 1 : cd == "D" ? 2 : cd == "B" ? 3 : 0;
         entries.push_back(std::move(e));
     }
@@ -277,15 +280,21 @@ std::vector<UnsecuredRow> unsecured_rows(const PlanCreditors& creditors) {
     };
     const std::size_t h = entries.size() / 2;
     std::vector<UnsecuredRow> rows;
-    for (std::size_t r = 0; r < h; ++r)
-        rows.push_back(
-            {entries[r].name, printed(entries[r]), entries[r + h].name, printed(entries[r + h])});
+    rows.reserve(h);
+    for (std::size_t r = 0; r < h; ++r) {
+        Entry& left = entries[r];
+        Entry& right = entries[r + h];
+        rows.push_back({std::move(left.name), printed(left), std::move(right.name), printed(right)});
+    }
     return rows;
 }
 
 std::vector<PaymentRun> creditor_payment_runs(const Record& creditor) {
-    std::vector<PaymentRun> runs =
-        runs_of(creditor_months(creditor), month_count(creditor.field(rec::pl::months)));
+    const int n = month_count(creditor.field_view(rec::pl::months));
+    std::array<Decimal, plan_months> amounts;
+    for (int k = 0; k < months_looked_at(n); ++k)
+        amounts[static_cast<std::size_t>(k)] = value(creditor.field_view(rec::pl::month_1 + k));
+    std::vector<PaymentRun> runs = runs_of(amounts, n);
     if (runs.size() == 1 && runs[0].amount.is_zero()) runs[0].months = 0;
     return runs;
 }

@@ -33,8 +33,7 @@ std::string short_name(const Record& bsc, int last_field) {
 
 // Cents printed as dollars in a picture, appended to `out`.
 void append_dollars(std::string& out, const Decimal& cents, const NumericPicture& pic) {
-    static const Decimal hundredth = Decimal::value_of(".01");
-    pic.append(out, cents * hundredth);
+    pic.append(out, cents.point_moved_left(2));
 }
 
 std::string dollars(const Decimal& cents, std::string_view pic) {
@@ -178,8 +177,8 @@ void print_administrative(PageWriter& w, const AttorneyFees& fees) {
     w.empty(4);
 }
 
-std::string marker(const Record& c, std::vector<Record>& remarks) {
-    if (is_none(c.field(rec::pl::remarks))) return " ";
+std::string_view marker(const Record& c, std::vector<Record>& remarks) {
+    if (is_none(c.field_view(rec::pl::remarks))) return " ";
     remarks.push_back(c);
     return "*";
 }
@@ -204,7 +203,7 @@ void print_mortgages(PageWriter& w, const Plan& plan, const PlanCreditors& credi
     const std::string date = plan.field(rec::plo::reference_date);
     const std::string through = date.substr(0, 2) + "/" + date.substr(6, 2);
     for (const Record& c : creditors) {
-        if (c.field(rec::pl::klass) != "M") continue;
+        if (c.field_view(rec::pl::klass) != "M") continue;
         w.line_of(marker(c, remarks), c.field_view(rec::pl::name), blank_run(39), "$",
                   amount_cell(c.field_view(rec::pl::scheduled)), blank_run(8), through,
                   blank_run(6), c.field_view(rec::pl::rate), blank_run(6), payment_text(c));
@@ -224,7 +223,7 @@ void print_secured(PageWriter& w, const PlanCreditors& creditors, std::vector<Re
         "                  CLAIM $   VALUE $ IT PAYMENT");
     w.text(w.code(code::heading_on));
     for (const Record& c : creditors) {
-        if (c.field(rec::pl::klass) != "S") continue;
+        if (c.field_view(rec::pl::klass) != "S") continue;
         const std::string_view collateral = c.field_view(rec::pl::collateral);
         w.line_of(marker(c, remarks), c.field_view(rec::pl::name), " ", collateral.substr(0, 60),
                   " $", amount_cell(c.field_view(rec::pl::claim)), " $",
@@ -250,7 +249,7 @@ void print_classified(PageWriter& w, const PlanCreditors& creditors, std::string
     w.text(w.code(code::heading_on));
     w.counter += 14;
     for (const Record& c : creditors) {
-        if (c.field(rec::pl::klass) != klass) continue;
+        if (c.field_view(rec::pl::klass) != klass) continue;
         const std::string_view remarks = c.field_view(rec::pl::remarks);
         w.line_of(" ", c.field_view(rec::pl::name), " ", remarks.substr(0, 50), blank_run(19), " $",
                   amount_cell(c.field_view(rec::pl::scheduled)), " ", payment_text(c));
@@ -278,7 +277,7 @@ void print_unsecured(PageWriter& w, const Plan& plan, const PlanCreditors& credi
     w.text(w.code(code::heading_on));
     w.counter += 18;
     for (const UnsecuredRow& r : unsecured_rows(creditors)) {
-        w.line(r.left_name + " " + r.left_amount + "  " + r.right_name + " " + r.right_amount);
+        w.line_of(r.left_name, " ", r.left_amount, "  ", r.right_name, " ", r.right_amount);
         space_lines(w, 3);
         w.counter += 4;
         if (page_full(w)) end_page(w, 20);
