@@ -230,11 +230,15 @@ Decimal Decimal::value_of(std::string_view text) {
         d.small_ = word_of(whole) * powers_of_ten[fraction.size()] + word_of(fraction);
         return d;
     }
+    d.set_long_magnitude(whole, fraction);
+    return d;
+}
+
+void Decimal::set_long_magnitude(std::string_view whole, std::string_view fraction) {
     std::string digits;
     digits.reserve(whole.size() + fraction.size());
     digits.append(whole).append(fraction);
-    d.set_magnitude(std::move(digits));  // a value below one: the fraction's leading zeros go
-    return d;
+    set_magnitude(std::move(digits));  // a value below one: the fraction's leading zeros go
 }
 
 Decimal Decimal::operator-() const {

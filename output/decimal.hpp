@@ -86,6 +86,8 @@ class Decimal {
     std::string magnitude_text() const;
     void set_magnitude(std::uint64_t v);
     void set_magnitude(std::string digits);
+    // The digits of a number read as text, too many for a machine word; kept out of line.
+    [[gnu::noinline]] void set_long_magnitude(std::string_view whole, std::string_view fraction);
     void normalise();
     friend Decimal align_add(const Decimal&, const Decimal&, bool subtract);
 };
