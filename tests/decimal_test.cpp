@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <optional>
 #include <random>
 #include <string>
 #include <utility>
@@ -265,6 +266,49 @@ TEST(DecimalArithmetic, EdgesOfTheMachineWord) {
     EXPECT_EQ(a.digits_text(), "1000000000000000001");
     a = b;
     EXPECT_EQ(a, b);
+}
+
+TEST(DecimalScaling, PointMovedLeftAndMagnitudeInUnits) {
+    struct Moved {
+        const char* value;
+        int places;
+        const char* text;
+    };
+    const Moved moved[] = {
+        {"45075", 2, "450.75"},
+        {"45000", 2, "450"},
+        {"0", 2, "0"},
+        {"-5", 3, "-.005"},
+        {"1.5", 0, "1.5"},
+        {"7", -1, "7"},
+        {"1000000000000000000", 2, "10000000000000000"},
+        {"123456789012345678901", 20, "1.23456789012345678901"},
+    };
+    for (const Moved& m : moved)
+        EXPECT_EQ(V(m.value).point_moved_left(m.places).digits_text(), m.text)
+            << m.value << " by " << m.places;
+
+    struct Units {
+        const char* value;
+        int decimals;
+        std::optional<std::uint64_t> units;
+    };
+    const Units units[] = {
+        {"450.75", 2, 45075},
+        {"450.7", 2, 45070},
+        {"-3", 0, 3},
+        {"0", 18, 0},
+        {".000000000000000001", 18, 1},
+        {".999999999999999999", 18, 999999999999999999},
+        {"450.755", 2, std::nullopt},  // more decimals than asked for
+        {"1", 18, std::nullopt},       // 10^18 units: too many
+        {"5", 19, std::nullopt},
+        {"5", -1, std::nullopt},
+        {"1000000000000000000", 0, std::nullopt},
+    };
+    for (const Units& u : units)
+        EXPECT_EQ(V(u.value).magnitude_in_units(u.decimals), u.units)
+            << u.value << " in units of 10^-" << u.decimals;
 }
 
 // Machine-word arithmetic against a wide integer worked out here: values of up to 30 digits

@@ -119,5 +119,45 @@ TEST(NumbersPicture, FormattedPrinting) {
     }
 }
 
+// Pictures of values at the edge of a machine word, where the digits are written from a count
+// of units or from the shortest text: both the same, the texts written out by hand.
+TEST(NumbersPicture, ValuesAtTheEdgeOfAMachineWord) {
+    struct Case {
+        const char *pic, *value, *text;
+    };
+    const Case cases[] = {
+        {"###,###.##", "9999999999999999.99", "%9,999,999,999,999,999.99"},
+        {"###,###.##", "10000000000000000", "%10,000,000,000,000,000.00"},
+        {"###,###.##", "-9999999999999999.995", "%-10,000,000,000,000,000.00"},
+        {"###,###.##", "123456789012345678901234.5", "%123,456,789,012,345,678,901,234.50"},
+        {"###,###.##", "-0.001", "      0.00"},
+        {"#.##################", ".000000000000000001", "0.000000000000000001"},
+        {"#.##################", ".0000000000000000005", "0.000000000000000001"},
+        {"#.##################", "1.5", "1.500000000000000000"},
+        {"#.##################", "-.5", "-.500000000000000000"},
+        {"#.###################", ".5", "0.5000000000000000000"},
+        {"###,###,###,###,###,###", "999999999999999999", "999,999,999,999,999,999"},
+        {"###,###,###,###,###,###", "1000000000000000000", "%1,000,000,000,000,000,000"},
+        {"###,###,###,###,###,###", "-99999999999999999", "-99,999,999,999,999,999"},
+        {"###,###,###,###,###,###", "0.5", "                      1"},
+        {"###,###,###,###,###,###", "0", "                      0"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(picture(V(c.value), c.pic), c.text) << '"' << c.pic << "\" " << c.value;
+}
+
+// A picture taken apart once prints each value as picture() does, appended after the text
+// already there.
+TEST(NumbersPicture, PictureTakenApartOnceAppendsEachValue) {
+    const NumericPicture cell("  $##,###.##");
+    std::string line = "ROW";
+    for (const char* v : {"750", "-12.5", "0", "123456", "99999.995"}) cell.append(line, V(v));
+    EXPECT_EQ(line, "ROW  $   750.00  $   -12.50  $     0.00  $%123,456.00  $%100,000.00");
+    std::string words;
+    NumericPicture("NO FIELD").append(words, V("5"));
+    NumericPicture("TOTAL ###.## OF ###").append(words, V("5"));
+    EXPECT_EQ(words, "NO FIELDTOTAL   5.00 OF ");
+}
+
 }  // namespace
 }  // namespace fd
