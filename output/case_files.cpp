@@ -21,6 +21,14 @@ Record::Record(std::string bytes, const FieldTable& table)
     if (bytes_.size() < covered) bytes_.resize(covered, ' ');
 }
 
+void Record::read(const RandomFile& file, long n, const FieldTable& table) {
+    file.get(n, bytes_);
+    length_ = bytes_.size();
+    table_ = &table;
+    const auto covered = static_cast<std::size_t>(table.covered_bytes());
+    if (bytes_.size() < covered) bytes_.resize(covered, ' ');
+}
+
 void Record::set_field(int k, std::string_view value) {
     if (table_ == nullptr) return;
     const int w = table_->width(k);

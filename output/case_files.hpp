@@ -29,6 +29,9 @@ class Record {
         return std::string_view(bytes_).substr(static_cast<std::size_t>(table_->start(k)),
                                                static_cast<std::size_t>(w));
     }
+    // Record n of a random-access file in place of this one, in the room this one had, cut by
+    // `table`: for a loop that looks at one record at a time.
+    void read(const RandomFile& file, long n, const FieldTable& table);
     // Replaces field k, padded with blanks or cut to its width (working copies only).
     void set_field(int k, std::string_view value);
     // The bytes as given, with the fields set since.

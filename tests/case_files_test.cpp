@@ -300,6 +300,18 @@ TEST(CaseFilesRecord, ReadRecordPastEndIsBlank) {
     EXPECT_EQ(read_record(f, 1, one_field).field(1), "NONE" + blanks(36));
     EXPECT_EQ(read_record(f, 2, one_field).field(1), "SECOND" + blanks(34));
     EXPECT_EQ(read_record(f, 3, one_field).field(1), blanks(40));
+    // One record read again and again in place: each read replaces the one before, with the
+    // table given; a table wider than the record reads blanks past its end.
+    const FieldTable wide{1, {20, 30}};
+    Record r;
+    r.read(f, 2, one_field);
+    EXPECT_EQ(r.field(1), "SECOND" + blanks(34));
+    r.read(f, 1, wide);
+    EXPECT_EQ(r.field(1), "NONE" + blanks(16));
+    EXPECT_EQ(r.field(2), blanks(30));
+    EXPECT_EQ(r.bytes(), "NONE" + blanks(36));
+    r.read(f, 3, one_field);
+    EXPECT_EQ(r.field(1), blanks(40));
 }
 
 TEST(CaseFilesNone, FirstFourCharacters) {

@@ -75,9 +75,10 @@ void print_holders(PageWriter& w, const RandomFile& esh) {
         print_empty_list(w);
         return;
     }
+    Record holder;
     for (long r = 1; r <= holders; ++r) {
-        const Record holder = read_record(esh, r, esh_layout());
-        if (!is_none(holder.field(rec::esh::name))) print_holder(w, holder);
+        holder.read(esh, r, esh_layout());
+        if (!is_none(holder.field_view(rec::esh::name))) print_holder(w, holder);
     }
 }
 

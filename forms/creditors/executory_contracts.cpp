@@ -30,9 +30,10 @@ bool is_contract(const Record& r) {
 // The creditors under contract, in file order.
 std::vector<Record> read_contracts(const RandomFile& creditors) {
     std::vector<Record> contracts;
+    Record r;
     for (long i = rec::mat::first_creditor; i <= creditors.records(); ++i) {
-        Record r = read_record(creditors, i, mat_table());
-        if (is_contract(r)) contracts.push_back(std::move(r));
+        r.read(creditors, i, mat_table());
+        if (is_contract(r)) contracts.push_back(r);
     }
     return contracts;
 }

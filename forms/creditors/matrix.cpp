@@ -39,13 +39,14 @@ long select_creditors(Machine& m, const CommonValues& cv, RandomFile& temp) {
     // One pass: the "T" records go straight to the work file, the "Y" records are kept for
     // the sort.
     std::vector<Record> listed;
+    Record rec;
     for (long r = 1; r <= n; ++r) {
-        Record rec = read_record(mat, r, table);
+        rec.read(mat, r, table);
         const std::string_view selection = rec.field_view(field::matrix_selection);
         if (selection == "T") {
             out.append(rec.bytes());
         } else if (selection == "Y") {
-            listed.push_back(std::move(rec));
+            listed.push_back(rec);
         }
     }
     std::vector<std::string_view> keys;
@@ -61,14 +62,13 @@ std::string_view block_line(std::string_view block, int i) {
     return block.substr(static_cast<std::size_t>((i - 1) * line_width), line_width);
 }
 
-// The blocks of one row of a page, one for each column; slots past the last entry read as
-// blanks.
+// The blocks of one row of a page, one for each column, read into the room of the row before;
+// slots past the last entry read as blanks.
 using RowBlocks = std::array<std::string, 3>;
-RowBlocks row_blocks(const RandomFile& blocks, long first_of_page, int row, int columns) {
-    RowBlocks out;
+void read_row_blocks(const RandomFile& blocks, long first_of_page, int row, int columns,
+                     RowBlocks& out) {
     for (int c = 0; c < columns; ++c)
-        out[static_cast<std::size_t>(c)] = blocks.get(first_of_page + c * rows_per_page + row);
-    return out;
+        blocks.get(first_of_page + c * rows_per_page + row, out[static_cast<std::size_t>(c)]);
 }
 
 void print_heading(PageWriter& w) {
@@ -114,8 +114,9 @@ void print_page_top(PageWriter& w, const Answers& a) {
 void print_rows(PageWriter& w, const Answers& a, const RandomFile& blocks, long page) {
     const long first = (page - 1) * rows_per_page * a.columns;
     const int pitch = a.columns == 3 ? w.layout[0] : w.layout[1];
+    RowBlocks b;
     for (int row = 1; row <= rows_per_page; ++row) {
-        const RowBlocks b = row_blocks(blocks, first, row, a.columns);
+        read_row_blocks(blocks, first, row, a.columns, b);
         w.text(w.code(code::row_start));
         for (int i = 1; i <= 5; ++i) {
             // One column stands at its indent; more stand two blanks in, a pitch apart.
@@ -174,8 +175,9 @@ void write_text_page(TextOut& out, const LayoutNumbers& layout, int columns,
     // Both three-column gaps use the one-column indent: the three-column pitch would run the
     // columns into each other (it is shorter than a block line).
     const int gap = columns == 3 ? layout[2] - line_width : layout[1] - line_width;
+    RowBlocks b;
     for (int row = 1; row <= rows_per_page; ++row) {
-        const RowBlocks b = row_blocks(blocks, first, row, columns);
+        read_row_blocks(blocks, first, row, columns, b);
         for (int i = 1; i <= 5; ++i) {
             std::string line(block_line(b[0], i));
             for (int c = 1; c < columns; ++c) {
@@ -240,10 +242,11 @@ void print_matrix(Machine& m, const CommonValues& cv) {
         RandomFile blocks(m.files, block_name, matrix_block_length, RandomFile::Mode::fresh);
         const long entries = select_creditors(m, cv, temp);
         RecordAppender block_out(blocks);
-        std::string block;
+        std::string record, block;
         for (long k = 1; k <= entries; ++k) {
+            temp.get(k, record);
             block.clear();
-            append_creditor_block(block, temp.get(k), a.accounts);
+            append_creditor_block(block, record, a.accounts);
             block_out.append(block);
         }
         block_out.finish();

@@ -26,8 +26,9 @@ Totals read_totals(Machine& m, const CommonValues& cv) {
     Totals t;
     {
         const RandomFile file(m.files, cv.case_file(".MAT"), reclen::mat);
+        Record r;
         for (long n = 1; n <= file.records(); ++n) {
-            const Record r = read_record(file, n, mat_table());
+            r.read(file, n, mat_table());
             const Decimal claim = Decimal::value_of(r.field_view(rec::mat::amount));
             // A creditor on two schedules counts in both.
             for (int s = 0; s < 3; ++s)
@@ -37,8 +38,9 @@ Totals read_totals(Machine& m, const CommonValues& cv) {
     }
     {
         const RandomFile file(m.files, cv.case_file(".EXP"), reclen::exp);
+        Record r;
         for (long n = 1; n <= file.records(); ++n) {
-            const Record r = read_record(file, n, exp_layout());
+            r.read(file, n, exp_layout());
             // A category number outside 0 to 22 belongs to no total.
             const int c = code_in_range(r.field_view(rec::exp::category), 0, categories);
             if (c >= 0) {
