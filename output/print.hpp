@@ -48,6 +48,27 @@ void print_line_of(Machine& m, const Pieces&... pieces) {
     m.printer.send("\r\n");
 }
 
+// The pieces one after another as one text, made at its full size at once.
+inline std::size_t piece_size(std::string_view text) {
+    return text.size();
+}
+inline std::size_t piece_size(CharRun run) {
+    return run.n > 0 ? static_cast<std::size_t>(run.n) : 0;
+}
+inline void append_piece(std::string& out, std::string_view text) {
+    out.append(text);
+}
+inline void append_piece(std::string& out, CharRun run) {
+    if (run.n > 0) out.append(static_cast<std::size_t>(run.n), run.c);
+}
+template <typename... Pieces>
+std::string text_of(const Pieces&... pieces) {
+    std::string out;
+    out.reserve((piece_size(pieces) + ... + 0));
+    (append_piece(out, pieces), ...);
+    return out;
+}
+
 // n copies of the first character of printer code k (none for n <= 0). An empty code is a
 // run-time error 5.
 std::string rule(const PrinterCodes& codes, int k, int n);

@@ -59,6 +59,16 @@ TEST(PrintHelpers, WhatEachSends) {
     }
 }
 
+// Pieces made into one text: texts as they are, runs of their character, none for a count
+// of 0 or less.
+TEST(PrintHelpers, TextOfPieces) {
+    EXPECT_EQ(text_of(), "");
+    EXPECT_EQ(text_of("AB", blank_run(3), "C"), "AB   C");
+    EXPECT_EQ(text_of(blank_run(0), "X", blank_run(-4), CharRun{'-', 2}), "X--");
+    EXPECT_EQ(text_of(std::string(20, 'q'), CharRun{'=', 20}),
+              std::string(20, 'q') + std::string(20, '='));
+}
+
 TEST(PrintHelpers, RulesAndRepeatedCodes) {
     const PrinterCodes c = sample_codes();
     EXPECT_EQ(rule(c, 21, 4), "\xc4\xc4\xc4\xc4");

@@ -1,6 +1,7 @@
 #include "forms/petition/cover_sheet.hpp"
 
 #include <string>
+#include <utility>
 
 #include "output/case_files.hpp"
 #include "output/page_footer.hpp"
@@ -20,14 +21,14 @@ int length(std::string_view s) {
 
 // "LAST, FIRST MIDDLE" from three consecutive fields.
 std::string name_line(const PetitionValues& v, int last) {
-    return rtrim(working_field(v, last)) + ", " + rtrim(working_field(v, last + 1)) + " " +
-           rtrim(working_field(v, last + 2));
+    return text_of(rtrim_view(working_text(v, last)), ", ", rtrim_view(working_text(v, last + 1)),
+                   " ", rtrim_view(working_text(v, last + 2)));
 }
 
 // A city line: city, state and zip code, right-trimmed, one blank between.
 std::string city_line(const PetitionValues& v, int city) {
-    return rtrim(working_field(v, city)) + " " + rtrim(working_field(v, city + 1)) + " " +
-           rtrim(working_field(v, city + 2));
+    return text_of(rtrim_view(working_text(v, city)), " ", rtrim_view(working_text(v, city + 1)),
+                   " ", rtrim_view(working_text(v, city + 2)));
 }
 
 // The frame rows and rules, built once before the sheet is printed.
@@ -38,24 +39,24 @@ struct Frame {
 
 Frame build_frame(const PrinterCodes& c) {
     const std::string& v = c[code::vertical];
-    auto h = [&](int n) { return rule(c, code::horizontal, n); };
+    auto h = [&](int n) { return rule_run(c, code::horizontal, n); };
     Frame f;
-    f.top = c[code::boxed_form_start] + c[code::heading_start] + c[code::upper_left] + h(102) +
-            c[code::tee_down] + h(27) + c[code::upper_right];
-    f.row_a = v + blanks(102) + v + blanks(27) + v;
-    f.rule_a = c[code::left_tee] + h(102) + c[code::tee_up] + h(27) + c[code::right_tee];
-    f.row_b = v + blanks(130) + v;
-    f.rule_b = c[code::left_tee] + h(66) + c[code::tee_down] + h(63) + c[code::right_tee];
-    f.row_c = v + blanks(66) + v + blanks(63) + v;
-    f.rule_c = c[code::left_tee] + h(99) + c[code::tee_down] + h(30) + c[code::right_tee];
-    f.row_d = v + blanks(99) + v + blanks(30) + v;
-    f.rule_d = c[code::left_tee] + h(37) + c[code::tee_down] + h(37) + c[code::tee_down] + h(23) +
-               c[code::tee_up] + h(30) + c[code::right_tee];
-    f.row_e = v + blanks(37) + v + blanks(37) + v + blanks(54) + v;
-    f.row_f = v + blanks(30) + v + blanks(40) + v + blanks(58) + v;
-    f.bottom = c[code::lower_left] + h(30) + c[code::tee_up] + h(40) + c[code::tee_up] + h(58) +
-               c[code::lower_right];
-    f.separator = rule(c, code::separator, 132);
+    f.top = text_of(c[code::boxed_form_start], c[code::heading_start], c[code::upper_left], h(102),
+                    c[code::tee_down], h(27), c[code::upper_right]);
+    f.row_a = text_of(v, blank_run(102), v, blank_run(27), v);
+    f.rule_a = text_of(c[code::left_tee], h(102), c[code::tee_up], h(27), c[code::right_tee]);
+    f.row_b = text_of(v, blank_run(130), v);
+    f.rule_b = text_of(c[code::left_tee], h(66), c[code::tee_down], h(63), c[code::right_tee]);
+    f.row_c = text_of(v, blank_run(66), v, blank_run(63), v);
+    f.rule_c = text_of(c[code::left_tee], h(99), c[code::tee_down], h(30), c[code::right_tee]);
+    f.row_d = text_of(v, blank_run(99), v, blank_run(30), v);
+    f.rule_d = text_of(c[code::left_tee], h(37), c[code::tee_down], h(37), c[code::tee_down], h(23),
+                       c[code::tee_up], h(30), c[code::right_tee]);
+    f.row_e = text_of(v, blank_run(37), v, blank_run(37), v, blank_run(54), v);
+    f.row_f = text_of(v, blank_run(30), v, blank_run(40), v, blank_run(58), v);
+    f.bottom = text_of(c[code::lower_left], h(30), c[code::tee_up], h(40), c[code::tee_up], h(58),
+                       c[code::lower_right]);
+    f.separator = text_of(rule_run(c, code::separator, 132));
     return f;
 }
 
@@ -392,14 +393,17 @@ void print_related_case(Sheet& s) {
 }  // namespace
 
 void prepare_names_and_addresses(PetitionValues& v) {
-    auto set = [&](int k, const std::string& text) {
-        set_working_field(v, k, text);
+    auto set = [&](int k, std::string text) {
         v.working.set_field(k, text);
+        set_working_field(v, k, std::move(text));
     };
-    auto fld = [&](int k) { return working_field(v, k); };
+    auto fld = [&](int k) { return working_text(v, k); };
 
-    v.debtor_line =
-        is_none(fld(field::caption)) ? name_line(v, field::last_name) : fld(field::caption);
+    if (is_none(fld(field::caption))) {
+        v.debtor_line = name_line(v, field::last_name);
+    } else {
+        v.debtor_line = fld(field::caption);
+    }
     v.joint_line = name_line(v, field::joint_last_name);
     if (is_none(v.joint_line)) v.joint_line = "NONE";
 

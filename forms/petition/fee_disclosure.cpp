@@ -54,8 +54,9 @@ void print_caption_page(PageWriter& w, const PetitionValues& v) {
 
 // Services records that begin with "NONE" are left out; the lines around them stay.
 void print_services(PageWriter& w, const RandomFile& services, long from, long to) {
+    std::string record;
     for (long n = from; n <= to; ++n) {
-        const std::string record = services.get(n);
+        services.get(n, record);
         if (is_none(record)) continue;
         w.line(record, 2);
     }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "forms/petition/cover_sheet.hpp"
 #include "forms/petition/petition_values.hpp"
@@ -174,7 +175,7 @@ void print_petition(Machine& m, const CommonValues& cv) {
 
     prepare_names_and_addresses(v);
     print_cover_sheet(w, v);
-    print_voluntary_petition(w, v);
+    print_voluntary_petition(w, std::move(v));
     w.end_form();
 }
 

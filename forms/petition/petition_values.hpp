@@ -52,8 +52,9 @@ void print_other_names(PageWriter& w, const PetitionValues& v);
 void print_maker_line_and_page_end(PageWriter& w);
 
 // The voluntary petition with its declaration and exhibit B; goes on to the fee
-// disclosure and notice before returning.
-void print_voluntary_petition(PageWriter& w, const PetitionValues& v);
+// disclosure and notice before returning. It changes its own copy of the values (the tax id
+// label, a joint SSN of NONE): a caller done with them moves them in.
+void print_voluntary_petition(PageWriter& w, PetitionValues v);
 // The fee disclosure statement and the notice page. Expects the working copy as the
 // voluntary petition leaves it (field 6 with its "TAX ID # " label, field 28 blanked).
 void print_fee_disclosure(PageWriter& w, const PetitionValues& v);

@@ -300,8 +300,7 @@ void print_maker_line_and_page_end(PageWriter& w) {
     w.line(w.code(code::page_end));
 }
 
-void print_voluntary_petition(PageWriter& w, const PetitionValues& values) {
-    PetitionValues v = values;
+void print_voluntary_petition(PageWriter& w, PetitionValues v) {
     bool plan_attached = false;
     if (v.chapter == "13") {
         plan_attached =
