@@ -165,8 +165,10 @@ inline void Decimal::set_magnitude(std::uint64_t v) {
 
 void Decimal::set_magnitude(std::string digits) {
     const std::size_t nz = digits.find_first_not_of('0');
-    if (nz == std::string::npos) digits.clear();
-    else if (nz > 0) digits.erase(0, nz);
+    if (nz == std::string::npos)
+        digits.clear();
+    else if (nz > 0)
+        digits.erase(0, nz);
     if (digits.size() <= small_digits) {
         small_ = word_of(digits);
         long_digits_.reset();
@@ -398,7 +400,8 @@ Decimal Decimal::floor() const {
     r.negative_ = negative_;
     if (!is_long()) {
         const auto scale = static_cast<std::size_t>(scale_);
-        const std::uint64_t whole = scale < powers_of_ten.size() ? small_ / powers_of_ten[scale] : 0;
+        const std::uint64_t whole =
+            scale < powers_of_ten.size() ? small_ / powers_of_ten[scale] : 0;
         r.set_magnitude(negative_ ? whole + 1 : whole);
         r.normalise();
         return r;

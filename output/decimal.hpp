@@ -21,7 +21,9 @@ class Decimal {
     Decimal() = default;
     Decimal(long long v);  // NOLINT: integers convert implicitly
     Decimal(const Decimal& o)
-        : negative_(o.negative_), scale_(o.scale_), small_(o.small_),
+        : negative_(o.negative_),
+          scale_(o.scale_),
+          small_(o.small_),
           long_digits_(o.is_long() ? o.copy_of_long_digits() : nullptr) {}
     Decimal(Decimal&&) noexcept = default;
     Decimal& operator=(const Decimal& o) {

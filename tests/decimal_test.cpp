@@ -214,7 +214,7 @@ TEST(DecimalCompare, OrdersBySignPlaceAndDigits) {
 // Numbers at the edge of 18 digits, where a magnitude stops fitting a machine word, and values
 // with more decimals than a word has digits: each operation against its written-out result.
 TEST(DecimalArithmetic, EdgesOfTheMachineWord) {
-    const std::string e18 = "1000000000000000000";  // 10^18: 19 digits
+    const std::string e18 = "1000000000000000000";   // 10^18: 19 digits
     const std::string nines = "999999999999999999";  // 18 nines
     struct Case {
         std::string a, b, sum, difference, product;
@@ -229,10 +229,10 @@ TEST(DecimalArithmetic, EdgesOfTheMachineWord) {
         {"4294967296", "4294967296", "8589934592", "0", "18446744073709551616"},  // 2^64
         {"18446744073709551615", "1", "18446744073709551616", "18446744073709551614",
          "18446744073709551615"},
-        {"1", ".0000000000000000000001", "1.0000000000000000000001",
-         ".9999999999999999999999", ".0000000000000000000001"},
-        {"-.00000000000000000000005", "0", "-.00000000000000000000005",
-         "-.00000000000000000000005", "0"},
+        {"1", ".0000000000000000000001", "1.0000000000000000000001", ".9999999999999999999999",
+         ".0000000000000000000001"},
+        {"-.00000000000000000000005", "0", "-.00000000000000000000005", "-.00000000000000000000005",
+         "0"},
         {"0", "0", "0", "0", "0"},
     };
     for (const Case& c : cases) {

@@ -221,8 +221,7 @@ void print_income_chapter13(Machine& m, const CommonValues& cv) {
         .row(3);
     for (const ListedPerson& p : dependents) s.list_row(p).row(3);
     s.caption("PAYMENTS FOR SUPPORT OF ADDITIONAL     ").row(3);
-    s.left("DEPENDENTS NOT LIVING AT YOUR HOME.....", f(i13::absent_dependents_support), 16)
-        .row(3);
+    s.left("DEPENDENTS NOT LIVING AT YOUR HOME.....", f(i13::absent_dependents_support), 16).row(3);
     s.caption("NAME, AGE AND RELATIONSHIP             ").row(3);
     for (const ListedPerson& p : additional) s.list_row(p).row(3);
     s.caption("OTHER EXPENSES (EXPLAIN)               ").row(3);

@@ -31,6 +31,9 @@ Residence residence(const Record& bsc, int street_field) {
                 rtrim(bsc.field(street_field + 4))};
 }
 
+// An entry of questions 2 and 3: its fields (question 3 has six).
+using Entry = std::array<std::string_view, 8>;
+
 // The answers as the questions page prints them, prepared from the record: its fields looked
 // at in place (the record outlives the answers).
 struct Answers {
@@ -38,7 +41,7 @@ struct Answers {
     int q1_count = 0;
     std::array<std::vector<std::string_view>, 4> lines;  // questions 4 to 7, filled lines first
     std::array<int, 4> line_count{};
-    std::vector<std::vector<std::string_view>> q2, q3;  // whole entries, filled entries first
+    std::vector<Entry> q2, q3;  // whole entries, filled entries first
     int q2_count = 0, q3_count = 0;
 };
 
@@ -61,21 +64,19 @@ int filled_first(std::vector<T>& items, Filled filled) {
     return count;
 }
 
-std::vector<std::vector<std::string_view>> entries(const Record& s13, int first, int count,
-                                                   int fields) {
-    std::vector<std::vector<std::string_view>> out(static_cast<std::size_t>(count));
+std::vector<Entry> entries(const Record& s13, int first, int count, int fields) {
+    std::vector<Entry> out(static_cast<std::size_t>(count));
     for (int e = 0; e < count; ++e) {
-        std::vector<std::string_view>& entry = out[static_cast<std::size_t>(e)];
-        entry.reserve(static_cast<std::size_t>(fields));
-        for (int k = 0; k < fields; ++k) entry.push_back(s13.field_view(first + e * fields + k));
+        Entry& entry = out[static_cast<std::size_t>(e)];
+        for (int k = 0; k < fields; ++k)
+            entry[static_cast<std::size_t>(k)] = s13.field_view(first + e * fields + k);
     }
     return out;
 }
 
-int filled_entries_first(std::vector<std::vector<std::string_view>>& list) {
+int filled_entries_first(std::vector<Entry>& list) {
     static constexpr std::string_view blanks_28 = "                            ";
-    const int count =
-        filled_first(list, [](const std::vector<std::string_view>& e) { return !is_none(e[0]); });
+    const int count = filled_first(list, [](const Entry& e) { return !is_none(e[0]); });
     for (auto& e : list) {
         for (int a = 1; a <= 3; ++a) {
             if (is_none(e[a])) e[a] = blanks_28;

@@ -42,19 +42,22 @@ Record read_exhibit(Machine& m, const CommonValues& cv) {
 }
 
 // A continuation line of a long answer, under the answer's first line.
-void print_continuation(PageWriter& w, const std::string& value) {
+void print_continuation(PageWriter& w, std::string_view value) {
     if (is_none(value)) {
         w.empty(1);
     } else {
-        w.line(blanks(48) + value);
+        w.line_of(blank_run(48), value);
     }
 }
 
 // The next two lines of the form text over a list of names.
 void print_headed_list(PageWriter& w, TextIn& text, const std::vector<std::string>& list) {
-    w.line(text.read_line(), 2);
-    w.line(text.read_line(), 4);
-    for (const auto& entry : list) w.line(blanks(3) + entry, 3);
+    w.line(text.next_line(), 2);
+    w.line(text.next_line(), 4);
+    for (const auto& entry : list) {
+        w.line_of(blank_run(3), entry);
+        w.empty(3);
+    }
 }
 
 // The caption with the places beside the names left blank, as this page has it.
@@ -70,41 +73,48 @@ void print_caption(PageWriter& w, const Record& bsc) {
 }
 
 void print_title(PageWriter& w, TextIn& text, const Record& bsc) {
-    w.line(text.read_line(), 1);
-    w.line(text.read_line(), 5);
-    w.line(w.code(code::caption_off) + w.code(code::heading_on) + w.code(code::title_on) +
-               w.title_indent(26, 32) + text.read_line() + w.code(code::title_off) +
-               w.code(code::heading_off),
-           5);
-    w.line(text.read_line() + " " + rtrim(bsc.field(rec::bsc::tax_id)) + ".", 4);
-    w.line(text.read_line(), 2);
+    w.line(text.next_line(), 1);
+    w.line(text.next_line(), 5);
+    w.line_of(w.code(code::caption_off), w.code(code::heading_on), w.code(code::title_on),
+              blank_run(w.hp() ? 32 : 26), text.next_line(), w.code(code::title_off),
+              w.code(code::heading_off));
+    w.empty(5);
+    w.line_of(text.next_line(), " ", rtrim_view(bsc.field_view(rec::bsc::tax_id)), ".");
+    w.empty(4);
+    w.line(text.next_line(), 2);
+}
+
+// A line of the form text followed by its answer, then `empty_after` empty lines.
+template <typename... Answer>
+void print_answer(PageWriter& w, TextIn& text, int empty_after, const Answer&... answer) {
+    w.line_of(text.next_line(), " ", answer...);
+    w.empty(empty_after);
 }
 
 // Text lines 6 to 19 with their answers.
 void print_answers(PageWriter& w, TextIn& text, const Record& exa) {
-    w.line(text.read_line() + " " + rtrim(exa.field(f::line_6)) + ".", 6);
-    w.line(text.read_line() + " " + rtrim(exa.field(f::line_7)) + ".", 6);
-    w.line(text.read_line() + " " + exa.field(f::line_8), 3);
-    for (int n = 9; n <= 10; ++n) w.line(text.read_line(), 2);
+    const auto field = [&exa](int k) { return exa.field_view(k); };
+    print_answer(w, text, 6, rtrim_view(field(f::line_6)), ".");
+    print_answer(w, text, 6, rtrim_view(field(f::line_7)), ".");
+    print_answer(w, text, 3, field(f::line_8));
+    for (int n = 9; n <= 10; ++n) w.line(text.next_line(), 2);
     // Lines 11 to 17 carry the six pairs; line 15 carries none and has one empty line less.
     int pair_field = f::first_pair;
     for (int n = 11; n <= 17; ++n) {
         if (n == 15) {
-            w.line(text.read_line(), 2);
+            w.line(text.next_line(), 2);
             continue;
         }
-        w.line(
-            text.read_line() + " " + exa.field(pair_field) + "      " + exa.field(pair_field + 1),
-            3);
+        print_answer(w, text, 3, field(pair_field), "      ", field(pair_field + 1));
         pair_field += 2;
     }
-    w.line(text.read_line() + " " + exa.field(f::line_18), 2);
-    print_continuation(w, exa.field(f::line_18 + 1));
+    print_answer(w, text, 2, field(f::line_18));
+    print_continuation(w, field(f::line_18 + 1));
     w.empty(2);
-    print_continuation(w, exa.field(f::line_18 + 2));
+    print_continuation(w, field(f::line_18 + 2));
     w.empty(6);
-    w.line(text.read_line() + " " + exa.field(f::line_19), 2);
-    print_continuation(w, exa.field(f::line_19 + 1));
+    print_answer(w, text, 2, field(f::line_19));
+    print_continuation(w, field(f::line_19 + 1));
     w.empty(6);
 }
 

@@ -284,7 +284,8 @@ std::vector<UnsecuredRow> unsecured_rows(const PlanCreditors& creditors) {
     for (std::size_t r = 0; r < h; ++r) {
         Entry& left = entries[r];
         Entry& right = entries[r + h];
-        rows.push_back({std::move(left.name), printed(left), std::move(right.name), printed(right)});
+        rows.push_back(
+            {std::move(left.name), printed(left), std::move(right.name), printed(right)});
     }
     return rows;
 }
@@ -305,8 +306,7 @@ bool in_payment_summary(const PlanCreditors& creditors, std::size_t index) {
     return in_payment_summary(creditors, index, creditors[index]);
 }
 
-bool in_payment_summary(const PlanCreditors& creditors, std::size_t index,
-                        const Record& creditor) {
+bool in_payment_summary(const PlanCreditors& creditors, std::size_t index, const Record& creditor) {
     if (index < 4 || index + 4 >= creditors.size()) return false;
     const std::string_view klass = creditor.field_view(rec::pl::klass);
     return klass != "E" && klass != "U";

@@ -136,8 +136,7 @@ std::vector<PaymentRun> creditor_payment_runs(const Record& creditor);
 // 5 to (count - 4), not excluded and not unsecured. `index` counts from 0.
 bool in_payment_summary(const PlanCreditors& creditors, std::size_t index);
 // The same for creditor `index` already read.
-bool in_payment_summary(const PlanCreditors& creditors, std::size_t index,
-                        const Record& creditor);
+bool in_payment_summary(const PlanCreditors& creditors, std::size_t index, const Record& creditor);
 
 struct SummaryRow {
     std::string name;  // 35 characters

@@ -386,7 +386,8 @@ void print_monthly_table(PageWriter& w, const Plan& plan, const PlanCreditors& c
         auto six = [&](auto amount_of) -> const std::string& {
             static const NumericPicture cell("  $##,###.##");
             cells.clear();
-            for (int month = g; month < g + 6; ++month) append_dollars(cells, amount_of(month), cell);
+            for (int month = g; month < g + 6; ++month)
+                append_dollars(cells, amount_of(month), cell);
             return cells;
         };
         auto page_break = [&] {
@@ -406,7 +407,8 @@ void print_monthly_table(PageWriter& w, const Plan& plan, const PlanCreditors& c
             w.counter += 3;
             if (w.counter > 215) page_break();
         }
-        w.line_of("UNSECUREDS", blank_run(32), six([&](int month) { return plan.unsecured(month); }));
+        w.line_of("UNSECUREDS", blank_run(32),
+                  six([&](int month) { return plan.unsecured(month); }));
         w.empty(2);
         w.counter += 3;
         w.line_of("TOTAL PAID TO TRUSTEE THIS MONTH          ",
