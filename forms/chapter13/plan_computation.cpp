@@ -314,6 +314,7 @@ bool in_payment_summary(const PlanCreditors& creditors, std::size_t index, const
 
 std::vector<SummaryRow> summary_rows(const PlanCreditors& creditors) {
     std::vector<SummaryRow> rows;
+    if (creditors.size() > 8) rows.reserve(creditors.size() - 8);
     for (std::size_t i = 4; i + 4 < creditors.size(); ++i) {
         // Every creditor gets its row: a plan may pay more creditors than it has months.
         const Record c = creditors[i];

@@ -27,8 +27,9 @@ void space_lines(PageWriter& w, int n) {
 
 // "LAST, FIRST M." from three consecutive fields.
 std::string short_name(const Record& bsc, int last_field) {
-    return rtrim(bsc.field(last_field)) + ", " + rtrim(bsc.field(last_field + 1)) + " " +
-           bsc.field(last_field + 2).substr(0, 1) + ".";
+    std::string name(rtrim_view(bsc.field_view(last_field)));
+    name.append(", ").append(rtrim_view(bsc.field_view(last_field + 1))).append(" ");
+    return name.append(bsc.field_view(last_field + 2).substr(0, 1)).append(".");
 }
 
 // Cents printed as dollars in a picture, appended to `out`.
@@ -53,22 +54,25 @@ CharRun rule_of(const PageWriter& w, int n) {
 // Items 2 to 9 of the heading, the same on every page.
 void print_heading_lines(PageWriter& w) {
     const CommonValues& cv = w.cv;
-    w.line("UNITED STATES BANKRUPTCY COURT" + blanks(89) + "PLAN SUMMARY");
-    w.line(blanks(50) + cv.comment, 1);
+    w.line_of("UNITED STATES BANKRUPTCY COURT", blank_run(89), "PLAN SUMMARY");
+    w.line_of(blank_run(50), cv.comment);
+    w.empty(1);
     const int gap = 102 - static_cast<int>(cv.state.size()) - static_cast<int>(cv.district.size());
-    w.line(cv.district + " DISTRICT OF " + cv.state + "    " + blanks(gap) + "PAGE " +
-               number_text(w.page),
-           2);
+    w.line_of(cv.district, " DISTRICT OF ", cv.state, "    ", blank_run(gap), "PAGE ",
+              number_text(w.page));
+    w.empty(2);
     w.line(cv.case_number);
     w.code_line(code::title_on);
-    w.line(w.title_indent(23, 30) + "CHAPTER 13 PLAN (SUMMARY)", 1);
+    w.line_of(blank_run(w.hp() ? 30 : 23), "CHAPTER 13 PLAN (SUMMARY)");
+    w.empty(1);
     w.code_line(code::title_off);
     w.code_line(code::heading_off);
     w.empty(3);
 }
 
 void print_first_heading(PageWriter& w) {
-    w.text(w.code(code::heading_start) + w.code(code::heading_on));
+    w.text(w.code(code::heading_start));
+    w.text(w.code(code::heading_on));
     print_heading_lines(w);
     w.code_line(code::caption_on);
     w.line_of(rule_of(w, 132));
@@ -106,74 +110,79 @@ void print_section_end(PageWriter& w) {
 
 void print_debtor_block(PageWriter& w, const Record& bsc, const Record& attorney,
                         const Plan& plan) {
-    std::array<std::string, 5> att;
+    // The texts of both columns are views of the records or of the names put together here.
+    std::array<std::string_view, 5> att;
     namespace a = rec::attorney;
     const int fields[5] = {a::name, a::first_line, a::first_line + 1, a::first_line + 2,
                            a::last_line};
-    for (int i = 0; i < 5; ++i) att[static_cast<std::size_t>(i)] = attorney.field(fields[i]);
-    for (int i : {2, 3})
-        if (is_none(att[static_cast<std::size_t>(i)])) att[static_cast<std::size_t>(i)] = " ";
+    for (std::size_t i = 0; i < 5; ++i) att[i] = attorney.field_view(fields[i]);
+    for (std::size_t i : {2, 3})
+        if (is_none(att[i])) att[i] = " ";
 
     namespace b = rec::bsc;
     const std::string debtor = short_name(bsc, b::last_name);
     const std::string spouse =
-        is_none(bsc.field(b::joint_last_name)) ? " " : short_name(bsc, b::joint_last_name);
-    const std::string city =
-        rtrim(bsc.field(b::city)) + " " + bsc.field(b::state) + " " + bsc.field(b::zip);
-    const bool second_line = !is_none(bsc.field(b::street_2));
-    const std::string left[5] = {debtor, spouse, bsc.field(b::street),
-                                 second_line ? bsc.field(b::street_2) : city,
-                                 second_line ? city : " "};
+        is_none(bsc.field_view(b::joint_last_name)) ? " " : short_name(bsc, b::joint_last_name);
+    std::string city(rtrim_view(bsc.field_view(b::city)));
+    city.append(" ").append(bsc.field_view(b::state)).append(" ").append(bsc.field_view(b::zip));
+    const std::string_view street_2 = bsc.field_view(b::street_2);
+    const bool second_line = !is_none(street_2);
+    const std::string_view left[5] = {debtor, spouse, bsc.field_view(b::street),
+                                      second_line ? street_2 : std::string_view(city),
+                                      second_line ? std::string_view(city) : " "};
 
-    w.line(w.code(code::caption_off) + w.code(code::heading_on));
-    w.line("DEBTOR(S):" + blanks(60) + "ATTORNEY: " + w.code(code::heading_off));
-    for (int i = 0; i < 5; ++i) {
+    w.line_of(w.code(code::caption_off), w.code(code::heading_on));
+    w.line_of("DEBTOR(S):", blank_run(60), "ATTORNEY: ", w.code(code::heading_off));
+    for (std::size_t i = 0; i < 5; ++i) {
         w.empty(3);
-        const std::string& l = left[i];
-        w.line(blanks(10) + l + blanks(70 - static_cast<int>(l.size())) +
-               att[static_cast<std::size_t>(i)]);
+        w.line_of(blank_run(10), left[i], blank_run(70 - static_cast<int>(left[i].size())), att[i]);
     }
     w.empty(2);
     w.code_line(code::heading_on);
-    w.line("PHONE # : " + w.code(code::heading_off) + bsc.field(b::telephone) + blanks(74) +
-           "FIRST PAYMENT DUE : " + plan.field(rec::plo::first_payment_date));
+    w.line_of("PHONE # : ", w.code(code::heading_off), bsc.field_view(b::telephone), blank_run(74),
+              "FIRST PAYMENT DUE : ", plan.record.field_view(rec::plo::first_payment_date));
     w.empty(3);
 }
 
 void print_income_line(PageWriter& w, const Record& i13) {
     const std::string& on = w.code(code::heading_on);
     const std::string& off = w.code(code::heading_off);
-    w.line("DEBTOR(S) TAKE HOME PAY " + on + "$" + i13.field(rec::i13::total_income) + off +
-           "          EXPENSES " + on + "$" + i13.field(rec::i13::total_expenses) + off +
-           "          SURPLUS " + on + "$" + i13.field(rec::i13::surplus));
+    w.line_of("DEBTOR(S) TAKE HOME PAY ", on, "$", i13.field_view(rec::i13::total_income), off,
+              "          EXPENSES ", on, "$", i13.field_view(rec::i13::total_expenses), off,
+              "          SURPLUS ", on, "$", i13.field_view(rec::i13::surplus));
     w.code_line(code::heading_off);
     w.empty(4);
 }
 
 // Returns the number of lines the sentence takes.
 int print_plan_payments(PageWriter& w, const PlanPayments& p) {
-    w.text(w.code(code::heading_on) + "PLAN PAYMENTS :" + w.code(code::heading_off) +
-           "  Debtor(s) to make payments of ");
+    w.text(w.code(code::heading_on));
+    w.text("PLAN PAYMENTS :");
+    w.text(w.code(code::heading_off));
+    w.text("  Debtor(s) to make payments of ");
     for (std::size_t i = 0; i < p.runs.size(); ++i) {
         // Two runs to a line.
         if (i >= 2 && i % 2 == 0) {
             w.line(" ");
             space_lines(w, 2);
-            w.text(blanks(47));
+            w.text(blank_run(47));
         }
-        w.text(dollar_text(dollars(p.runs[i].amount, "###,###.##")) + " for " +
-               std::to_string(p.runs[i].months) + " months");
+        w.text("$");
+        w.text(dollars(p.runs[i].amount, "###,###.##"));
+        w.text(" for ");
+        w.text(std::to_string(p.runs[i].months));
+        w.text(" months");
         if (i + 1 < p.runs.size()) w.text(" and ");
     }
-    w.line(" for a total of $" + dollars(p.total, "###,###.##"));
+    w.line_of(" for a total of $", dollars(p.total, "###,###.##"));
     w.empty(4);
     return std::max(1, static_cast<int>((p.runs.size() + 1) / 2));
 }
 
 void print_administrative(PageWriter& w, const AttorneyFees& fees) {
-    w.line(w.code(code::heading_on) + "ADMINISTRATIVE:" + w.code(code::heading_off) +
-           "  Estimated debtor(s) attorney fees of $" + picture(fees.fees, "###,###.##") +
-           " with $" + picture(fees.through_plan, "###,###.##") + " thru the plan.");
+    w.line_of(w.code(code::heading_on), "ADMINISTRATIVE:", w.code(code::heading_off),
+              "  Estimated debtor(s) attorney fees of $", picture(fees.fees, "###,###.##"),
+              " with $", picture(fees.through_plan, "###,###.##"), " thru the plan.");
     w.empty(4);
 }
 
@@ -186,9 +195,9 @@ std::string_view marker(const Record& c, std::vector<Record>& remarks) {
 void print_mortgages(PageWriter& w, const Plan& plan, const PlanCreditors& creditors,
                      int sentence_lines, std::vector<Record>& remarks) {
     const MonthYear start = direct_start(plan);
-    w.line(w.code(code::heading_on) + "HOME MORTGAGE :" + w.code(code::heading_off) +
-           "  Regular mortgage payments on all liens to be -DIRECT- by debtor beginning " +
-           start.month + ", " + number_text(start.year) + ".");
+    w.line_of(w.code(code::heading_on), "HOME MORTGAGE :", w.code(code::heading_off),
+              "  Regular mortgage payments on all liens to be -DIRECT- by debtor beginning ",
+              start.month, ", ", number_text(start.year), ".");
     w.empty(3);
     w.line("                 Arrearages to be paid by Trustee as follows:");
     w.empty(4);
@@ -266,9 +275,11 @@ void print_classified(PageWriter& w, const PlanCreditors& creditors, std::string
 }
 
 void print_unsecured(PageWriter& w, const Plan& plan, const PlanCreditors& creditors) {
-    w.line("UNSECURED CREDITORS :  PAID AT APPROX- " + plan.field(rec::plo::unsecured_percent) +
-           "% / TOTAL OF ALL UNSECURED NON-CONTINGENT/DISPUTED (INCLUDING DEFICIENCES) DEBT = " +
-           picture(Decimal::value_of(plan.field(rec::plo::unsecured_total)), "###,###"));
+    w.line_of(
+        "UNSECURED CREDITORS :  PAID AT APPROX- ",
+        plan.record.field_view(rec::plo::unsecured_percent),
+        "% / TOTAL OF ALL UNSECURED NON-CONTINGENT/DISPUTED (INCLUDING DEFICIENCES) DEBT = ",
+        picture(Decimal::value_of(plan.record.field_view(rec::plo::unsecured_total)), "###,###"));
     w.empty(3);
     print_section_head(
         w, "(CONT./DISP.) = CONTINGENT AND DISPUTED",
@@ -285,11 +296,11 @@ void print_unsecured(PageWriter& w, const Plan& plan, const PlanCreditors& credi
 }
 
 void print_remarks(PageWriter& w, const Plan& plan, const std::vector<Record>& remarks) {
-    const std::string plan_remarks = plan.field(rec::plo::remarks);
+    const std::string_view plan_remarks = plan.record.field_view(rec::plo::remarks);
     if (!is_none(plan_remarks)) {
         w.line("* REMARKS REGARDING THIS PLAN");
         space_lines(w, 3);
-        w.line(blanks(5) + plan_remarks);
+        w.line_of(blank_run(5), plan_remarks);
         space_lines(w, 3);
         w.counter += 8;
     }
@@ -302,10 +313,10 @@ void print_remarks(PageWriter& w, const Plan& plan, const std::vector<Record>& r
             w.line("* REMARKS REGARDING CREDITORS (CON'T)");
             space_lines(w, 3);
         }
-        const std::string r = c.field(rec::pl::remarks);
-        w.line(c.field(rec::pl::name));
+        const std::string_view r = c.field_view(rec::pl::remarks);
+        w.line(c.field_view(rec::pl::name));
         w.empty(3);
-        w.line(blanks(5) + r.substr(0, 50) + " " + r.substr(50, 50));
+        w.line_of(blank_run(5), r.substr(0, 50), " ", r.substr(50, 50));
         w.empty(4);
         w.counter += 9;
     }
@@ -374,9 +385,10 @@ void print_monthly_table(PageWriter& w, const Plan& plan, const PlanCreditors& c
             w.empty(4);
             head = g <= 7 ? "NAME OF CREDITOR                         INT%     "
                           : "NAME OF CREDITOR                         INT%    ";
+            // Each month as numbers print, after the blank of its sign.
             for (int month = g; month < g + 6; ++month) {
-                if (month > g) head.append(month < 10 ? 10 : 9, ' ');
-                head += number_text(month);
+                head.append(month > g ? (month < 10 ? 11 : 10) : 1, ' ');
+                head += std::to_string(month);
             }
             w.line(head);
             w.empty(1);
