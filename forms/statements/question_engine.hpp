@@ -13,6 +13,7 @@
 #include "output/case_files.hpp"
 #include "output/common_values.hpp"
 #include "output/page_writer.hpp"
+#include "output/print.hpp"
 #include "output/printer_setup.hpp"
 #include "platform/dos_files.hpp"
 #include "platform/machine.hpp"
@@ -211,6 +212,13 @@ class Staging {
         counts_.push_back(0);
     }
     void line(std::string_view text);
+    // A line of pieces, each a text or a CharRun (see text_of).
+    template <typename... Pieces>
+    void line_of(const Pieces&... pieces) {
+        (append_piece(section_, pieces), ...);
+        section_.append("\r\n");
+        ++counts_.back();
+    }
     void blank() { line(""); }
     int current_count() const { return counts_.empty() ? 0 : counts_.back(); }
     void close() {

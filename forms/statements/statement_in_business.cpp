@@ -25,9 +25,10 @@ bool begins(const std::string& text, std::string_view word) {
 void stage_numbers(Staging& out, const Record& bsc) {
     const int before = out.current_count();
     namespace b = rec::bsc;
-    if (!is_none(bsc.field(b::tax_id))) out.line("TAX ID.>" + bsc.field(b::tax_id));
-    if (!is_none(bsc.field(b::ssn))) out.line("SSN NBR>" + bsc.field(b::ssn));
-    if (!is_none(bsc.field(b::joint_ssn))) out.line("SSN NBR>" + bsc.field(b::joint_ssn));
+    if (!is_none(bsc.field_view(b::tax_id))) out.line_of("TAX ID.>", bsc.field_view(b::tax_id));
+    if (!is_none(bsc.field_view(b::ssn))) out.line_of("SSN NBR>", bsc.field_view(b::ssn));
+    if (!is_none(bsc.field_view(b::joint_ssn)))
+        out.line_of("SSN NBR>", bsc.field_view(b::joint_ssn));
     if (out.current_count() == before) out.line(empty_answer);
     out.blank();
 }

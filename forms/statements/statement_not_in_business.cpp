@@ -1,5 +1,6 @@
 #include "forms/statements/statement_not_in_business.hpp"
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -35,13 +36,19 @@ struct Stage {
         out.line(text);
         out.blank();
     }
+    // The same for a line of pieces.
+    template <typename... Pieces>
+    void spaced_of(const Pieces&... pieces) const {
+        out.line_of(pieces...);
+        out.blank();
+    }
     void none() const {
         static const std::string both = "NONE" + blanks(61) + "NONE";
         spaced(joint ? std::string_view(both) : "NONE");
     }
 };
 
-int length(const std::string& s) {
+int length(std::string_view s) {
     return static_cast<int>(s.size());
 }
 
@@ -51,38 +58,51 @@ bool debtors(char owner) {
 
 // "FIRST MIDDLE LAST" cut to 60 characters; a middle name "NONE" is left out.
 std::string full_name(const Record& bsc, int last_field) {
-    const std::string middle = bsc.field(last_field + 2);
-    const std::string name = rtrim(bsc.field(last_field + 1)) + " " +
-                             rtrim(is_none(middle) ? " " : middle) + " " +
-                             rtrim(bsc.field(last_field));
-    return name.substr(0, 60);
+    const std::string_view middle = bsc.field_view(last_field + 2);
+    std::string name = text_of(rtrim_view(bsc.field_view(last_field + 1)), " ",
+                               is_none(middle) ? std::string_view() : rtrim_view(middle), " ",
+                               rtrim_view(bsc.field_view(last_field)));
+    if (name.size() > 60) name.resize(60);
+    return name;
+}
+
+// A text, or nothing for a text of "NONE".
+std::string_view unless_none(std::string_view text) {
+    return is_none(text) ? std::string_view() : text;
+}
+// n blanks for a text of "NONE", none for any other: with unless_none, the text or the blanks.
+CharRun blanks_if_none(std::string_view text, int n) {
+    return blank_run(is_none(text) ? n : 0);
 }
 
 void stage_names(const Stage& st, const Record& bsc) {
     const std::string debtor = full_name(bsc, rec::bsc::last_name);
-    std::string spouse = full_name(bsc, rec::bsc::joint_last_name);
-    if (is_none(spouse)) spouse = "  ";
-    st.spaced(debtor + blanks(column_width - length(debtor)) + spouse);
-    const std::string spouse_ssn = bsc.field(rec::bsc::joint_ssn);
-    st.spaced(bsc.field(rec::bsc::ssn) + blanks(54) + (is_none(spouse_ssn) ? "  " : spouse_ssn));
+    const std::string spouse = full_name(bsc, rec::bsc::joint_last_name);
+    st.spaced_of(debtor, blank_run(column_width - length(debtor)), unless_none(spouse),
+                 blanks_if_none(spouse, 2));
+    const std::string_view spouse_ssn = bsc.field_view(rec::bsc::joint_ssn);
+    st.spaced_of(bsc.field_view(rec::bsc::ssn), blank_run(54), unless_none(spouse_ssn),
+                 blanks_if_none(spouse_ssn, 2));
 }
 
 void stage_other_names(const Stage& st, const Record& bsc) {
     namespace b = rec::bsc;
-    auto or_blanks = [](const std::string& f) { return is_none(f) ? blanks(40) : f; };
-    // The first of the five other names always prints; the rest where given.
+    // The first of the five other names always prints; the rest where given, 40 blanks
+    // standing for a name of "NONE" beside one that is given.
     constexpr int first = b::other_names, last = b::other_names + 4;
     if (st.joint) {
-        st.spaced(bsc.field(first) + blanks(25) + bsc.field(first + b::joint_offset));
+        st.spaced_of(bsc.field_view(first), blank_run(25), bsc.field_view(first + b::joint_offset));
         for (int k = first + 1; k <= last; ++k) {
-            const std::string own = bsc.field(k), joint = bsc.field(k + b::joint_offset);
+            const std::string_view own = bsc.field_view(k),
+                                   joint = bsc.field_view(k + b::joint_offset);
             if (!is_none(own) || !is_none(joint))
-                st.spaced(or_blanks(own) + blanks(25) + or_blanks(joint));
+                st.spaced_of(unless_none(own), blanks_if_none(own, 40), blank_run(25),
+                             unless_none(joint), blanks_if_none(joint, 40));
         }
     } else {
-        st.spaced(bsc.field(first));
+        st.spaced(bsc.field_view(first));
         for (int k = first + 1; k <= last; ++k)
-            if (!is_none(bsc.field(k))) st.spaced(bsc.field(k));
+            if (!is_none(bsc.field_view(k))) st.spaced(bsc.field_view(k));
     }
     st.out.blank();
 }
@@ -92,12 +112,14 @@ void stage_addresses(const Stage& st, const Record& bsc) {
     // city, state, zip.
     namespace b = rec::bsc;
     auto street = [&bsc](int f) {
-        const std::string second = bsc.field(f + (b::street_2 - b::street));
-        return is_none(second) ? bsc.field(f) : rtrim(bsc.field(f)) + " " + rtrim(second);
+        const std::string_view second = bsc.field_view(f + (b::street_2 - b::street));
+        return is_none(second) ? bsc.field(f)
+                               : text_of(rtrim_view(bsc.field_view(f)), " ", rtrim_view(second));
     };
     auto city = [&bsc](int f) {
-        return rtrim(bsc.field(f + (b::city - b::street))) + " " +
-               bsc.field(f + (b::state - b::street)) + " " + bsc.field(f + (b::zip - b::street));
+        return text_of(rtrim_view(bsc.field_view(f + (b::city - b::street))), " ",
+                       bsc.field_view(f + (b::state - b::street)), " ",
+                       bsc.field_view(f + (b::zip - b::street)));
     };
     const std::string debtor_street = street(rec::bsc::street),
                       debtor_city = city(rec::bsc::street);
@@ -112,8 +134,8 @@ void stage_addresses(const Stage& st, const Record& bsc) {
         spouse_street = blanks(4);
         spouse_city = blanks(3);
     }
-    st.spaced(debtor_street + blanks(column_width - length(debtor_street)) + spouse_street);
-    st.spaced(debtor_city + blanks(column_width - length(debtor_city)) + spouse_city);
+    st.spaced_of(debtor_street, blank_run(column_width - length(debtor_street)), spouse_street);
+    st.spaced_of(debtor_city, blank_run(column_width - length(debtor_city)), spouse_city);
 }
 
 // Section 4: residence addresses where they differ, then question 1's earlier addresses.
@@ -122,22 +144,25 @@ void stage_residences(const Stage& st, const Record& bsc, const Question& q) {
     const int before = st.out.current_count();
     namespace b = rec::bsc;
     // A residence's fields in the order of the address: street, second line, city, state, zip.
+    // A second line of "NONE" stands as one blank.
     auto residence = [&bsc](int f) {
-        const std::string second = bsc.field(f + (b::street_2 - b::street));
-        return rtrim(bsc.field(f)) + " " + (is_none(second) ? " " : rtrim(second)) + " " +
-               rtrim(bsc.field(f + (b::city - b::street))) + " " +
-               bsc.field(f + (b::state - b::street)) + " " + bsc.field(f + (b::zip - b::street));
+        const std::string_view second = bsc.field_view(f + (b::street_2 - b::street));
+        return text_of(rtrim_view(bsc.field_view(f)), " ",
+                       is_none(second) ? std::string_view(" ") : rtrim_view(second), " ",
+                       rtrim_view(bsc.field_view(f + (b::city - b::street))), " ",
+                       bsc.field_view(f + (b::state - b::street)), " ",
+                       bsc.field_view(f + (b::zip - b::street)));
     };
     const std::string debtor = residence(b::residence_street),
                       spouse = residence(b::joint_residence_street);
-    if (!is_none(bsc.field(b::residence_street))) st.spaced(debtor);
-    if (!is_none(bsc.field(b::joint_residence_street)) && spouse != debtor) st.spaced(spouse);
+    if (!is_none(bsc.field_view(b::residence_street))) st.spaced(debtor);
+    if (!is_none(bsc.field_view(b::joint_residence_street)) && spouse != debtor) st.spaced(spouse);
     for (const AnswerRecord& r : st.chain(q, 1)) {
         if (r.free_text) {
             if (!is_none(r.line(0))) st.spaced(r.line(0));
         } else if (!is_none(r.field(rec::answer_item::lead))) {
-            st.spaced(rtrim(r.field(rec::answer_item::lead)) + " " +
-                      rtrim(r.field(rec::answer_item::second)));
+            st.spaced_of(rtrim_view(r.field(rec::answer_item::lead)), " ",
+                         rtrim_view(r.field(rec::answer_item::second)));
         }
     }
     if (st.out.current_count() > before) {
@@ -162,7 +187,7 @@ void stage_five_lines(const Stage& st, const Question& q, long question) {
         }
     }
     for (std::size_t k = 0; k < 5; ++k)
-        st.spaced(debtor[k] + blanks(column_width - length(debtor[k])) + " " + spouse[k]);
+        st.spaced_of(debtor[k], blank_run(column_width - length(debtor[k])), " ", spouse[k]);
     st.out.blank();
 }
 
@@ -188,14 +213,14 @@ void stage_two_lines(const Stage& st, const Question& q, long question) {
     }
     if (free_text_last) {
         for (std::size_t k = 0; k < 4; ++k)
-            st.spaced(debtor[k] + blanks(column_width - length(debtor[k])) + spouse[k]);
+            st.spaced_of(debtor[k], blank_run(column_width - length(debtor[k])), spouse[k]);
         st.out.blank();
     } else {
         // Five lines: a pair, a blank line, the other pair, two blank lines.
         for (std::size_t k = 0; k < 4; k += 2) {
-            st.spaced(debtor[k] + " " + debtor[k + 1] +
-                      blanks(column_width - length(debtor[k]) - length(debtor[k + 1])) + spouse[k] +
-                      " " + spouse[k + 1]);
+            st.spaced_of(debtor[k], " ", debtor[k + 1],
+                         blank_run(column_width - length(debtor[k]) - length(debtor[k + 1])),
+                         spouse[k], " ", spouse[k + 1]);
         }
         st.out.blank();
     }
@@ -227,8 +252,10 @@ void stage_tax_returns(const Stage& st, const Question& q, long question) {
         }
     }
     for (std::size_t k = 0; k < 4; ++k) {
-        const std::string left = items[2 * k] + items[2 * k + 1];
-        st.spaced(left + blanks(66 - length(left)) + items[2 * k + 8] + items[2 * k + 9]);
+        const std::string& first = items[2 * k];
+        const std::string& second = items[2 * k + 1];
+        st.spaced_of(first, second, blank_run(66 - length(first) - length(second)),
+                     items[2 * k + 8], items[2 * k + 9]);
     }
     st.out.blank();
 }
@@ -241,6 +268,7 @@ void stage_two_columns(const Stage& st, const Question& q, long question) {
     int rows[2] = {0, 0};
     {
         RandomFile columns(st.m.files, st.column_file, 2 * column_width, RandomFile::Mode::fresh);
+        std::string rec;  // one row of the columns, read and written again
         for (const AnswerRecord& r : st.chain(q, question)) {
             std::vector<std::string> texts;
             if (question == 3 && r.free_text) {
@@ -264,15 +292,23 @@ void stage_two_columns(const Stage& st, const Question& q, long question) {
             if (side < 0) continue;
             for (const std::string& text : texts) {
                 const long row = ++rows[side];
-                std::string rec = columns.get(row);
-                rec.replace(static_cast<std::size_t>(side * column_width),
-                            static_cast<std::size_t>(column_width), pad(text, column_width));
+                columns.get(row, rec);
+                // The text padded with blanks or cut to its column.
+                const auto width = static_cast<std::size_t>(column_width);
+                const std::string_view kept = std::string_view(text).substr(0, width);
+                const std::size_t at = static_cast<std::size_t>(side) * width;
+                rec.replace(at, kept.size(), kept);
+                std::fill_n(rec.begin() + static_cast<std::ptrdiff_t>(at + kept.size()),
+                            width - kept.size(), ' ');
                 columns.put(row, rec);
             }
         }
         const int e = std::max(rows[0], rows[1]);
         if (e == 0) st.none();
-        for (long row = 1; row <= e; ++row) st.spaced(columns.get(row));
+        for (long row = 1; row <= e; ++row) {
+            columns.get(row, rec);
+            st.spaced(rec);
+        }
     }
     st.m.files.remove(st.column_file);
 }
