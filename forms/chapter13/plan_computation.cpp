@@ -229,7 +229,10 @@ std::string amount_cell(std::string_view field) {
         const std::string f(field);
         return f.size() >= 7 ? f.substr(f.size() - 7) : pad(f, 7);
     }
-    return picture(v, "###,###");
+    static const NumericPicture cell("###,###");
+    std::string text;
+    cell.append(text, v);
+    return text;
 }
 
 MonthYear direct_start(const Plan& plan) {
@@ -276,7 +279,10 @@ std::vector<UnsecuredRow> unsecured_rows(const PlanCreditors& creditors) {
 
     auto printed = [](const Entry& e) -> std::string {
         if (e.amount == "UNKNOWN" || e.flag == -1) return e.amount;
-        return picture(value(e.amount), "$###,###");
+        static const NumericPicture amount("$###,###");
+        std::string text;
+        amount.append(text, value(e.amount));
+        return text;
     };
     const std::size_t h = entries.size() / 2;
     std::vector<UnsecuredRow> rows;
