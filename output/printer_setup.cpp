@@ -60,7 +60,11 @@ Terminator parse_tokens(std::string_view line, std::string& bytes) {
                 bytes += byte_of(rest);
                 break;
             case 'L':
-                bytes += rest.substr(0, rest.find('-'));
+                // Up to three characters, ended early by a dash.
+                for (const char c : rest) {
+                    if (c == '-') break;
+                    bytes.push_back(c);
+                }
                 break;
             case '\'':
                 return Terminator::line_end;

@@ -262,11 +262,17 @@ bool is_payment_entry(const AnswerRecord& r) {
     return !starts_with(lead, "NONE") && !starts_with(lead, "ATTACH");
 }
 
-std::array<std::string, 8> payment_entry_lines(const Question& q, const AnswerRecord& r) {
+PaymentEntryLines payment_entry_lines(const Question& q, const AnswerRecord& r) {
+    PaymentEntryLines lines;
+    payment_entry_lines(q, r, lines);
+    return lines;
+}
+
+void payment_entry_lines(const Question& q, const AnswerRecord& r, PaymentEntryLines& lines) {
     auto f = [&r](int k) { return r.field(k); };
     // Month m has its date in field 32 - 2m and its amount in field 33 - 2m.
-    auto row = [&f](int m1) {
-        std::string line;
+    auto row = [&f](int m1, std::string& line) {
+        line.clear();
         for (int c = 0; c < 4; ++c) {
             const int m = m1 - 3 * c;
             if (c > 0) line += "       ";
@@ -275,18 +281,19 @@ std::array<std::string, 8> payment_entry_lines(const Question& q, const AnswerRe
             line += static_cast<char>('0' + m % 10);
             line.append("  ").append(f(32 - 2 * m)).append(" $").append(f(33 - 2 * m));
         }
-        return line;
     };
-    return {
-        joined({q.label(1), " ", f(1)}),
-        joined({q.label(2), " ", rtrim(f(2)), " ", rtrim(f(3))}),
-        joined({q.label(4), " ", f(4)}),
-        joined({q.label(5), " ", f(5), "  ", q.label(6), " ", f(6), "  ", q.label(7), " ", f(7)}),
+    lines[0].assign(q.label(1)).append(" ").append(f(1));
+    lines[1].assign(q.label(2)).append(" ").append(rtrim_view(f(2)));
+    lines[1].append(" ").append(rtrim_view(f(3)));
+    lines[2].assign(q.label(4)).append(" ").append(f(4));
+    lines[3].assign(q.label(5)).append(" ").append(f(5)).append("  ").append(q.label(6));
+    lines[3].append(" ").append(f(6)).append("  ").append(q.label(7)).append(" ").append(f(7));
+    lines[4].assign(
         "MO# DATE      AMOUNT           MO# DATE      AMOUNT           MO# DATE      AMOUNT "
-        "          MO# DATE      AMOUNT",
-        row(12),
-        row(11),
-        row(10)};
+        "          MO# DATE      AMOUNT");
+    row(12, lines[5]);
+    row(11, lines[6]);
+    row(10, lines[7]);
 }
 
 void Staging::line(std::string_view text) {
@@ -358,22 +365,21 @@ void merge_sections(const PrinterCodes& codes, TextIn& questions, TextIn& staged
 
 void append_declaration(TextOut& spool, const Record& bsc) {
     const bool joint = is_joint(bsc);
-    std::string first = "I, " + first_middle_last(bsc, rec::bsc::last_name);
-    if (joint) first += " and I, " + first_middle_last(bsc, rec::bsc::joint_last_name);
-    spool.write_line(first + ", certify under penalty of");
-    spool.write_line("");
-    spool.write_line("");
-    spool.write_line(
+    spool.write("I, ");
+    spool.write(first_middle_last(bsc, rec::bsc::last_name));
+    if (joint) {
+        spool.write(" and I, ");
+        spool.write(first_middle_last(bsc, rec::bsc::joint_last_name));
+    }
+    spool.write(
+        ", certify under penalty of\r\n\r\n\r\n"
         "perjury that I have read the answers contained in the foregoing statement of affairs "
-        "and that they are true and");
-    spool.write_line("");
-    spool.write_line("");
-    spool.write_line("correct to the best of my knowledge, information, and belief.");
-    for (int i = 0; i < 10; ++i) spool.write_line("");
-    std::string executed =
-        "Executed on " + std::string(28, '_') + "  Debtor " + std::string(28, '_');
-    if (joint) executed += " Signature of Spouse " + std::string(26, '_');
-    spool.write_line(executed);
+        "and that they are true and\r\n\r\n\r\n"
+        "correct to the best of my knowledge, information, and belief.\r\n"
+        "\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n"
+        "Executed on ____________________________  Debtor ____________________________");
+    if (joint) spool.write(" Signature of Spouse __________________________");
+    spool.write("\r\n");
 }
 
 namespace {
@@ -421,8 +427,10 @@ void print_caption(PageWriter& w, const Record& bsc, const StatementKind& sk) {
 }
 
 void print_tax_id_and_other_names(PageWriter& w, const Record& bsc, const StatementKind& sk) {
-    const std::string tax_id = bsc.field(rec::bsc::tax_id);
-    w.line((sk.kind == 0 ? "TAX ID " : "TAX ID # ") + (is_none(tax_id) ? blanks(10) : tax_id), 1);
+    const std::string_view tax_id = bsc.field_view(rec::bsc::tax_id);
+    w.line_of(sk.kind == 0 ? "TAX ID " : "TAX ID # ", is_none(tax_id) ? std::string_view() : tax_id,
+              blank_run(is_none(tax_id) ? 10 : 0));
+    w.empty(1);
     w.code_line(code::caption_on);
     w.line("Include here all names used by debtor within the last 6 years.");
     w.code_line(code::caption_off);
@@ -436,11 +444,11 @@ void print_title(PageWriter& w, const StatementKind& sk) {
     TextIn head(w.m.files, "STATHEAD.OVL");
     w.code_line(code::title_on);
     w.code_line(code::heading_on);
-    const std::string line_1 = head.read_line();
-    const std::string line_2 = head.read_line();
-    w.line(w.title_indent(0, 6) + (sk.kind == 0 ? line_2 : line_1));
-    w.line(w.code(code::heading_off) + w.code(code::title_off) + w.code(code::caption_on));
-    for (int i = 0; i < 8; ++i) w.line(head.read_line(), 1);
+    const std::string_view line_1 = head.next_line();
+    const std::string_view line_2 = head.next_line();
+    w.line_of(blank_run(w.hp() ? 6 : 0), sk.kind == 0 ? line_2 : line_1);
+    w.line_of(w.code(code::heading_off), w.code(code::title_off), w.code(code::caption_on));
+    for (int i = 0; i < 8; ++i) w.line(head.next_line(), 1);
     if (sk.kind == 0) {
         w.line_of("DEBTOR", blank_run(59), "SPOUSE");
         w.empty(1);

@@ -201,7 +201,10 @@ void for_each_field_list_line(const Question& q, const AnswerRecord& r, bool bla
 // Whether a field record of the payment table is an entry (field 1 neither "NONE" nor
 // "ATTACH..."), and its eight lines.
 bool is_payment_entry(const AnswerRecord& r);
-std::array<std::string, 8> payment_entry_lines(const Question& q, const AnswerRecord& r);
+using PaymentEntryLines = std::array<std::string, 8>;
+// The eight lines into `lines`, whose texts' room serves again from entry to entry.
+void payment_entry_lines(const Question& q, const AnswerRecord& r, PaymentEntryLines& lines);
+PaymentEntryLines payment_entry_lines(const Question& q, const AnswerRecord& r);
 
 // The staging file: lines written section after section, counted per section.
 class Staging {

@@ -50,12 +50,14 @@ void stage_field_list(Staging& out, AnswerChain& chain, const Question& q) {
 // answer data asks for.
 void stage_payments(Staging& out, AnswerChain& chain, const Question& q) {
     require_fields(q, 31);
+    PaymentEntryLines lines;
     for (const AnswerRecord& r : chain) {
         const int before = out.current_count();
         if (r.free_text) {
             for (const std::string_view l : free_text_lines(r)) out.line(l);
         } else if (!begins(r.data, "NONE") && !begins(r.data, "ATTACH")) {
-            for (const std::string& l : payment_entry_lines(q, r)) out.line(l);
+            payment_entry_lines(q, r, lines);
+            for (const std::string& l : lines) out.line(l);
         }
         if (out.current_count() == before) {
             if (begins(r.data, "ATTACH")) {

@@ -332,6 +332,7 @@ void stage_payments(const Stage& st, const Question& q, long question) {
     require_fields(q, 31);
     const int before = st.out.current_count();
     bool attached = false;
+    PaymentEntryLines lines;
     for (const AnswerRecord& r : st.chain(q, question)) {
         if (r.free_text) {
             for (const std::string_view l : free_text_lines(r)) st.spaced(l);
@@ -339,7 +340,8 @@ void stage_payments(const Stage& st, const Question& q, long question) {
         }
         attached = r.field(rec::answer_item::lead).compare(0, 6, "ATTACH") == 0;
         if (!is_payment_entry(r)) continue;
-        for (const std::string& l : payment_entry_lines(q, r)) st.spaced(l);
+        payment_entry_lines(q, r, lines);
+        for (const std::string& l : lines) st.spaced(l);
         st.out.blank();
     }
     if (st.out.current_count() == before)
