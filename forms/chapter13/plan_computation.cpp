@@ -147,6 +147,13 @@ Record PlanCreditors::operator[](std::size_t i) const {
     return read_record(*file_, static_cast<long>(i) + 1, pl_table());
 }
 
+void PlanCreditors::read(std::size_t i, Record& into) const {
+    if (!file_)
+        into = held_.at(i);
+    else
+        into.read(*file_, static_cast<long>(i) + 1, pl_table());
+}
+
 Decimal round_payment(const Decimal& cents, char rounding) {
     if (rounding != 'Y') return cents;
     static const Decimal hundred(100), one(1);
@@ -321,9 +328,10 @@ bool in_payment_summary(const PlanCreditors& creditors, std::size_t index, const
 std::vector<SummaryRow> summary_rows(const PlanCreditors& creditors) {
     std::vector<SummaryRow> rows;
     if (creditors.size() > 8) rows.reserve(creditors.size() - 8);
+    Record c;
     for (std::size_t i = 4; i + 4 < creditors.size(); ++i) {
         // Every creditor gets its row: a plan may pay more creditors than it has months.
-        const Record c = creditors[i];
+        creditors.read(i, c);
         if (!in_payment_summary(creditors, i, c)) continue;
         SummaryRow& row = rows.emplace_back();
         row.name = c.field(rec::pl::name);

@@ -73,11 +73,17 @@ class PlanCreditors {
     bool empty() const { return size() == 0; }
     // Creditor i, from 0.
     Record operator[](std::size_t i) const;
+    // The same read into `into`, in the room of the record it held.
+    void read(std::size_t i, Record& into) const;
 
+    // Walks the creditors reading each into the room of the one before.
     class Iterator {
       public:
         Iterator(const PlanCreditors& list, std::size_t i) : list_(&list), i_(i) {}
-        Record operator*() const { return (*list_)[i_]; }
+        const Record& operator*() {
+            list_->read(i_, current_);
+            return current_;
+        }
         Iterator& operator++() {
             ++i_;
             return *this;
@@ -87,6 +93,7 @@ class PlanCreditors {
       private:
         const PlanCreditors* list_;
         std::size_t i_;
+        Record current_;
     };
     Iterator begin() const { return Iterator(*this, 0); }
     Iterator end() const { return Iterator(*this, size()); }

@@ -336,8 +336,9 @@ void print_payment_summary(PageWriter& w, const PlanCreditors& creditors) {
     print_continuation_heading(w);
     summary_title(w);
     std::string run_text;
+    Record c;
     for (std::size_t i = 4; i + 4 < creditors.size(); ++i) {
-        const Record c = creditors[i];
+        creditors.read(i, c);
         if (!in_payment_summary(creditors, i, c)) continue;
         const std::vector<PaymentRun> runs = creditor_payment_runs(c);
         w.text(c.field_view(rec::pl::name));
