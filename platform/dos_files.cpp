@@ -297,12 +297,12 @@ std::string work_file_name(const DosFiles& fs, std::string_view standard,
 namespace {
 
 // The lock file is the program's own, always spelt alike, so its name needs no DOS matching.
-fs::path lock_file_path(const DosFiles& fs) {
-    return (fs.current_dir.empty() ? fs::path(".") : fs.current_dir) / work_file_lock_name;
+std::string lock_file_path(const std::string& current_dir) {
+    return joined(current_dir, work_file_lock_name);
 }
 
 // Whether the open file `fd` is still the file named `path` (not removed or replaced since).
-bool still_named(int fd, const fs::path& path) {
+bool still_named(int fd, const std::string& path) {
     struct stat held {}, named {};
     return ::fstat(fd, &held) == 0 && ::stat(path.c_str(), &named) == 0 &&
            held.st_dev == named.st_dev && held.st_ino == named.st_ino;
@@ -310,7 +310,7 @@ bool still_named(int fd, const fs::path& path) {
 
 }  // namespace
 
-WorkFileLock::WorkFileLock(const DosFiles& fs) : files_(fs), path_(lock_file_path(fs)) {
+WorkFileLock::WorkFileLock(const DosFiles& fs) : files_(fs), path_(lock_file_path(fs.current_host_dir())) {
     for (;;) {
         const int fd = ::open(path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666);
         if (fd < 0) raise(dos_error_code(errno));
@@ -350,7 +350,7 @@ LockFileKept::LockFileKept(const DosFiles& fs) : files_(fs) {
 
 LockFileKept::~LockFileKept() {
     if (--files_.held_.batches > 0 || !files_.held_.lock_file_left.exchange(false)) return;
-    const fs::path path = lock_file_path(files_);
+    const std::string path = lock_file_path(files_.current_host_dir());
     const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW);
     if (fd < 0) return;
     // Only a lock file that no one holds is removed, and only the one still under its name.
@@ -636,12 +636,13 @@ const char* first_line_end(const char* p, const char* end) {
 std::string_view TextIn::next_line() {
     if (eof()) raise(err::input_past_end, path_ + ": the file ends before the line read");
     // The line ends at its first CR or LF; one CR and then one LF after it end the line.
-    const char* const data = data_.get();
-    const char* const begin = data + pos_;
-    const char* const line_end = first_line_end(begin, data + size_);
-    pos_ = static_cast<std::size_t>(line_end - data);
-    if (pos_ < size_ && data[pos_] == '\r') ++pos_;
-    if (pos_ < size_ && data[pos_] == '\n') ++pos_;
+    const char* const begin = data_.get() + pos_;
+    const char* const end = data_.get() + size_;
+    const char* const line_end = first_line_end(begin, end);
+    const char* next = line_end;
+    if (next < end && *next == '\r') ++next;
+    if (next < end && *next == '\n') ++next;
+    pos_ = static_cast<std::size_t>(next - data_.get());
     return {begin, static_cast<std::size_t>(line_end - begin)};
 }
 

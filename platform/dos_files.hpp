@@ -106,7 +106,7 @@ public:
 
 private:
     const DosFiles& files_;
-    std::filesystem::path path_;  // the lock file
+    std::string path_;  // the lock file
     int fd_ = -1;
     DosFiles::Listing listing_;
 };
