@@ -14,12 +14,7 @@ void print_text(Machine& m, std::string_view bytes) { m.printer.send(bytes); }
 void print_code_line(Machine& m, const PrinterCodes& codes, int k) { print_line(m, codes.at(k)); }
 
 void print_many_line_ends(Machine& m, int n) {
-    // Sent as one piece: pages are filled with dozens at a time.
-    constexpr std::string_view many =
-        "\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n";
-    constexpr int at_once = static_cast<int>(many.size() / 2);
-    for (; n > 0; n -= at_once)
-        m.printer.send(many.substr(0, 2 * static_cast<std::size_t>(std::min(n, at_once))));
+    for (; n > 0; n -= line_ends_at_once) print_line_ends(m, std::min(n, line_ends_at_once));
 }
 
 void print_empty_lines(Machine& m, int n) { print_line_ends(m, n); }

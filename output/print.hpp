@@ -2,6 +2,7 @@
 // Printing helpers shared by every form. Lines end in CR LF; the printer channel never
 // breaks a line.
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -18,12 +19,23 @@ void print_text(Machine& m, std::string_view bytes);
 void print_code_line(Machine& m, const PrinterCodes& codes, int k);
 // n empty lines (none for n <= 0).
 void print_empty_lines(Machine& m, int n);
-// n line ends in one piece (none for n <= 0): a line's own end and the empty lines after it.
-// One line end, the most frequent, is sent as a constant.
+// n line ends (none for n <= 0): a line's own end and the empty lines after it, in one piece
+// up to line_ends_at_once; one line end, the most frequent, is sent as a constant.
+inline constexpr int line_ends_at_once = 64;
+inline constexpr auto line_ends = [] {
+    std::array<char, 2 * line_ends_at_once> ends{};
+    for (std::size_t i = 0; i < ends.size(); i += 2) {
+        ends[i] = '\r';
+        ends[i + 1] = '\n';
+    }
+    return ends;
+}();
 void print_many_line_ends(Machine& m, int n);
 inline void print_line_ends(Machine& m, int n) {
     if (n == 1) {
         m.printer.send("\r\n");
+    } else if (n > 1 && n <= line_ends_at_once) {
+        m.printer.send(std::string_view(line_ends.data(), 2 * static_cast<std::size_t>(n)));
     } else {
         print_many_line_ends(m, n);
     }

@@ -59,6 +59,17 @@ TEST(PrintHelpers, WhatEachSends) {
     }
 }
 
+// Runs of empty lines of every size around the pieces they are sent in.
+TEST(PrintHelpers, EmptyLinesOfAnyCount) {
+    for (const int n : {1, 2, 16, 63, 64, 65, 127, 128, 129, 300}) {
+        test::TestMachine t;
+        print_empty_lines(t.m, n);
+        std::string want;
+        for (int i = 0; i < n; ++i) want += "\r\n";
+        EXPECT_EQ(t.m.printer.captured(), want) << n;
+    }
+}
+
 // Pieces made into one text: texts as they are, runs of their character, none for a count
 // of 0 or less.
 TEST(PrintHelpers, TextOfPieces) {
