@@ -19,10 +19,6 @@ void print_many_line_ends(Machine& m, int n) {
 
 void print_empty_lines(Machine& m, int n) { print_line_ends(m, n); }
 
-void print_run(Machine& m, CharRun run) {
-    if (run.n > 0) m.printer.send_run(run.c, static_cast<std::size_t>(run.n));
-}
-
 std::string code_char(const PrinterCodes& codes, int k) {
     const std::string& c = codes.at(k);
     if (c.empty()) raise(err::illegal_function_call);

@@ -48,7 +48,9 @@ struct CharRun {
 };
 inline CharRun blank_run(int n) { return {' ', n}; }
 // The bytes of a run.
-void print_run(Machine& m, CharRun run);
+inline void print_run(Machine& m, CharRun run) {
+    if (run.n > 0) m.printer.send_run(run.c, static_cast<std::size_t>(run.n));
+}
 
 // A piece of a printed line: a text or a run.
 inline void print_piece(Machine& m, std::string_view text) { m.printer.send(text); }

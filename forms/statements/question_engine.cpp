@@ -42,15 +42,14 @@ int answer_data_width() {
 // Record numbers, field counts, widths and section numbers are a few digits after blanks as a
 // rule, read here directly.
 inline long number_in(std::string_view text) {
-    if (text.size() > 8) return number_in_general(text);
+    // At most 18 characters: no more than 18 digits, which a long holds.
+    if (text.size() > 18) return number_in_general(text);
     std::size_t i = 0;
     while (i < text.size() && text[i] == ' ') ++i;
     long value = 0;
-    for (; i < text.size(); ++i) {
-        if (!is_digit(text[i])) return number_in_general(text);
-        value = 10 * value + (text[i] - '0');
-    }
-    return value;
+    for (; i < text.size() && is_digit(text[i]); ++i) value = 10 * value + (text[i] - '0');
+    // Blanks after the digits end the number too.
+    return i == text.size() || text[i] == ' ' ? value : number_in_general(text);
 }
 
 bool ends_free_text(std::string_view field_1) {
