@@ -307,13 +307,10 @@ void Staging::write_section() {
 
 namespace {
 
-// n line ends, sent in pieces: most of the spool's lines are blank.
+// n line ends, added in pieces: most of the spool's lines are blank.
 void add_line_ends(std::string& out, int n) {
-    constexpr std::string_view many =
-        "\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n";
-    constexpr int at_once = static_cast<int>(many.size() / 2);
-    for (; n > 0; n -= at_once)
-        out.append(many.substr(0, 2 * static_cast<std::size_t>(std::min(n, at_once))));
+    for (; n > 0; n -= line_ends_at_once)
+        out.append(line_ends.data(), 2 * static_cast<std::size_t>(std::min(n, line_ends_at_once)));
 }
 
 }  // namespace
