@@ -125,25 +125,18 @@ std::string blanks(int n) {
 }
 
 int code_in_range(std::string_view field, int first, int last) {
-    // Read as a number is read (blanks, a sign, digits, a point and decimals; no number is 0),
-    // without making the number: a code is a small whole number or nothing.
-    std::size_t i = 0;
-    while (i < field.size() && field[i] == ' ') ++i;
-    bool negative = false;
-    if (i < field.size() && (field[i] == '+' || field[i] == '-')) {
-        negative = field[i] == '-';
-        ++i;
-    }
+    // Read as a number is read (no number is 0), without making the number: a code is a small
+    // whole number or nothing.
+    const NumberParts n = number_parts(field);
+    for (const char c : n.fraction)
+        if (c != '0') return -1;  // a fraction
+    std::string_view digits = n.whole;
+    while (!digits.empty() && digits.front() == '0') digits.remove_prefix(1);
+    if (digits.size() > 10) return -1;  // far outside any range of codes
     long long whole = 0;
-    for (; i < field.size() && is_digit(field[i]); ++i) {
-        whole = whole * 10 + (field[i] - '0');
-        if (whole > 1'000'000'000) return -1;  // far outside any range of codes
-    }
-    if (i < field.size() && field[i] == '.') {
-        for (++i; i < field.size() && is_digit(field[i]); ++i)
-            if (field[i] != '0') return -1;  // a fraction
-    }
-    const long long v = negative ? -whole : whole;
+    for (const char c : digits) whole = whole * 10 + (c - '0');
+    if (whole > 1'000'000'000) return -1;
+    const long long v = n.negative ? -whole : whole;
     return v >= first && v <= last ? static_cast<int>(v) : -1;
 }
 

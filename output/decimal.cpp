@@ -200,24 +200,31 @@ inline void Decimal::normalise() {
     }
 }
 
-Decimal Decimal::value_of(std::string_view text) {
+NumberParts number_parts(std::string_view text) {
+    NumberParts n;
     std::size_t i = 0;
     while (i < text.size() && text[i] == ' ') ++i;
-    bool negative = false;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-        negative = text[i] == '-';
+        n.negative = text[i] == '-';
         ++i;
     }
     // The digits before the point and after it, each run taken whole.
     const std::size_t whole_from = i;
     while (i < text.size() && is_digit(text[i])) ++i;
-    std::string_view whole = text.substr(whole_from, i - whole_from);
-    std::string_view fraction;
+    n.whole = text.substr(whole_from, i - whole_from);
     if (i < text.size() && text[i] == '.') {
         const std::size_t fraction_from = ++i;
         while (i < text.size() && is_digit(text[i])) ++i;
-        fraction = text.substr(fraction_from, i - fraction_from);
+        n.fraction = text.substr(fraction_from, i - fraction_from);
     }
+    return n;
+}
+
+Decimal Decimal::value_of(std::string_view text) {
+    const NumberParts parts = number_parts(text);
+    const bool negative = parts.negative;
+    std::string_view whole = parts.whole;
+    std::string_view fraction = parts.fraction;
     // Zeros before the first digit and after the last decimal carry no value: left out here,
     // no digits are copied to be cut.
     while (!whole.empty() && whole.front() == '0') whole.remove_prefix(1);

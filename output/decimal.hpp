@@ -16,6 +16,15 @@ inline bool is_digit(char c) {
     return c >= '0' && c <= '9';
 }
 
+// How a number stands in a text: leading blanks skipped, an optional sign, the run of digits
+// before the point and the run after it (either may be empty); the rest is not read.
+struct NumberParts {
+    bool negative = false;
+    std::string_view whole;
+    std::string_view fraction;
+};
+NumberParts number_parts(std::string_view text);
+
 class Decimal {
   public:
     Decimal() = default;
