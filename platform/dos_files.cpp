@@ -310,7 +310,9 @@ bool still_named(int fd, const std::string& path) {
 
 }  // namespace
 
-WorkFileLock::WorkFileLock(const DosFiles& fs) : files_(fs), path_(lock_file_path(fs.current_host_dir())) {
+WorkFileLock::WorkFileLock(const DosFiles& fs) : files_(fs) {
+    listing_.dir = fs.current_host_dir();
+    path_ = lock_file_path(listing_.dir);
     for (;;) {
         const int fd = ::open(path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666);
         if (fd < 0) raise(dos_error_code(errno));
@@ -330,7 +332,6 @@ WorkFileLock::WorkFileLock(const DosFiles& fs) : files_(fs), path_(lock_file_pat
         }
         ::close(fd);
     }
-    listing_.dir = fs.current_host_dir();
     fs.use_listing(&listing_);
 }
 
@@ -610,7 +611,8 @@ TextIn::TextIn(const DosFiles& fs, std::string_view name) {
     ::close(fd);
     // A DOS text file ends at its first end-of-file mark.
     const void* z = std::memchr(data_.get(), '\x1a', done);
-    size_ = z != nullptr ? static_cast<std::size_t>(static_cast<const char*>(z) - data_.get()) : done;
+    size_ = z != nullptr ? static_cast<std::size_t>(static_cast<const char*>(z) - data_.get())
+                         : done;
 }
 
 namespace {

@@ -78,7 +78,6 @@ private:
     mutable HeldForLock held_;
 };
 
-
 // Maps a host errno to a DOS run-time error code; `input_file` when opening a text file for
 // input, where a missing file is 53 rather than a missing path.
 int dos_error_code(int host_errno, bool input_file = false);
@@ -94,9 +93,9 @@ std::string work_file_name(const DosFiles& fs, std::string_view standard,
 // The work files of one installation belong to one form at a time: a lock on a file in the
 // current directory, held from construction to destruction; another run waits for it. The
 // file is removed again by its holder, or at the end of the batch of forms (LockFileKept).
-// While it is held, the names the form makes and removes
-// in the current directory are its own, so the directory is read once to match them without
-// regard to case rather than once for every name (DosFiles::Listing).
+// While it is held, the names the form makes and removes in the current directory are its
+// own, so the directory is read once to match them without regard to case rather than once
+// for every name (DosFiles::Listing).
 class WorkFileLock {
 public:
     explicit WorkFileLock(const DosFiles& fs);
