@@ -142,11 +142,6 @@ std::vector<Record> load_creditors(Machine& m, const CommonValues& cv, int plan_
 PlanCreditors::PlanCreditors(Machine& m, const CommonValues& cv, int plan_number)
     : file_(open_creditors(m, cv, plan_number)), count_(creditor_count(*file_)) {}
 
-Record PlanCreditors::operator[](std::size_t i) const {
-    if (!file_) return held_.at(i);
-    return read_record(*file_, static_cast<long>(i) + 1, pl_table());
-}
-
 void PlanCreditors::read(std::size_t i, Record& into) const {
     if (!file_)
         into = held_.at(i);
@@ -313,13 +308,8 @@ std::vector<PaymentRun> creditor_payment_runs(const Record& creditor) {
     return runs;
 }
 
-bool in_payment_summary(const PlanCreditors& creditors, std::size_t index) {
-    // Records 1 to 4 and the last four are not part of the summary.
-    if (index < 4 || index + 4 >= creditors.size()) return false;
-    return in_payment_summary(creditors, index, creditors[index]);
-}
-
 bool in_payment_summary(const PlanCreditors& creditors, std::size_t index, const Record& creditor) {
+    // Records 1 to 4 and the last four are not part of the summary.
     if (index < 4 || index + 4 >= creditors.size()) return false;
     const std::string_view klass = creditor.field_view(rec::pl::klass);
     return klass != "E" && klass != "U";

@@ -71,9 +71,7 @@ class PlanCreditors {
 
     std::size_t size() const { return file_ ? count_ : held_.size(); }
     bool empty() const { return size() == 0; }
-    // Creditor i, from 0.
-    Record operator[](std::size_t i) const;
-    // The same read into `into`, in the room of the record it held.
+    // Creditor i, from 0, read into `into`, in the room of the record it held.
     void read(std::size_t i, Record& into) const;
 
     // Walks the creditors reading each into the room of the one before.
@@ -140,9 +138,8 @@ std::vector<UnsecuredRow> unsecured_rows(const PlanCreditors& creditors);
 std::vector<PaymentRun> creditor_payment_runs(const Record& creditor);
 
 // Whether a creditor record takes part in the payment summary and the monthly table: records
-// 5 to (count - 4), not excluded and not unsecured. `index` counts from 0.
-bool in_payment_summary(const PlanCreditors& creditors, std::size_t index);
-// The same for creditor `index` already read.
+// 5 to (count - 4), not excluded and not unsecured. `index` counts from 0; `creditor` is
+// creditor `index`, already read.
 bool in_payment_summary(const PlanCreditors& creditors, std::size_t index, const Record& creditor);
 
 struct SummaryRow {
