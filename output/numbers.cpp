@@ -159,10 +159,14 @@ void NumericPicture::append(std::string& out, const Decimal& v) const {
     std::copy_n(after_.data(), after_.size(), p);
 }
 
-std::string picture(const Decimal& v, std::string_view pic) {
+std::string NumericPicture::text(const Decimal& v) const {
     std::string out;
-    NumericPicture(pic).append(out, v);
+    append(out, v);
     return out;
+}
+
+std::string picture(const Decimal& v, std::string_view pic) {
+    return NumericPicture(pic).text(v);
 }
 
 }  // namespace fd

@@ -33,6 +33,8 @@ class NumericPicture {
     explicit NumericPicture(std::string_view pic);
     // The picture's text for the value (as picture() prints it) appended to `out`.
     void append(std::string& out, const Decimal& v) const;
+    // The same as a text of its own.
+    std::string text(const Decimal& v) const;
 
   private:
     std::string before_, after_;

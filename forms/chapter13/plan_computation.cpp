@@ -232,9 +232,7 @@ std::string amount_cell(std::string_view field) {
         return f.size() >= 7 ? f.substr(f.size() - 7) : pad(f, 7);
     }
     static const NumericPicture cell("###,###");
-    std::string text;
-    cell.append(text, v);
-    return text;
+    return cell.text(v);
 }
 
 MonthYear direct_start(const Plan& plan) {
@@ -282,9 +280,7 @@ std::vector<UnsecuredRow> unsecured_rows(const PlanCreditors& creditors) {
     auto printed = [](const Entry& e) -> std::string {
         if (e.amount == "UNKNOWN" || e.flag == -1) return e.amount;
         static const NumericPicture amount("$###,###");
-        std::string text;
-        amount.append(text, value(e.amount));
-        return text;
+        return amount.text(value(e.amount));
     };
     const std::size_t h = entries.size() / 2;
     std::vector<UnsecuredRow> rows;
