@@ -281,10 +281,12 @@ std::string joint_caption_line(const std::string& joint_line) {
 void print_other_names(PageWriter& w, const PetitionValues& v) {
     const std::string_view first = working_text(v, field::other_names);
     const std::string_view joint_first = working_text(v, field::joint_other_names);
-    const CharRun none_first = is_none(first) ? blank_run(46) : blank_run(0);
-    w.line_of(is_none(first) ? "NONE" : first, none_first, "  ",
-              is_none(joint_first) ? std::string_view() : joint_first,
-              blank_run(is_none(joint_first) ? 10 : 0));
+    // "NONE" as the debtor's first other name prints as the word and 46 blanks, as the joint
+    // debtor's as 10 blanks.
+    const bool no_first = is_none(first), no_joint_first = is_none(joint_first);
+    w.line_of(no_first ? "NONE" : first, blank_run(no_first ? 46 : 0), "  ",
+              no_joint_first ? std::string_view() : joint_first,
+              blank_run(no_joint_first ? 10 : 0));
     w.empty(2);
     for (int k = 11; k <= 14; ++k) {
         w.line_of(working_text(v, k), "  ", working_text(v, k + 22));
