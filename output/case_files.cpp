@@ -15,14 +15,16 @@ bool is_blank(char c) {
 
 }  // namespace
 
-Record::Record(std::string bytes, const FieldTable& table)
-    : bytes_(std::move(bytes)), length_(bytes_.size()), table_(&table) {
-    const auto covered = static_cast<std::size_t>(table.covered_bytes());
-    if (bytes_.size() < covered) bytes_.resize(covered, ' ');
+Record::Record(std::string bytes, const FieldTable& table) : bytes_(std::move(bytes)) {
+    cut(table);
 }
 
 void Record::read(const RandomFile& file, long n, const FieldTable& table) {
     file.get(n, bytes_);
+    cut(table);
+}
+
+void Record::cut(const FieldTable& table) {
     length_ = bytes_.size();
     table_ = &table;
     const auto covered = static_cast<std::size_t>(table.covered_bytes());
@@ -103,11 +105,8 @@ std::string trim(std::string_view s) {
 }
 
 std::string pad(std::string_view s, int n) {
-    if (n <= 0) return {};
-    // Made at its full width at once: one allocation, the text copied over the blanks.
-    std::string out(static_cast<std::size_t>(n), ' ');
-    const std::string_view kept = s.substr(0, out.size());
-    kept.copy(out.data(), kept.size());
+    std::string out;
+    append_padded(out, s, n);
     return out;
 }
 

@@ -38,6 +38,8 @@ class Record {
     std::string_view bytes() const { return std::string_view(bytes_).substr(0, length_); }
 
   private:
+    // Takes the bytes now held as the record as given, cut by `table`.
+    void cut(const FieldTable& table);
     // A short record (a file cut short, a working copy) is held padded with blanks to the
     // table's width, so that every field can be looked at in place.
     std::string bytes_;
