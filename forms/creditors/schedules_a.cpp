@@ -114,16 +114,10 @@ void print_section_heading(PageWriter& w, const Section& s, int page) {
     print_terms(w);
 }
 
-void add(std::string& to, std::string_view text) {
-    to.append(text);
-}
-void add(std::string& to, CharRun run) {
-    if (run.n > 0) to.append(static_cast<std::size_t>(run.n), run.c);
-}
 // The pieces (texts and runs) appended as one printed line, CR LF after them.
 template <typename... Pieces>
 void add_line(std::string& to, const Pieces&... pieces) {
-    (add(to, pieces), ...);
+    (append_piece(to, pieces), ...);
     to += "\r\n";
 }
 
@@ -159,9 +153,9 @@ struct BoxParts {
                  off);
         add_line(after_account);
         add_line(after_address, blank_run(14), v, blank_run(80), v);
-        add(after_address, v);
-        add(after_address, blank_run(49));
-        add(after_address, v);
+        append_piece(after_address, v);
+        append_piece(after_address, blank_run(49));
+        append_piece(after_address, v);
         add_line(after_collateral, " ", v);
         add_line(after_collateral, v, blank_run(49), v, blank_run(80), v);
         for (const bool secured : {false, true}) {
