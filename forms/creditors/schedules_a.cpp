@@ -1,11 +1,9 @@
 #include "forms/creditors/schedules_a.hpp"
 
 #include <algorithm>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "output/caption.hpp"
@@ -276,16 +274,15 @@ void print_none(PageWriter& w) {
 struct Creditor {
     long record;
     Record rec;
-    unsigned sections;  // bit i: listed in section i
 };
 
 void print_section(PageWriter& w, BoxPrinter& boxes, const Section& s,
-                   const std::vector<Creditor>& creditors, unsigned section_bit) {
+                   const std::vector<Creditor>& creditors) {
     int page = 1, slot = 1;
     bool any = false;
     print_section_heading(w, s, page);
     for (const Creditor& c : creditors) {
-        if (!(c.sections & section_bit)) continue;
+        if (!is_set(c.rec, s.flag_field)) continue;
         if (++slot == full_page_slot + 1) {
             print_page_end(w, slot);
             print_section_heading(w, s, ++page);
@@ -301,19 +298,14 @@ void print_section(PageWriter& w, BoxPrinter& boxes, const Section& s,
     print_page_end(w, slot);
 }
 
-// The creditors (record 1 is never listed) in name order, each with the sections that list it,
-// read once for all three sections. Name, account and address lines that are "NONE" are made
+// The creditors (record 1 is never listed) in name order, read once for all three sections. Name, account and address lines that are "NONE" are made
 // blank for the boxes once the names are sorted.
 std::vector<Creditor> sorted_creditors(const RandomFile& mat) {
     std::vector<Creditor> sorted;
     const long n = mat.records();
     sorted.reserve(static_cast<std::size_t>(std::max(n - 1, 0L)));
     for (long r = 2; r <= n; ++r) {
-        Record rec = read_record(mat, r, mat_table());
-        unsigned in = 0;
-        for (std::size_t i = 0; i < std::size(sections); ++i)
-            if (is_set(rec, sections[i].flag_field)) in |= 1u << i;
-        sorted.push_back({r, std::move(rec), in});
+        sorted.push_back({r, read_record(mat, r, mat_table())});
     }
     exchange_sort(sorted, [](const Creditor& c) { return c.rec.field_view(field::name); });
     for (Creditor& c : sorted)
@@ -330,8 +322,7 @@ void print_schedules_a(Machine& m, const CommonValues& cv) {
         const RandomFile mat(m.files, cv.case_file(".MAT"), reclen::mat);
         const std::vector<Creditor> sorted = sorted_creditors(mat);
         BoxPrinter boxes(w);
-        for (std::size_t i = 0; i < std::size(sections); ++i)
-            print_section(w, boxes, sections[i], sorted, 1u << i);
+        for (const Section& s : sections) print_section(w, boxes, s, sorted);
     }
     w.end_form();
 }
