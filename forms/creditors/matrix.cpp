@@ -1,6 +1,5 @@
 #include "forms/creditors/matrix.hpp"
 
-#include <algorithm>
 #include <array>
 #include <optional>
 #include <vector>
@@ -181,7 +180,7 @@ void write_text_page(TextOut& out, const LayoutNumbers& layout, int columns,
         for (int i = 1; i <= 5; ++i) {
             std::string line(block_line(b[0], i));
             for (int c = 1; c < columns; ++c) {
-                line.append(static_cast<std::size_t>(std::max(gap, 0)), ' ');
+                append_piece(line, blank_run(gap));
                 line += block_line(b[static_cast<std::size_t>(c)], i);
             }
             out.write_line(line);
