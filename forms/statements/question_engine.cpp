@@ -95,15 +95,6 @@ void undescribed_answer(const Question& q, int free_text_width, AnswerRecord& a)
 
 }  // namespace
 
-std::string joined(std::initializer_list<std::string_view> parts) {
-    std::size_t size = 0;
-    for (const std::string_view p : parts) size += p.size();
-    std::string out;
-    out.reserve(size);
-    for (const std::string_view p : parts) out.append(p);
-    return out;
-}
-
 const StatementKind& statement_kind(int kind) {
     return kinds[kind == 1 ? 1 : 0];
 }

@@ -5,7 +5,6 @@
 // and answers, the first page, the declaration and the paginated copy to the printer.
 
 #include <array>
-#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,9 +49,6 @@ struct StatementWorkFiles {
 };
 StatementWorkFiles statement_work_files(const DosFiles& fs, const CommonValues& cv,
                                         const StatementKind& sk);
-
-// The parts one after the other, in one piece.
-std::string joined(std::initializer_list<std::string_view> parts);
 
 // The layout of one question's answer: n fields with their widths, types and labels.
 struct Question {

@@ -208,7 +208,7 @@ void stage_two_lines(const Stage& st, const Question& q, long question) {
                       std::string(is_none(r.line(1)) ? std::string_view() : r.line(1)), " ", " "};
         } else {
             for (int i = 1; i <= 4; ++i)
-                (*items)[static_cast<std::size_t>(i - 1)] = joined({q.label(i), r.field(i)});
+                (*items)[static_cast<std::size_t>(i - 1)] = text_of(q.label(i), r.field(i));
         }
     }
     if (free_text_last) {
@@ -247,7 +247,7 @@ void stage_tax_returns(const Stage& st, const Question& q, long question) {
                 const int i = static_cast<int>(2 * k) + 1;
                 std::string& item = items[base + 2 * k];
                 item.assign(prefixes[k]).append(q.label(i)).append(r.field(i)).append(" ");
-                items[base + 2 * k + 1] = joined({q.label(i + 1), r.field(i + 1), " "});
+                items[base + 2 * k + 1] = text_of(q.label(i + 1), r.field(i + 1), " ");
             }
         }
     }
@@ -286,7 +286,7 @@ void stage_two_columns(const Stage& st, const Question& q, long question) {
                 const int last = question == 3 ? q.n : fields;
                 for (int i = 1; i <= last; ++i)
                     if (question != 3 || !is_none(r.field(i)))
-                        texts.push_back(joined({q.label(i), r.field(i)}));
+                        texts.push_back(text_of(q.label(i), r.field(i)));
             }
             const int side = debtors(r.owner) ? 0 : (r.owner == 'S' ? 1 : -1);
             if (side < 0) continue;
