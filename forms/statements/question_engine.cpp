@@ -26,30 +26,17 @@ int answer_data_width() {
     return answer_layout().width(rec::answer::data);
 }
 
-// Any text but blanks and digits read as a number text is.
-[[gnu::noinline]] long number_in_general(std::string_view text) {
-    std::size_t i = 0;
-    while (i < text.size() && text[i] == ' ') ++i;
-    const std::size_t from = i;
+// The whole part of a number text (the fraction is cut off). Record numbers, field counts,
+// widths and section numbers are a few digits as a rule: up to 18 digits, which a long holds,
+// are added up here without making the number.
+long number_in(std::string_view text) {
+    const NumberParts n = number_parts(text);
+    std::string_view digits = n.whole;
+    while (!digits.empty() && digits.front() == '0') digits.remove_prefix(1);
+    if (digits.size() > 18) return Decimal::value_of(text).to_integer();
     long value = 0;
-    for (; i < text.size() && is_digit(text[i]) && i - from < 18; ++i)
-        value = 10 * value + (text[i] - '0');
-    const bool plain = i == text.size() || (!is_digit(text[i]) && text[i] != '.' &&
-                                            (i > from || (text[i] != '+' && text[i] != '-')));
-    return plain ? value : Decimal::value_of(text).to_integer();
-}
-
-// Record numbers, field counts, widths and section numbers are a few digits after blanks as a
-// rule, read here directly.
-inline long number_in(std::string_view text) {
-    // At most 18 characters: no more than 18 digits, which a long holds.
-    if (text.size() > 18) return number_in_general(text);
-    std::size_t i = 0;
-    while (i < text.size() && text[i] == ' ') ++i;
-    long value = 0;
-    for (; i < text.size() && is_digit(text[i]); ++i) value = 10 * value + (text[i] - '0');
-    // Blanks after the digits end the number too.
-    return i == text.size() || text[i] == ' ' ? value : number_in_general(text);
+    for (const char c : digits) value = 10 * value + (c - '0');
+    return n.negative ? -value : value;
 }
 
 bool ends_free_text(std::string_view field_1) {
