@@ -119,7 +119,7 @@ PageWriter write_spool(Machine& m, const CommonValues& cv, const StatementKind& 
 
 void print_statement_in_business(Machine& m, const CommonValues& cv) {
     const StatementKind& sk = statement_kind(1);
-    const Record bsc = read_first_record(m.files, cv.case_file(".BSC"), reclen::bsc, bsc_table());
+    const Record bsc = read_case_record(m.files, cv);
     const WorkFileLock lock(m.files);
     const StatementWorkFiles work = statement_work_files(m.files, cv, sk);
     PageWriter w = write_spool(m, cv, sk, bsc, work);
