@@ -84,11 +84,10 @@ void print_heading(PageWriter& w, const Record& b) {
 }
 
 void print_title(PageWriter& w) {
-    w.line_of(w.code(code::heading_on), w.code(code::title_on), blank_run(w.hp() ? 14 : 8),
+    w.line_of(w.code(code::heading_on), w.code(code::title_on), w.title_indent(8, 14),
               "SCHEDULE OF CURRENT INCOME AND CURRENT EXPENDITURES");
     w.code_line(code::title_off);
-    for (int i = 0; i < 132; ++i) w.text(w.code(code::horizontal));
-    w.line("", 1);
+    w.line(code_repeated(w.codes, code::horizontal, 132), 1);
 }
 
 void print_section_title(PageWriter& w, int indent, std::string_view title, int empty_after) {
