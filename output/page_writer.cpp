@@ -42,7 +42,7 @@ bool PageWriter::hp() const {
 }
 
 std::string PageWriter::title_indent(int plain, int wide) const {
-    return blanks(hp() ? wide : plain);
+    return blanks(title_run(plain, wide).n);
 }
 
 void PageWriter::page_footer() {

@@ -47,7 +47,9 @@ struct PageWriter {
 
     // The laser and ink-jet printers, which take wider title indents.
     bool hp() const;
-    // The blanks before a title: `plain` of them, `wide` on the laser and ink-jet printers.
+    // The blanks before a title: `plain` of them, `wide` on the laser and ink-jet printers;
+    // as a run to print, or as a text to build a line of.
+    CharRun title_run(int plain, int wide) const { return blank_run(hp() ? wide : plain); }
     std::string title_indent(int plain, int wide) const;
 
     // The seven lines that close a page, with the case's common values.

@@ -76,7 +76,7 @@ void print_title(PageWriter& w, TextIn& text, const Record& bsc) {
     w.line(text.next_line(), 1);
     w.line(text.next_line(), 5);
     w.line_of(w.code(code::caption_off), w.code(code::heading_on), w.code(code::title_on),
-              blank_run(w.hp() ? 32 : 26), text.next_line(), w.code(code::title_off),
+              w.title_run(26, 32), text.next_line(), w.code(code::title_off),
               w.code(code::heading_off));
     w.empty(5);
     w.line_of(text.next_line(), " ", rtrim_view(bsc.field_view(rec::bsc::tax_id)), ".");

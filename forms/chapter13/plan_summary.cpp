@@ -63,7 +63,7 @@ void print_heading_lines(PageWriter& w) {
     w.empty(2);
     w.line(cv.case_number);
     w.code_line(code::title_on);
-    w.line_of(blank_run(w.hp() ? 30 : 23), "CHAPTER 13 PLAN (SUMMARY)");
+    w.line_of(w.title_run(23, 30), "CHAPTER 13 PLAN (SUMMARY)");
     w.empty(1);
     w.code_line(code::title_off);
     w.code_line(code::heading_off);

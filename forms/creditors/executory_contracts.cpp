@@ -51,7 +51,7 @@ void print_first_heading(PageWriter& w, const Record& b) {
         w.code(code::caption_on) + "Other names used by petitioner(s) within the last 6 years.  ",
         b, blanks(4));
     w.empty(4);
-    w.line_of(w.code(code::heading_on), w.code(code::title_on), blank_run(w.hp() ? 23 : 17),
+    w.line_of(w.code(code::heading_on), w.code(code::title_on), w.title_run(17, 23),
               "STATEMENT OF EXECUTORY CONTRACTS");
     w.code_line(code::title_off);
     w.code_line(code::heading_off);

@@ -78,7 +78,7 @@ void print_court_heading(PageWriter& w, const Section& s, int page) {
 }
 
 void print_section_title(PageWriter& w, const Section& s) {
-    const CharRun indent = blank_run(w.hp() ? s.hp_indent : s.other_indent);
+    const CharRun indent = w.title_run(s.other_indent, s.hp_indent);
     w.code_line(code::title_on);
     w.line_of(indent, s.centred_title);
     w.empty(4);

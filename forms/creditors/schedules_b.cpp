@@ -244,7 +244,7 @@ int name_lengths(const CommonValues& cv) {
 void print_titles(PageWriter& w) {
     w.line(w.cv.case_number);
     w.code_line(code::title_on);
-    w.line_of(blank_run(w.hp() ? 26 : 20), "PROPERTY AND EXEMPTION ELECTION");
+    w.line_of(w.title_run(20, 26), "PROPERTY AND EXEMPTION ELECTION");
     w.empty(1);
     w.code_line(code::title_off);
     w.line_of(blank_run(52), "SCHEDULES B-1 / B-2 / B-3 / B-4");

@@ -56,7 +56,7 @@ void print_column_heads(PageWriter& w) {
 
 void print_first_heading(PageWriter& w, const Record& bsc) {
     print_intent_caption(w, bsc);
-    w.line_of(w.code(code::heading_on), w.code(code::title_on), w.title_indent(18, 24),
+    w.line_of(w.code(code::heading_on), w.code(code::title_on), w.title_run(18, 24),
               "    STATEMENT OF INTENTIONS    ");
     w.code_line(code::title_off);
     w.empty(1);

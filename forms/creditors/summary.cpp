@@ -87,7 +87,7 @@ void print_section_title(PageWriter& w, int indent, std::string_view title) {
 void print_title(PageWriter& w) {
     print_court_lines(w, 77, "SUMMARY DEBTS/PROPERTY", "PAGE 01");
     w.code_line(code::title_on);
-    w.line_of(blank_run(w.hp() ? 26 : 20), "SUMMARY OF DEBTS AND PROPERTY");
+    w.line_of(w.title_run(20, 26), "SUMMARY OF DEBTS AND PROPERTY");
     w.empty(2);
     w.code_line(code::heading_off);
     w.code_line(code::title_off);

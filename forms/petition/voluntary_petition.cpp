@@ -84,11 +84,6 @@ void print_declaration(PageWriter& w, const PetitionValues& v, TextIn& text) {
     }
 }
 
-// The blanks before a title: `plain` of them, `wide` on the laser and ink-jet printers.
-CharRun title_indent(const PageWriter& w, int plain, int wide) {
-    return blank_run(w.hp() ? wide : plain);
-}
-
 constexpr const char* executed = "EXECUTED ON ____________________________ 19 __________";
 constexpr const char* signature_rule = "______________________________________________________";
 
@@ -141,7 +136,7 @@ void print_introduction(PageWriter& w, const ChapterText& chapter, TextIn& text)
     w.line(text.next_line(), 4);
 
     w.line(w.code(code::caption_off));
-    w.line_of(w.code(code::heading_on), w.code(code::title_on), title_indent(w, 11, 17),
+    w.line_of(w.code(code::heading_on), w.code(code::title_on), w.title_run(11, 17),
               chapter.title);
     w.line_of(w.code(code::title_off), w.code(code::heading_off));
     w.empty(2);
@@ -207,7 +202,7 @@ void print_attorney_signature(PageWriter& w, const PetitionValues& v) {
 }
 
 void print_declaration_and_signatures(PageWriter& w, const PetitionValues& v, TextIn& text) {
-    w.line_of(w.code(code::heading_on), w.code(code::title_on), title_indent(w, 26, 32),
+    w.line_of(w.code(code::heading_on), w.code(code::title_on), w.title_run(26, 32),
               "DECLARATION");
     w.line_of(w.code(code::title_off), w.code(code::heading_off));
     w.empty(5);
@@ -225,7 +220,7 @@ void print_declaration_and_signatures(PageWriter& w, const PetitionValues& v, Te
 }
 
 void print_exhibit_b(PageWriter& w, const PetitionValues& v, TextIn& text) {
-    w.line_of(w.code(code::heading_on), w.code(code::title_on), title_indent(w, 26, 32),
+    w.line_of(w.code(code::heading_on), w.code(code::title_on), w.title_run(26, 32),
               "EXHIBIT -B-");
     w.line_of(w.code(code::title_off), w.code(code::heading_off));
     w.empty(4);

@@ -84,7 +84,7 @@ void print_heading(PageWriter& w, const Record& b) {
 }
 
 void print_title(PageWriter& w) {
-    w.line_of(w.code(code::heading_on), w.code(code::title_on), w.title_indent(8, 14),
+    w.line_of(w.code(code::heading_on), w.code(code::title_on), w.title_run(8, 14),
               "SCHEDULE OF CURRENT INCOME AND CURRENT EXPENDITURES");
     w.code_line(code::title_off);
     w.line(code_repeated(w.codes, code::horizontal, 132), 1);

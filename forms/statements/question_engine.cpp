@@ -420,7 +420,7 @@ void print_title(PageWriter& w, const StatementKind& sk) {
     w.code_line(code::heading_on);
     const std::string_view line_1 = head.next_line();
     const std::string_view line_2 = head.next_line();
-    w.line_of(w.title_indent(0, 6), sk.kind == 0 ? line_2 : line_1);
+    w.line_of(w.title_run(0, 6), sk.kind == 0 ? line_2 : line_1);
     w.line_of(w.code(code::heading_off), w.code(code::title_off), w.code(code::caption_on));
     for (int i = 0; i < 8; ++i) w.line(head.next_line(), 1);
     if (sk.kind == 0) {
